@@ -1,0 +1,163 @@
+#include "Platform/Foundation/Strings.h"
+
+#include "Platform/Foundation/Private/ICU.h"
+
+#include <unicode/coll.h>
+#include <unicode/numberformatter.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+namespace {
+
+/// Calls `visit` with each character (negative when invalid) and its bytes.
+template <class Visit>
+void forEachCharacter(std::string_view text, Visit visit) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    for (size_t at = 0; at < text.size();) {
+        const size_t start = at;
+        UChar32 character = 0;
+        U8_NEXT(bytes, at, text.size(), character);
+        visit(character, text.substr(start, at - start));
+    }
+}
+
+struct Specifier {
+    size_t length = 0;
+    std::optional<int> position;
+    bool padsWithZeros = false;
+    int width = 0;
+    std::optional<int> precision;
+    char conversion = '\0';
+};
+
+/// Reads the specifier that begins `text`, at its percent sign.
+Specifier readSpecifier(std::string_view text) {
+    constexpr int largestNumber = 99;
+    size_t at = 1;
+    const auto skip = [&](std::string_view characters) {
+        const bool matches = at < text.size() && characters.find(text[at]) != std::string_view::npos;
+        at += matches;
+        return matches;
+    };
+    const auto readNumber = [&] {
+        int number = 0;
+        while (skip("0123456789"))
+            number = std::min(number * 10 + (text[at - 1] - '0'), largestNumber);
+        return number;
+    };
+
+    Specifier specifier;
+    if (const int number = readNumber(); skip("$"))
+        specifier.position = number - 1;
+    else
+        at = 1;
+    specifier.padsWithZeros = skip("0");
+    specifier.width = readNumber();
+    if (skip("."))
+        specifier.precision = readNumber();
+    while (skip("hlqzjt")) {
+    }
+    if (skip("@sdiuf%"))
+        specifier.conversion = text[at - 1];
+    specifier.length = at;
+    return specifier;
+}
+
+std::optional<std::string> substitution(const Specifier& specifier, const FormatArgument& argument,
+                                        const Locale& locale) {
+    using namespace icu::number;
+    const char conversion = specifier.conversion;
+    if (const auto* text = std::get_if<std::string>(&argument))
+        return conversion == '@' || conversion == 's' ? std::optional(*text) : std::nullopt;
+    const auto* integer = std::get_if<std::int64_t>(&argument);
+    if (conversion == 's' || (!integer && conversion != '@' && conversion != 'f'))
+        return std::nullopt;
+
+    LocalizedNumberFormatter formatter = NumberFormatter::withLocale(toICU(locale));
+    if (conversion == 'f')
+        formatter = formatter.precision(Precision::fixedFraction(specifier.precision.value_or(6)));
+    else if (specifier.padsWithZeros)
+        formatter = formatter.integerWidth(IntegerWidth::zeroFillTo(std::max(1, specifier.width)))
+                        .grouping(UNUM_GROUPING_OFF);
+    UErrorCode status = U_ZERO_ERROR;
+    const FormattedNumber number = integer ? formatter.formatInt(*integer, status)
+                                           : formatter.formatDouble(std::get<double>(argument), status);
+    icu::UnicodeString text = number.toString(status);
+    text.padLeading(specifier.width);
+    return fromICU(text);
+}
+
+} // namespace
+
+std::string uppercased(std::string_view text, const Locale& locale) {
+    return fromICU(toICU(text).toUpper(toICU(locale)));
+}
+
+std::string lowercased(std::string_view text, const Locale& locale) {
+    return fromICU(toICU(text).toLower(toICU(locale)));
+}
+
+std::weak_ordering localizedCompare(std::string_view a, std::string_view b, const Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(toICU(locale), status));
+    if (!collator)
+        return a <=> b;
+    collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+    return static_cast<int>(collator->compare(toICU(a), toICU(b), status)) <=> 0;
+}
+
+bool isEqualIgnoringCase(std::string_view a, std::string_view b) {
+    return toICU(a).foldCase() == toICU(b).foldCase();
+}
+
+bool containsIgnoringCase(std::string_view text, std::string_view part) {
+    return !part.empty() && toICU(text).foldCase().indexOf(toICU(part).foldCase()) >= 0;
+}
+
+std::string trimmingWhitespaceAndNewlines(std::string_view text) {
+    const char* first = nullptr;
+    const char* end = nullptr;
+    forEachCharacter(text, [&](UChar32 character, std::string_view bytes) {
+        if (character >= 0 && u_isUWhiteSpace(character))
+            return;
+        first = first ? first : bytes.data();
+        end = bytes.data() + bytes.size();
+    });
+    return first ? std::string(first, end) : std::string();
+}
+
+std::string repairedUTF8(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    forEachCharacter(
+        text, [&](UChar32 character, std::string_view bytes) { result += character > 0 ? bytes : "\uFFFD"; });
+    return result;
+}
+
+std::string formatString(std::string_view format, const std::vector<FormatArgument>& arguments,
+                         const Locale& locale) {
+    std::string result;
+    int nextArgument = 0;
+    for (size_t at = format.find('%'); at != std::string_view::npos; at = format.find('%')) {
+        result += format.substr(0, at);
+        format.remove_prefix(at);
+        const Specifier specifier = readSpecifier(format);
+        std::optional<std::string> text;
+        if (specifier.conversion == '%') {
+            text = "%";
+        } else if (specifier.conversion != '\0') {
+            const int index = specifier.position ? *specifier.position : nextArgument++;
+            if (index >= 0 && index < std::ssize(arguments))
+                text = substitution(specifier, arguments[index], locale);
+        }
+        result += text ? *text : format.substr(0, specifier.length);
+        format.remove_prefix(specifier.length);
+    }
+    return result += format;
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Platform/Foundation/Locale.h"
+
+#include <compare>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// Texts are UTF-8. Every function here accepts invalid bytes and treats them as replacement characters.
+
+std::string uppercased(std::string_view text, const Locale& locale = Locale::current());
+std::string lowercased(std::string_view text, const Locale& locale = Locale::current());
+
+/// The order in which a person would list the texts: by the locale's alphabet, with numbers by value.
+std::weak_ordering localizedCompare(std::string_view a, std::string_view b,
+                                    const Locale& locale = Locale::current());
+
+bool isEqualIgnoringCase(std::string_view a, std::string_view b);
+
+/// An empty `part` is never found.
+bool containsIgnoringCase(std::string_view text, std::string_view part);
+
+std::string trimmingWhitespaceAndNewlines(std::string_view text);
+
+/// The text with each invalid sequence, and each NUL, replaced by U+FFFD.
+std::string repairedUTF8(std::string_view text);
+
+using FormatArgument = std::variant<std::int64_t, double, std::string>;
+
+/// Fills a format from a string table: `%@` takes any argument, `%d` and its relatives an integer, `%f` a
+/// number, each with an optional position (`%2$@`), width and precision; `%%` is a percent sign. Numbers are
+/// written as the locale does. A specifier without a fitting argument stays as it is.
+std::string formatString(std::string_view format, const std::vector<FormatArgument>& arguments,
+                         const Locale& locale = Locale::current());
+
+} // namespace platform
