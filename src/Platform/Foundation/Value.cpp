@@ -1,5 +1,7 @@
 #include "Platform/Foundation/Value.h"
 
+#include "Platform/Foundation/Numbers.h"
+
 #include <cmath>
 #include <limits>
 
@@ -7,16 +9,6 @@ namespace platform {
 namespace {
 
 constexpr auto largestSigned = std::numeric_limits<std::int64_t>::max();
-
-template <class Integer>
-Integer saturated(double number) {
-    using Limits = std::numeric_limits<Integer>;
-    if (std::isnan(number))
-        return 0;
-    if (number >= static_cast<double>(Limits::max()))
-        return Limits::max();
-    return number <= static_cast<double>(Limits::min()) ? Limits::min() : static_cast<Integer>(number);
-}
 
 } // namespace
 
