@@ -39,13 +39,18 @@ protected:
 private:
     enum class Links { all, belowRoot };
 
+    void reportChange() {
+        // Objects further down the path can outlive the root, and then they are no longer on it.
+        if (const Ref<Object> root = root_.lock())
+            handler_(follow(Links::belowRoot));
+    }
+
     /// Subscribes along the path as it is now. The root's link stays, which keeps observers in their order.
     KeyValueChange follow(Links links) {
         const Ref<Object> root = root_.lock();
         if (!root)
             return {};
-        const Block report =
-            weakly(this, [](PathObservation& self) { self.handler_(self.follow(Links::belowRoot)); });
+        const Block report = weakly(this, &PathObservation::reportChange);
         std::vector<Subscription> lowerLinks;
         bool isRoot = true;
         const std::lock_guard lock(mutex_);

@@ -24,35 +24,39 @@ using OwnedNode = std::unique_ptr<void, decltype(&plist_free)>;
 template <class T>
 using Allocated = std::unique_ptr<T, decltype(&std::free)>;
 
-/// Also requires the closing tag, without which the parser would accept a file that was cut short.
+/// Whether the first '>' after `tag` surely ends it. Inside quotes, a processing instruction or a document
+/// type's brackets it would not, and what follows could hide tags from the parser.
+bool endsAtFirstBracket(std::string_view tag) {
+    return std::ranges::count(tag, '"') % 2 == 0 && tag.find_first_of("<[", 1) == std::string_view::npos &&
+           (!tag.starts_with("<?") || (tag.size() > 2 && tag.ends_with('?')));
+}
+
+/// Also requires the closing tag to come last, or the parser would accept a file that was cut short.
 bool isSafeXML(std::string_view text) {
+    using Delimiters = std::pair<std::string_view, std::string_view>;
     int depth = 0;
     size_t tagCount = 0;
+    std::string_view tag;
     for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
         const std::string_view rest = text.substr(at);
-        const std::string_view closer = rest.starts_with("<!--")        ? "-->"
-                                        : rest.starts_with("<![CDATA[") ? "]]>"
-                                                                        : ">";
-        const size_t length = rest.find(closer);
+        const auto [opener, closer] = rest.starts_with("<!--")        ? Delimiters("<!--", "-->")
+                                      : rest.starts_with("<![CDATA[") ? Delimiters("<![CDATA[", "]]>")
+                                                                      : Delimiters("<", ">");
+        const size_t length = rest.find(closer, opener.size());
         if (length == std::string_view::npos || ++tagCount > 2 * objectLimit)
             return false;
-        const std::string_view tag = rest.substr(0, length);
         at += length;
         if (closer != ">")
             continue;
-        // A quoted '>' would let the parser and this count disagree about where tags are.
-        if (std::ranges::count(tag, '"') % 2 != 0 || tag.find('<', 1) != std::string_view::npos)
-            return false;
-        if (tag.starts_with("</plist"))
-            return depth == 0;
+        tag = rest.substr(0, length);
         if ((tag.starts_with("<array") || tag.starts_with("<dict")) && !tag.ends_with('/'))
             ++depth;
         else if (tag.starts_with("</array") || tag.starts_with("</dict"))
             --depth;
-        if (depth < 0 || depth > depthLimit)
+        if (!endsAtFirstBracket(tag) || depth < 0 || depth > depthLimit)
             return false;
     }
-    return false;
+    return depth == 0 && tag.starts_with("</plist");
 }
 
 /// Walks the object table of a binary property list as the parser would, within the limits.

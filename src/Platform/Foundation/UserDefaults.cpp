@@ -45,16 +45,16 @@ public:
 
     bool write(std::string_view key, Value value) {
         const std::lock_guard lock(mutex_);
-        unsaved_[std::string(key)] = std::move(value);
+        bool isSaved = false;
         std::error_code error;
         fs::create_directories(path_.parent_path(), error);
-        whileExcludingOtherProcesses([this] {
+        whileExcludingOtherProcesses([&] {
             load();
-            save();
+            isSaved = save(key, std::move(value));
         });
-        if (!unsaved_.empty())
+        if (!isSaved)
             logError(fmt::format("Settings could not be written to {}", path_.string()));
-        return unsaved_.empty();
+        return isSaved;
     }
 
 private:
@@ -82,6 +82,13 @@ private:
         mayReplaceFile_ = true;
         if (version_ == Version{})
             return;
+        if (!FileDescriptor(open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))) {
+            // That says nothing against its contents, and the next attempt may succeed.
+            logError(fmt::format("The settings in {} cannot be opened", path_.string()));
+            version_ = {};
+            mayReplaceFile_ = false;
+            return;
+        }
         const auto contents = readPropertyList(path_);
         if (const auto* dictionary = contents ? contents->as<Value::Dictionary>() : nullptr)
             values_ = *dictionary;
@@ -100,23 +107,29 @@ private:
         return !error;
     }
 
-    void save() {
+    /// Writes this change along with all earlier ones that have not reached the file.
+    bool save(std::string_view changedKey, Value newValue) {
+        Value::Dictionary changes = unsaved_;
+        changes[std::string(changedKey)] = std::move(newValue);
         Value::Dictionary values = values_;
-        for (const auto& [key, value] : unsaved_) {
+        for (const auto& [key, value] : changes) {
             if (value.isNothing())
                 values.erase(key);
             else
                 values[key] = value;
         }
-        if (values != values_) {
-            // A file that could not be read back would cost every setting, not just this one.
-            const std::string contents = serializePropertyList(values);
-            if (!mayReplaceFile_ || !parsePropertyList(contents) || !writeFileAtomically(path_, contents))
-                return;
-            values_ = std::move(values);
-            version_ = currentVersion();
-        }
+        // A file that could not be read back would cost every setting, so such a change is refused outright.
+        const std::string contents = serializePropertyList(values);
+        if (!parsePropertyList(contents))
+            return false;
+
+        unsaved_ = std::move(changes);
+        if (!mayReplaceFile_ || (values != values_ && !writeFileAtomically(path_, contents)))
+            return false;
+        values_ = std::move(values);
+        version_ = currentVersion();
         unsaved_.clear();
+        return true;
     }
 
     const fs::path path_;

@@ -10,7 +10,7 @@ namespace platform {
 /// Thread-safe.
 ///
 /// A corrupt file is set aside and logged. When the file cannot be written, the settings still hold for the
-/// rest of the process.
+/// rest of the process. A value too large or too deep for a property list is refused.
 class UserDefaults : public Object {
 public:
     class Store;
