@@ -1,0 +1,151 @@
+#include "Platform/Foundation/DispatchGroup.h"
+#include "Platform/Foundation/OperationQueue.h"
+#include "Platform/Foundation/Timer.h"
+
+#include "support/Concurrency.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+RunLoop& loop = RunLoop::main();
+
+TEST(QueueThreads, SerialQueueKeepsOrderAndOutlivesItsOwner) {
+    std::vector<int> order;
+    auto queue = make<DispatchQueue>("serial");
+    for (int i = 0; i < 500; ++i)
+        queue->async([&, i] { order.push_back(isMainThread() ? -1 : i); });
+    queue.reset();
+    loop.runUntilIdle();
+    ASSERT_EQ(order.size(), 500u);
+    EXPECT_EQ(order.front(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(order));
+}
+
+TEST(QueueThreads, ConcurrentBlocksOverlapButBarriersRunAlone) {
+    const auto queue = make<DispatchQueue>("concurrent", DispatchQueue::Kind::concurrent);
+    std::promise<void> secondHasRun;
+    queue->async([&] { secondHasRun.get_future().wait(); });
+    queue->async([&] { secondHasRun.set_value(); });
+
+    std::atomic<int> finished = 0;
+    std::vector<int> seenByBarriers;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 100; ++i)
+            queue->async([&] { ++finished; });
+        queue->async([&] { seenByBarriers.push_back(finished); }, DispatchQueue::Flags::barrier);
+    }
+    queue->sync([&] { EXPECT_THAT(seenByBarriers, ElementsAre(100, 200, 300)); });
+    loop.runUntilIdle();
+}
+
+TEST(QueueThreads, IdleMeansWorkHasStoppedHoppingBetweenQueues) {
+    int hops = 0;
+    const Block hop = [&] {
+        if (++hops < 50)
+            (isMainThread() ? DispatchQueue::global() : DispatchQueue::main()).async(hop);
+    };
+    hop();
+    loop.runUntilIdle();
+    EXPECT_EQ(hops, 50);
+}
+
+TEST(QueueThreads, GroupNotifiesInOrderOnceEmpty) {
+    const auto group = make<DispatchGroup>();
+    std::vector<int> order;
+    group->enter();
+    group->enter();
+    for (const int i : {1, 2})
+        group->notify(DispatchQueue::main(), [&, i] { order.push_back(i); });
+    group->leave();
+    loop.runUntilIdle();
+    EXPECT_TRUE(order.empty());
+
+    support::onAnotherThread([&] { group->leave(); });
+    group->notify(DispatchQueue::main(), [&] { order.push_back(3); });
+    loop.runUntilIdle();
+    EXPECT_THAT(order, ElementsAre(1, 2, 3));
+}
+
+TEST(QueueThreads, OperationQueueDropsCancelledWorkAndFinishesTheRestAfterRelease) {
+    auto queue = make<OperationQueue>("operations");
+    std::promise<void> started, mayFinish;
+    std::vector<int> done;
+    queue->addOperation([&] {
+        started.set_value();
+        mayFinish.get_future().wait();
+        done.push_back(1);
+    });
+    queue->addOperation([&] { done.push_back(2); });
+    started.get_future().wait();
+    queue->cancelAllOperations();
+    queue->addOperation([&] { done.push_back(3); });
+    queue.reset();
+    mayFinish.set_value();
+    loop.runUntilIdle();
+    EXPECT_THAT(done, ElementsAre(1, 3));
+}
+
+TEST(QueueMisuse, StopsTheProcessRatherThanHanging) {
+    EXPECT_DEATH(DispatchQueue::main().sync([] {}), "cannot wait for the main queue");
+    EXPECT_DEATH(make<DispatchGroup>()->leave(), "left more often");
+}
+
+TEST(Timers, FireAtTheirOwnTimesUnlessCancelled) {
+    const TimeInterval start = Clock::now();
+    std::vector<TimeInterval> times;
+    const Block record = [&] { times.push_back(Clock::now() - start); };
+    const Subscription late = scheduleTimer(3, record);
+    Subscription cancelled;
+    const Subscription early = scheduleTimer(1, [&] {
+        record();
+        cancelled.cancel();
+        DispatchQueue::main().asyncAfter(0.5, record);
+    });
+    cancelled = scheduleTimer(1, record);
+
+    loop.advance(2);
+    EXPECT_THAT(times, ElementsAre(1, 1.5));
+    EXPECT_EQ(loop.nextWorkTime(), start + 3);
+    loop.advance(1);
+    EXPECT_THAT(times, ElementsAre(1, 1.5, 3));
+    EXPECT_EQ(loop.nextWorkTime(), std::nullopt);
+}
+
+TEST(Timers, RepeatWithoutDriftSkipMissedTurnsAndCanEndThemselves) {
+    int count = 0;
+    Subscription timer = scheduleRepeatingTimer(0.1, [&] {
+        if (++count == 103)
+            timer.cancel();
+    });
+    for (int frame = 0; frame < 600; ++frame)
+        loop.advance(1.0 / 60);
+    EXPECT_EQ(count, 100);
+
+    Clock::stepTo(Clock::now() + 5.05);
+    loop.runUntilIdle();
+    EXPECT_EQ(count, 101);
+    loop.advance(10);
+    EXPECT_EQ(count, 103);
+}
+
+TEST(RunLoop, WorkAddedDuringATurnWaitsForTheNext) {
+    int runs = 0;
+    loop.post([&] {
+        loop.post([&] { ++runs; });
+        scheduleTimer(0, [&] { ++runs; }).detach();
+    });
+    EXPECT_TRUE(loop.runReadyWork());
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(loop.runReadyWork());
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(loop.runReadyWork());
+}
+
+} // namespace
+} // namespace platform
