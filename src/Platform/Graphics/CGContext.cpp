@@ -1,0 +1,239 @@
+#include "Platform/Graphics/CGContext.h"
+
+#include "Platform/Foundation/NeverDestroyed.h"
+#include "Platform/Graphics/Private/Cairo.h"
+#include "Platform/Graphics/UIImage.h"
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+cairo_operator_t operatorFor(CGBlendMode mode) {
+    switch (mode) {
+    case CGBlendMode::multiply:
+        return CAIRO_OPERATOR_MULTIPLY;
+    case CGBlendMode::clear:
+        return CAIRO_OPERATOR_CLEAR;
+    case CGBlendMode::copy:
+        return CAIRO_OPERATOR_SOURCE;
+    case CGBlendMode::sourceIn:
+        return CAIRO_OPERATOR_IN;
+    case CGBlendMode::normal:
+        break;
+    }
+    return CAIRO_OPERATOR_OVER;
+}
+
+/// Where an image is cut along one axis, in its pixels, and where the cuts land. The caps shrink together
+/// when there is no room for both.
+struct Cuts {
+    std::array<CGFloat, 4> source;
+    std::array<CGFloat, 4> destination;
+
+    Cuts(int pixelCount, CGFloat scale, CGFloat firstCap, CGFloat lastCap, CGFloat start, CGFloat end) {
+        const CGFloat total = pixelCount;
+        const CGFloat first = std::clamp(std::round(firstCap * scale), 0.0, total - 1);
+        const CGFloat last = std::clamp(std::round(lastCap * scale), 0.0, total - 1 - first);
+        const CGFloat pointsPerPixel = std::min(1 / scale, (end - start) / std::max(1.0, first + last));
+        source = {0, first, total - last, total};
+        destination = {start, start + first * pointsPerPixel, end - last * pointsPerPixel, end};
+    }
+
+    /// Pieces that meet inside a pixel would leave a faint seam.
+    void snapInnerCuts(CGFloat scale, CGFloat offset) {
+        for (const int i : {1, 2}) {
+            const CGFloat snapped = (std::round(destination[i] * scale + offset) - offset) / scale;
+            if (source[i] != source[0] && source[i] != source[3])
+                destination[i] = std::clamp(snapped, destination[0], destination[3]);
+        }
+    }
+};
+
+} // namespace
+
+CairoSurface surfaceOf(const CGImage& image, CGRect area) {
+    auto* first =
+        const_cast<CGImage::Pixel*>(image.row(static_cast<int>(area.minY()))) + static_cast<int>(area.minX());
+    return CairoSurface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(first), CAIRO_FORMAT_ARGB32, static_cast<int>(area.width()),
+        static_cast<int>(area.height()), image.width() * static_cast<int>(sizeof(CGImage::Pixel))));
+}
+
+void setSource(cairo_t* cairo, UIColor color) {
+    cairo_set_source_rgba(cairo, color.red, color.green, color.blue, color.alpha);
+}
+
+void setImageSource(cairo_t* cairo, const CGImage& image, CGRect area) {
+    cairo_set_source_surface(cairo, surfaceOf(image, area).get(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+}
+
+void appendPath(cairo_t* cairo, const CGPath& path) {
+    using enum CGPath::Element::Kind;
+    for (const auto& [kind, p] : path.elements()) {
+        if (kind == move)
+            cairo_move_to(cairo, p[2].x, p[2].y);
+        else if (kind == line)
+            cairo_line_to(cairo, p[2].x, p[2].y);
+        else if (kind == curve)
+            cairo_curve_to(cairo, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+        else
+            cairo_close_path(cairo);
+    }
+}
+
+void appendRect(cairo_t* cairo, CGRect rect) {
+    // Cairo's coordinates wrap at 2^23 pixels, which a long list's content passes.
+    CGFloat minX = 0, minY = 0, maxX = 0, maxY = 0;
+    cairo_clip_extents(cairo, &minX, &minY, &maxX, &maxY);
+    rect = rect.intersection(CGRect::fromEdges(minX, minY, maxX, maxY).insetBy(-1, -1));
+    cairo_rectangle(cairo, rect.minX(), rect.minY(), rect.width(), rect.height());
+}
+
+std::recursive_mutex& fontMutex() {
+    static NeverDestroyed<std::recursive_mutex> mutex;
+    return *mutex;
+}
+
+CGContext::SavedState::SavedState(CGContext& context) : context_(context) {
+    cairo_save(cairoOf(context_));
+}
+
+CGContext::SavedState::~SavedState() {
+    cairo_restore(cairoOf(context_));
+}
+
+CGContext::CGContext(CGImage& target, CGFloat scale)
+    : backend_(reinterpret_cast<Backend*>(cairo_create(surfaceOf(target, target.bounds()).get()))) {
+    cairo_scale(cairoOf(*this), scale, scale);
+}
+
+CGContext::~CGContext() {
+    cairo_destroy(cairoOf(*this));
+}
+
+CGAffineTransform CGContext::transform() const {
+    cairo_matrix_t m;
+    cairo_get_matrix(cairoOf(*this), &m);
+    return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+
+void CGContext::concatenate(const CGAffineTransform& transform) {
+    // Nothing shows through a flat transform, and Cairo would refuse all further drawing.
+    if (!transform.inverted())
+        return clip(CGRect());
+    const cairo_matrix_t matrix = toCairo(transform);
+    cairo_transform(cairoOf(*this), &matrix);
+}
+
+void CGContext::clip(CGRect rect) {
+    appendRect(cairoOf(*this), rect);
+    cairo_clip(cairoOf(*this));
+}
+
+void CGContext::clip(const CGPath& path) {
+    appendPath(cairoOf(*this), path);
+    cairo_clip(cairoOf(*this));
+}
+
+CGRect CGContext::clipBounds() const {
+    CGFloat minX = 0, minY = 0, maxX = 0, maxY = 0;
+    cairo_clip_extents(cairoOf(*this), &minX, &minY, &maxX, &maxY);
+    return CGRect::fromEdges(minX, minY, maxX, maxY);
+}
+
+void CGContext::setBlendMode(CGBlendMode mode) {
+    cairo_set_operator(cairoOf(*this), operatorFor(mode));
+}
+
+void CGContext::fill(CGRect rect, UIColor color) {
+    setSource(cairoOf(*this), color);
+    appendRect(cairoOf(*this), rect);
+    cairo_fill(cairoOf(*this));
+}
+
+void CGContext::fill(const CGPath& path, UIColor color) {
+    setSource(cairoOf(*this), color);
+    appendPath(cairoOf(*this), path);
+    cairo_fill(cairoOf(*this));
+}
+
+void CGContext::stroke(const CGPath& path, const StrokeStyle& style, CGFloat fraction) {
+    if (!(fraction > 0))
+        return;
+    const SavedState saved(*this);
+    cairo_t* cairo = cairoOf(*this);
+    if (style.lineCap == CGLineCap::round) {
+        cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    }
+    if (const CGFloat length = fraction < 1 ? path.length() : 0; length > 0) {
+        const double dashes[] = {length * fraction, 2 * length};
+        cairo_set_dash(cairo, dashes, 2, 0);
+    }
+    cairo_set_line_width(cairo, style.lineWidth);
+    setSource(cairo, style.color);
+    appendPath(cairo, path);
+    cairo_stroke(cairo);
+}
+
+void CGContext::draw(const UIImage& image, CGRect rect, CGFloat alpha) {
+    if (!image.capInsets())
+        draw(*image.cgImage(), rect, alpha);
+    else if (rect.isFinite() && !rect.isEmpty())
+        drawStretched(image, rect, alpha);
+}
+
+void CGContext::draw(const UIImage& image, CGPoint origin, CGFloat alpha) {
+    draw(image, CGRect(origin, image.size()), alpha);
+}
+
+void CGContext::draw(const CGImage& image, CGRect rect, CGFloat alpha) {
+    // Bilinear sampling, the only fast kind, skips pixels below half size.
+    const CGAffineTransform toPixels = transform();
+    const CGFloat width = rect.width() * std::hypot(toPixels.a, toPixels.b);
+    const CGFloat height = rect.height() * std::hypot(toPixels.c, toPixels.d);
+    const CGImage* source = &image;
+    while (source->width() > 2 * std::max(width, 1.0) && source->height() > 2 * std::max(height, 1.0))
+        source = &source->halved();
+    drawPart(*source, source->bounds(), rect, alpha);
+}
+
+void CGContext::drawStretched(const UIImage& image, CGRect rect, CGFloat alpha) {
+    const CGImage& pixels = *image.cgImage();
+    const UIEdgeInsets caps = *image.capInsets();
+    Cuts x(pixels.width(), image.scale(), caps.left, caps.right, rect.minX(), rect.maxX());
+    Cuts y(pixels.height(), image.scale(), caps.top, caps.bottom, rect.minY(), rect.maxY());
+    if (const CGAffineTransform toPixels = transform(); toPixels.isAxisAligned()) {
+        x.snapInnerCuts(toPixels.a, toPixels.tx);
+        y.snapInnerCuts(toPixels.d, toPixels.ty);
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const auto& xs, const auto& ys) {
+                return CGRect::fromEdges(xs[column], ys[row], xs[column + 1], ys[row + 1]);
+            };
+            drawPart(pixels, cell(x.source, y.source), cell(x.destination, y.destination), alpha);
+        }
+    }
+}
+
+void CGContext::drawPart(const CGImage& image, CGRect part, CGRect rect, CGFloat alpha) {
+    // Below this, the scale from pixels to points would overflow Cairo's fixed-point numbers.
+    constexpr CGFloat smallestExtent = 1.0 / 8;
+    const CGRect extent = transform().apply(rect);
+    if (part.isEmpty() || !rect.isFinite() || std::min(extent.width(), extent.height()) < smallestExtent)
+        return;
+
+    const SavedState saved(*this);
+    cairo_t* cairo = cairoOf(*this);
+    clip(rect);
+    concatenate(CGAffineTransform::translation(rect.minX(), rect.minY())
+                    .scaledBy(rect.width() / part.width(), rect.height() / part.height()));
+    setImageSource(cairo, image, part);
+    cairo_paint_with_alpha(cairo, alpha);
+}
+
+} // namespace platform

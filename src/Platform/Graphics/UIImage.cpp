@@ -1,0 +1,144 @@
+#include "Platform/Graphics/UIImage.h"
+
+#include "Platform/Foundation/Bundle.h"
+#include "Platform/Foundation/Cache.h"
+#include "Platform/Foundation/Files.h"
+#include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/NeverDestroyed.h"
+#include "Platform/Graphics/CGContext.h"
+#include "Platform/Graphics/DeviceProfile.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr size_t fileSizeLimit = 64 << 20;
+constexpr CacheLimits assetCacheLimits{.count = 1024, .totalCost = 24 << 20};
+
+struct Asset {
+    WeakRef<Bundle> bundle;
+    Ref<UIImage> image;
+};
+
+CGFloat scaleOrScreens(CGFloat scale) {
+    return scale > 0 ? scale : DeviceProfile::current()->screenScale;
+}
+
+std::optional<std::string> readImageFile(const Bundle& bundle, const std::string& fileName) {
+    const auto path = bundle.pathForResource(fileName, "Images");
+    return path ? readFile(*path, fileSizeLimit) : std::nullopt;
+}
+
+Ref<UIImage> loadAsset(const Bundle& bundle, const std::string& name, CGFloat scale) {
+    UIImage::Style style{.assetName = name};
+    if (const auto svg = readImageFile(bundle, name + ".svg")) {
+        if (svg->find("currentColor") != std::string::npos)
+            style.renderingMode = UIImageRenderingMode::alwaysTemplate;
+        const auto pixels = CGImage::renderSVG(*svg, scale);
+        return pixels ? make<UIImage>(pixels, scale, style) : nullptr;
+    }
+    for (const CGFloat fileScale : {std::round(scale), 3.0, 2.0, 1.0}) {
+        const std::string suffix = fileScale == 1 ? ".png" : fmt::format("@{}x.png", fileScale);
+        if (const auto png = readImageFile(bundle, name + suffix)) {
+            const auto pixels = CGImage::decodePNG(*png);
+            return pixels ? make<UIImage>(pixels, fileScale, style) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+UIImage::UIImage(Ref<const CGImage> pixels, CGFloat scale) : UIImage(std::move(pixels), scale, Style()) {}
+
+UIImage::UIImage(Ref<const CGImage> pixels, CGFloat scale, Style style)
+    : pixels_(std::move(pixels)), scale_(scale), style_(std::move(style)) {}
+
+Ref<UIImage> UIImage::named(std::string_view name, CGFloat scale) {
+    static NeverDestroyed<Cache<std::string, Asset>> assets(assetCacheLimits);
+    scale = scaleOrScreens(scale);
+    const Ref<Bundle> bundle = Bundle::mainBundle();
+    const std::string key = fmt::format("{}@{}", name, scale);
+    if (const auto asset = assets->find(key); asset && asset->bundle.lock() == bundle)
+        return asset->image;
+
+    const Ref<UIImage> image = loadAsset(*bundle, std::string(name), scale);
+    if (!image)
+        logError(fmt::format("The image \"{}\" is missing or corrupt", name));
+    const size_t cost =
+        image ? sizeof(CGImage::Pixel) * image->pixels_->width() * image->pixels_->height() : 0;
+    assets->insert(key, {bundle, image}, cost);
+    return image;
+}
+
+Ref<UIImage> UIImage::withData(std::string_view bytes, CGFloat scale) {
+    const auto pixels =
+        bytes.starts_with("\x89PNG") ? CGImage::decodePNG(bytes) : CGImage::renderSVG(bytes, scale);
+    if (!pixels)
+        logError("An image could not be decoded");
+    return pixels ? make<UIImage>(pixels, scale) : nullptr;
+}
+
+Ref<UIImage> UIImage::render(CGSize size, CGFloat scale, const std::function<void(CGContext&)>& draw) {
+    scale = scaleOrScreens(scale);
+    const CGFloat width = ceilToScale(size.width * scale, 1);
+    const CGFloat height = ceilToScale(size.height * scale, 1);
+    if (!CGImage::canHaveSize(width, height))
+        return nullptr;
+    const auto pixels = std::make_shared<CGImage>(width, height);
+    CGContext context(*pixels, scale);
+    draw(context);
+    return make<UIImage>(pixels, scale);
+}
+
+Ref<UIImage> UIImage::restyled(const std::function<void(Style&)>& change) const {
+    Style style = style_;
+    change(style);
+    return make<UIImage>(pixels_, scale_, std::move(style));
+}
+
+Ref<UIImage> UIImage::withRenderingMode(UIImageRenderingMode mode) const {
+    return restyled([&](Style& style) { style.renderingMode = mode; });
+}
+
+Ref<UIImage> UIImage::withAlignmentRectInsets(UIEdgeInsets insets) const {
+    return restyled([&](Style& style) { style.alignmentRectInsets = insets; });
+}
+
+Ref<UIImage> UIImage::resizableImageWithCapInsets(UIEdgeInsets insets) const {
+    return restyled([&](Style& style) { style.capInsets = insets; });
+}
+
+Ref<UIImage> UIImage::stretchableImage(int leftCapWidth, int topCapHeight) const {
+    const auto farCap = [](CGFloat cap, CGFloat extent) {
+        return cap > 0 ? std::max(0.0, extent - cap - 1) : 0;
+    };
+    const CGFloat left = leftCapWidth, top = topCapHeight;
+    return resizableImageWithCapInsets({top, left, farCap(top, size().height), farCap(left, size().width)});
+}
+
+Ref<UIImage> UIImage::variantForScale(CGFloat scale) const {
+    const Ref<UIImage> variant = style_.assetName.empty() ? nullptr : named(style_.assetName, scale);
+    const UIImage& source = variant ? *variant : *this;
+    return make<UIImage>(source.pixels_, source.scale_, style_);
+}
+
+Ref<UIImage> UIImage::_flatImageWithColor(UIColor color) const {
+    const Ref<CGImage> flat = pixels_->cropped(pixels_->bounds());
+    CGContext context(*flat);
+    context.setBlendMode(CGBlendMode::sourceIn);
+    context.fill(flat->bounds(), color);
+    return make<UIImage>(
+        flat, scale_, Style{UIImageRenderingMode::automatic, style_.capInsets, style_.alignmentRectInsets});
+}
+
+UIColor UIImage::colorAt(CGPoint point) const {
+    if (!CGRect({}, size()).contains(point))
+        return UIColor::clear();
+    return pixels_->colorAt(static_cast<int>(point.x * scale_), static_cast<int>(point.y * scale_));
+}
+
+} // namespace platform
