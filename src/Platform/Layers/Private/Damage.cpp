@@ -1,0 +1,124 @@
+#include "Platform/Layers/Private/Damage.h"
+
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+// Each rectangle costs a walk of the scene; past this many, one around them all is cheaper.
+constexpr size_t mostRectangles = 12;
+
+class Region {
+public:
+    void add(CGRect rect) {
+        if (rect.isEmpty())
+            return;
+        const bool isFull = rects_.size() >= mostRectangles;
+        for (auto it = rects_.begin(); it != rects_.end();) {
+            if (it->contains(rect))
+                return;
+            if (isFull || it->intersects(rect)) {
+                rect = rect.united(*it);
+                rects_.erase(it);
+                it = rects_.begin();
+            } else {
+                ++it;
+            }
+        }
+        rects_.push_back(rect);
+    }
+
+    bool intersects(const CGRect& rect) const {
+        return std::ranges::any_of(rects_, [&](const CGRect& own) { return own.intersects(rect); });
+    }
+
+    bool contains(const CGRect& rect) const {
+        return std::ranges::any_of(rects_, [&](const CGRect& own) { return own.contains(rect); });
+    }
+
+    const std::vector<CGRect>& rects() const { return rects_; }
+
+private:
+    std::vector<CGRect> rects_;
+};
+
+/// Whether a node's change shows in its descendants although they have not changed themselves.
+bool changesDescendants(const SceneNode& old, const SceneNode& node) {
+    const LayerState &a = old.state, &b = node.state;
+    if (a.opacity != b.opacity || a.allowsGroupOpacity != b.allowsGroupOpacity ||
+        a.compositingMode != b.compositingMode || a.masksToBounds != b.masksToBounds ||
+        a.fadedEdges != b.fadedEdges)
+        return true;
+    return node.clips() && (old.toPixels != node.toPixels || a.bounds() != b.bounds() ||
+                            a.cornerRadius != b.cornerRadius || a.maskedCorners != b.maskedCorners);
+}
+
+/// For each node, the same layer's node in the previous scene. A layer that has moved to another superlayer,
+/// or in front of one that used to cover it, counts as removed and added anew.
+std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scene& scene, Region& damage) {
+    std::unordered_map<uint64_t, const SceneNode*> unclaimed(2 * previous.size());
+    for (const SceneNode& node : previous)
+        unclaimed.emplace(node.layer, &node);
+
+    std::vector<const SceneNode*> predecessors(scene.size());
+    const SceneNode* frontmost = previous.data();
+    for (size_t index = 0; index < scene.size(); ++index) {
+        const auto found = unclaimed.find(scene[index].layer);
+        if (found == unclaimed.end() || found->second->superlayer != scene[index].superlayer ||
+            found->second < frontmost)
+            continue;
+        frontmost = predecessors[index] = std::exchange(found->second, nullptr);
+    }
+    for (const SceneNode& node : previous) {
+        if (unclaimed[node.layer])
+            damage.add(node.subtreeVisible);
+    }
+    return predecessors;
+}
+
+/// A blur that is made anew reads all that lies behind its layer, so all of that must be painted first.
+void widenToWholeBackdrops(const Scene& scene, Region& damage) {
+    for (bool hasGrown = true; std::exchange(hasGrown, false);) {
+        for (const SceneNode& node : scene) {
+            if (node.readsBackdrop() && !node.cache->backdrop && damage.intersects(node.visible) &&
+                !node.box.isEmpty() && !damage.contains(node.box)) {
+                damage.add(node.box);
+                hasGrown = true;
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::vector<CGRect> findDamage(const Scene& previous, Scene& scene) {
+    Region damage;
+    const std::vector<const SceneNode*> predecessors = findPredecessors(previous, scene, damage);
+
+    // Back to front, so that at each backdrop the damage so far is that of what lies behind it.
+    for (size_t index = 0; index < scene.size(); ++index) {
+        SceneNode& node = scene[index];
+        const SceneNode* old = predecessors[index];
+        if (node.hasShadow() || node.readsBackdrop() || node.state.contentsSaturation != 1)
+            node.cache = old && old->cache ? old->cache : std::make_shared<PaintCache>();
+
+        const bool hasChanged = !old || old->toPixels != node.toPixels || old->state != node.state;
+        if (!old || (hasChanged && changesDescendants(*old, node))) {
+            damage.add(node.subtreeVisible);
+            damage.add(old ? old->subtreeVisible : CGRect());
+        } else if (hasChanged) {
+            damage.add(node.visible);
+            damage.add(old->visible);
+        }
+
+        if (node.cache &&
+            (hasChanged || node.visible.isEmpty() || old->box != node.box || damage.intersects(node.box))) {
+            node.cache->backdrop = nullptr;
+            damage.add(node.readsBackdrop() ? node.visible : CGRect());
+        }
+    }
+    widenToWholeBackdrops(scene, damage);
+    return damage.rects();
+}
+
+} // namespace platform

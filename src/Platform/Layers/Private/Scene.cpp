@@ -1,0 +1,221 @@
+#include "Platform/Layers/Private/Scene.h"
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// Less than this rounds to nothing in eight bits.
+constexpr CGFloat leastVisibleOpacity = 0.002;
+
+// Smaller opaque layers save less than it costs to test everything behind against them.
+constexpr CGFloat leastOccluderArea = 64 * 64;
+constexpr size_t mostOccluders = 24;
+
+CGRect pixelsWithin(CGRect rect) {
+    const CGRect inner = CGRect::fromEdges(ceilToScale(rect.minX(), 1), ceilToScale(rect.minY(), 1),
+                                           -ceilToScale(-rect.maxX(), 1), -ceilToScale(-rect.maxY(), 1));
+    return inner.size.isEmpty() ? CGRect() : inner;
+}
+
+/// Moves a layer that is neither scaled nor turned onto the pixel grid, where it is sharp and quick to draw.
+CGAffineTransform snapped(CGAffineTransform toPixels, CGPoint corner, CGFloat scale) {
+    if (!toPixels.isAxisAligned() || std::abs(toPixels.a - scale) > 1e-6 ||
+        std::abs(toPixels.d - scale) > 1e-6)
+        return toPixels;
+    const CGPoint at = toPixels.apply(corner);
+    return {scale,
+            0,
+            0,
+            scale,
+            std::floor(at.x + 0.5) - corner.x * scale,
+            std::floor(at.y + 0.5) - corner.y * scale};
+}
+
+/// The band of a rounded rectangle that lies between its corners.
+CGRect squarePart(const LayerState& state) {
+    const CGFloat radius = state.fittingCornerRadius();
+    return state.bounds().standardized().inset(
+        {intersects(state.maskedCorners, CACornerMask::top) ? radius : 0, 0,
+         intersects(state.maskedCorners, CACornerMask::bottom) ? radius : 0, 0});
+}
+
+/// Everything the node itself paints, in the layer's coordinates.
+CGRect paintedRect(const SceneNode& node) {
+    const LayerState& state = node.state;
+    CGRect rect;
+    if (state.backgroundColor.alpha > 0 || node.hasBorder() || state.backdrop != Backdrop())
+        rect = state.bounds();
+    for (const Ref<UIImage>& image : {state.contents, state.fadingContents}) {
+        if (image)
+            rect = rect.united(node.contentsRect(*image));
+    }
+    if (state.shape) {
+        // A mitred join can reach five line widths out.
+        const StrokeStyle& stroke = state.shape->stroke;
+        const CGFloat reach = stroke.lineWidth * (stroke.lineCap == CGLineCap::round ? 0.5 : 5);
+        rect = rect.united(state.shape->path.boundingBox().insetBy(-reach, -reach));
+    }
+    if (node.hasShadow()) {
+        const CGFloat reach = shadowReach * std::max(0.0, state.shadowRadius) + 1;
+        rect = rect.united(node.shadowCasterRect()
+                               .offsetBy(state.shadowOffset.width, state.shadowOffset.height)
+                               .insetBy(-reach, -reach));
+    }
+    return node.clips() ? rect.intersection(state.bounds()) : rect;
+}
+
+class SceneBuilder {
+public:
+    /// What a layer takes over from those above it.
+    struct Inherited {
+        uint64_t superlayer;
+        CGAffineTransform toPixels;
+        CGRect clip;
+        /// Where an opaque layer reaches the frame at full strength.
+        CGRect solidClip;
+    };
+
+    SceneBuilder(Scene& scene, CGFloat scale) : scene_(scene), scale_(scale) {}
+
+    void add(CALayer& layer, LayerState state, const Inherited& inherited) {
+        if (!(state.opacity > leastVisibleOpacity))
+            return;
+        const CGAffineTransform toPixels =
+            snapped(state.toSuperlayer().concatenating(inherited.toPixels), state.boundsOrigin, scale_);
+        const auto fromPixels = toPixels.inverted();
+        const CGRect extent = toPixels.apply(state.bounds());
+        if (!fromPixels || !extent.isFinite())
+            return;
+
+        const size_t index = scene_.size();
+        SceneNode& node = scene_.emplace_back(
+            SceneNode{layer.identifier(), inherited.superlayer, std::move(state), toPixels});
+        node.box = extent.intersection(inherited.clip).integral();
+        if (!node.box.isEmpty() && layer.displayIfNeeded(fromPixels->apply(node.box), scale_)) {
+            node.state.contents = layer.model().contents;
+            node.state.contentsTile = layer.model().contentsTile;
+        }
+        node.visible = toPixels.apply(paintedRect(node)).intersection(inherited.clip).integral();
+
+        const Inherited handedDown = handDown(node, inherited);
+        if (node.state.backgroundColor.alpha >= 1)
+            node.opaque =
+                pixelsWithin(toPixels.apply(squarePart(node.state))).intersection(handedDown.solidClip);
+        if (!handedDown.clip.isEmpty()) {
+            for (const Ref<CALayer>& sublayer : layer.sublayers()) {
+                if (!sublayer->model().isHidden)
+                    add(*sublayer, sublayer->presentation(), handedDown);
+            }
+        }
+        if (scene_.size() == index + 1 && scene_[index].visible.isEmpty())
+            scene_.pop_back();
+        else
+            scene_[index].subtreeEnd = scene_.size();
+    }
+
+private:
+    static Inherited handDown(const SceneNode& node, const Inherited& inherited) {
+        const LayerState& state = node.state;
+        Inherited result{node.layer, state.placementOfSublayers().concatenating(node.toPixels),
+                         node.clips() ? node.box : inherited.clip, inherited.solidClip};
+        if (state.opacity < 1 || state.compositingMode != CGBlendMode::normal || node.hasFadedEdges() ||
+            !node.toPixels.isAxisAligned())
+            result.solidClip = {};
+        else if (node.clips())
+            result.solidClip =
+                pixelsWithin(node.toPixels.apply(squarePart(state))).intersection(inherited.solidClip);
+        return result;
+    }
+
+    Scene& scene_;
+    const CGFloat scale_;
+};
+
+/// `rect` without `cover`, where what is left is a rectangle; otherwise all of it.
+CGRect uncovered(CGRect rect, const CGRect& cover) {
+    const CGRect hidden = rect.intersection(cover);
+    if (hidden == rect)
+        return {};
+    UIEdgeInsets cut;
+    if (hidden.width() == rect.width()) {
+        cut.top = hidden.minY() == rect.minY() ? hidden.height() : 0;
+        cut.bottom = hidden.maxY() == rect.maxY() ? hidden.height() : 0;
+    } else if (hidden.height() == rect.height()) {
+        cut.left = hidden.minX() == rect.minX() ? hidden.width() : 0;
+        cut.right = hidden.maxX() == rect.maxX() ? hidden.width() : 0;
+    }
+    return rect.inset(cut);
+}
+
+void cullHidden(Scene& scene) {
+    std::vector<CGRect> occluders;
+    for (size_t index = scene.size(); index-- > 0;) {
+        SceneNode& node = scene[index];
+        // A border is painted after the sublayers, so they do not hide it.
+        if (!node.hasBorder() || node.subtreeEnd == index + 1) {
+            for (auto occluder = occluders.begin(); occluder != occluders.end() && !node.visible.isEmpty();
+                 ++occluder)
+                node.visible = uncovered(node.visible, *occluder);
+        }
+
+        node.subtreeVisible = node.visible;
+        if (node.readsBackdrop() && !node.visible.isEmpty()) {
+            // A blur needs all that lies behind it, also where the result is covered.
+            std::erase_if(occluders, [&](const CGRect& occluder) { return occluder.intersects(node.box); });
+            node.subtreeVisible = node.visible.united(node.box);
+        } else if (node.opaque.width() * node.opaque.height() >= leastOccluderArea &&
+                   !node.visible.isEmpty()) {
+            if (occluders.size() == mostOccluders)
+                occluders.erase(std::ranges::min_element(
+                    occluders, {}, [](const CGRect& rect) { return rect.width() * rect.height(); }));
+            occluders.push_back(node.opaque);
+        }
+        for (size_t child = index + 1; child < node.subtreeEnd; child = scene[child].subtreeEnd)
+            node.subtreeVisible = node.subtreeVisible.united(scene[child].subtreeVisible);
+    }
+}
+
+} // namespace
+
+CGRect SceneNode::contentsRect(const UIImage& image) const {
+    if (state.contentsTile)
+        return *state.contentsTile;
+    const CGRect bounds = state.bounds().standardized();
+    CGRect rect = placeContents(image.size(), bounds, state.contentMode);
+    // A backing store is rounded up to whole pixels; squeezing it back would blur it.
+    const CGSize excess{image.size().width - rect.width(), image.size().height - rect.height()};
+    if (std::min(excess.width, excess.height) > -1e-6 &&
+        std::max(excess.width, excess.height) * image.scale() < 1)
+        rect = {bounds.minX() + roundToScale(rect.minX() - bounds.minX(), image.scale()),
+                bounds.minY() + roundToScale(rect.minY() - bounds.minY(), image.scale()), image.size().width,
+                image.size().height};
+    return rect;
+}
+
+bool SceneNode::castsShadowOfContents() const {
+    return !state.shadowPath && !state.shadowPathIsBounds && state.contents &&
+           state.backgroundColor.alpha <= 0;
+}
+
+CGRect SceneNode::shadowCasterRect() const {
+    if (castsShadowOfContents())
+        return contentsRect(*state.contents);
+    return state.shadowPath ? state.shadowPath->boundingBox() : state.bounds().standardized();
+}
+
+Scene prepareScene(CALayer& root, CGRect frame, CGFloat scale, size_t expectedSize) {
+    LayerState state = root.presentation();
+    state.position = CGRect({}, state.boundsSize).center();
+    state.transform = {};
+    state.opacity = 1;
+
+    Scene scene;
+    scene.reserve(expectedSize);
+    SceneBuilder(scene, scale)
+        .add(root, std::move(state), {0, CGAffineTransform::scale(scale, scale), frame, frame});
+    cullHidden(scene);
+    return scene;
+}
+
+} // namespace platform

@@ -1,0 +1,333 @@
+#include "Platform/Layers/Private/ScenePainter.h"
+
+#include "Platform/Graphics/PixelFilters.h"
+#include "Platform/Layers/Private/Shadow.h"
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// In points. A blur is worked out on cells this large at most: finer ones cost more and look the same.
+constexpr CGFloat largestBlurCell = 4;
+
+UIColor faded(UIColor color, CGFloat alpha) {
+    return color.withAlphaComponent(color.alpha * alpha);
+}
+
+CGPath outlineOf(const LayerState& state) {
+    return CGPath::roundedRect(state.bounds(), state.cornerRadius, state.maskedCorners);
+}
+
+/// The squares of pixels that hold the node's rounded corners. They do not overlap.
+std::vector<CGRect> cornerSquares(const SceneNode& node) {
+    const CGRect whole = node.toPixels.apply(node.state.bounds());
+    const CGFloat radius = node.state.fittingCornerRadius();
+    const CGRect outer = whole.integral();
+    const CGFloat left = std::ceil(whole.minX() + radius * node.toPixels.a);
+    const CGFloat top = std::ceil(whole.minY() + radius * node.toPixels.d);
+    const CGFloat right = std::max(left, std::floor(whole.maxX() - radius * node.toPixels.a));
+    const CGFloat bottom = std::max(top, std::floor(whole.maxY() - radius * node.toPixels.d));
+    const std::pair<CACornerMask, CGRect> corners[] = {
+        {CACornerMask::topLeft, CGRect::fromEdges(outer.minX(), outer.minY(), left, top)},
+        {CACornerMask::topRight, CGRect::fromEdges(right, outer.minY(), outer.maxX(), top)},
+        {CACornerMask::bottomLeft, CGRect::fromEdges(outer.minX(), bottom, left, outer.maxY())},
+        {CACornerMask::bottomRight, CGRect::fromEdges(right, bottom, outer.maxX(), outer.maxY())},
+    };
+    std::vector<CGRect> squares;
+    for (const auto& [corner, square] : corners) {
+        if (radius > 0 && contains(node.state.maskedCorners, corner))
+            squares.push_back(square);
+    }
+    return squares;
+}
+
+const UIImage& saturatedIfNeeded(const SceneNode& node, const Ref<UIImage>& image) {
+    const CGFloat amount = node.state.contentsSaturation;
+    if (amount == 1)
+        return *image;
+    PaintCache::Saturated& cached = node.cache->saturated[image != node.state.contents];
+    if (cached.source != image || cached.amount != amount) {
+        const Ref<CGImage> pixels = image->cgImage()->cropped(image->cgImage()->bounds());
+        saturate(*pixels, amount);
+        cached = {image, amount,
+                  make<UIImage>(pixels, image->scale(), UIImage::Style{.capInsets = image->capInsets()})};
+    }
+    return *cached.result;
+}
+
+/// Shrinks the picture toward its centre; its edges continue outward to fill the gap.
+Ref<CGImage> receded(const CGImage& image, CGFloat zoom) {
+    const auto result = std::make_shared<CGImage>(image.width(), image.height());
+    CGContext context(*result);
+    const CGFloat factor = 1 - 2 * zoom;
+    context.concatenate(
+        CGAffineTransform::translation(image.width() * zoom, image.height() * zoom).scaledBy(factor, factor));
+    setImageSource(cairoOf(context), image, image.bounds());
+    cairo_paint(cairoOf(context));
+    return result;
+}
+
+} // namespace
+
+ScenePainter::ScenePainter(const Scene& scene, CGImage& frame, CGFloat scale)
+    : scene_(scene), scale_(scale), context_(frame),
+      cairo_(cairoOf(context_)), targets_{cairo_get_target(cairo_)} {}
+
+void ScenePainter::paint(CGRect area) {
+    const auto cover = std::find_if(scene_.rbegin(), scene_.rend(), [&](const SceneNode& node) {
+        return node.opaque.contains(area) && !node.visible.isEmpty();
+    });
+    firstVisible_ = cover == scene_.rend() ? 0 : static_cast<size_t>(scene_.rend() - cover) - 1;
+
+    const CGContext::SavedState saved(context_);
+    context_.clip(area);
+    if (cover == scene_.rend()) {
+        context_.setBlendMode(CGBlendMode::clear);
+        cairo_paint(cairo_);
+        context_.setBlendMode(CGBlendMode::normal);
+    }
+    if (!scene_.empty())
+        paintSubtree(0, area, 1);
+}
+
+bool ScenePainter::needsGroup(size_t index) const {
+    const SceneNode& node = scene_[index];
+    const LayerState& state = node.state;
+    if (node.hasFadedEdges())
+        return true;
+    const int parts = (node.subtreeEnd > index + 1 ? 2 : 0) + node.hasShadow() + node.hasBorder() +
+                      (state.backgroundColor.alpha > 0) + (state.backdrop != Backdrop()) +
+                      (state.contents || state.fadingContents) + (state.shape ? 2 : 0);
+    return parts > 1 &&
+           (state.compositingMode != CGBlendMode::normal || (state.opacity < 1 && state.allowsGroupOpacity));
+}
+
+void ScenePainter::paintSubtree(size_t index, CGRect area, CGFloat alpha) {
+    const SceneNode& node = scene_[index];
+    area = area.intersection(node.subtreeVisible);
+    if (area.isEmpty() || node.subtreeEnd <= firstVisible_)
+        return;
+    alpha *= std::min(1.0, node.state.opacity);
+
+    const CGContext::SavedState saved(context_);
+    context_.setBlendMode(node.state.compositingMode);
+    if (needsGroup(index))
+        paintAsGroup(index, area, alpha);
+    else
+        paintClipped(index, area, alpha);
+}
+
+void ScenePainter::paintAsGroup(size_t index, CGRect area, CGFloat alpha) {
+    context_.clip(area);
+    cairo_push_group(cairo_);
+    targets_.push_back(cairo_get_group_target(cairo_));
+    context_.setBlendMode(CGBlendMode::normal);
+    paintClipped(index, area, 1);
+    fadeEdges(scene_[index]);
+    targets_.pop_back();
+    cairo_pop_group_to_source(cairo_);
+    cairo_paint_with_alpha(cairo_, alpha);
+}
+
+void ScenePainter::paintClipped(size_t index, CGRect area, CGFloat alpha) {
+    const SceneNode& node = scene_[index];
+    if (node.clips())
+        withinBounds(node, area, [&] { paintLayers(index, area, alpha); });
+    else
+        paintLayers(index, area, alpha);
+}
+
+void ScenePainter::paintLayers(size_t index, CGRect area, CGFloat alpha) {
+    const SceneNode& node = scene_[index];
+    const CGRect ownArea = area.intersection(node.visible);
+    if (index >= firstVisible_ && !ownArea.isEmpty())
+        paintOwn(node, ownArea, alpha);
+    for (size_t child = index + 1; child < node.subtreeEnd; child = scene_[child].subtreeEnd)
+        paintSubtree(child, area, alpha);
+    if (node.hasBorder() && !ownArea.isEmpty()) {
+        const CGContext::SavedState saved(context_);
+        context_.clip(ownArea);
+        paintBorder(node, alpha);
+    }
+}
+
+/// Runs `paint` with the node's rounded bounds as its clip.
+///
+/// Cairo builds a mask for every operation under a curved clip, however far it is from the curve. So the clip
+/// is the plain rectangle, and afterwards the corners get back the pixels they had before.
+void ScenePainter::withinBounds(const SceneNode& node, CGRect area, const Block& paint) {
+    const CGContext::SavedState saved(context_);
+    const CGAffineTransform& toPixels = node.toPixels;
+    if (!toPixels.isAxisAligned() || toPixels.a < 0 || toPixels.d < 0) {
+        context_.concatenate(toPixels);
+        context_.clip(outlineOf(node.state));
+        cairo_identity_matrix(cairo_);
+        return paint();
+    }
+
+    std::vector<std::pair<CGRect, CairoSurface>> corners;
+    for (const CGRect& square : cornerSquares(node)) {
+        const CGRect rect = square.intersection(area);
+        if (rect.isEmpty())
+            continue;
+        CairoSurface copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(rect.width()),
+                                                     static_cast<int>(rect.height())));
+        cairo_t* copier = cairo_create(copy.get());
+        cairo_set_source_surface(copier, targets_.back(), -rect.minX(), -rect.minY());
+        cairo_paint(copier);
+        cairo_destroy(copier);
+        corners.emplace_back(rect, std::move(copy));
+    }
+
+    const CGRect exact = toPixels.apply(node.state.bounds());
+    context_.clip(CGRect::fromEdges(std::round(exact.minX()), std::round(exact.minY()),
+                                    std::round(exact.maxX()), std::round(exact.maxY())));
+    paint();
+
+    context_.setBlendMode(CGBlendMode::copy);
+    cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_EVEN_ODD);
+    for (const auto& [rect, copy] : corners) {
+        const CGContext::SavedState savedForCorner(context_);
+        context_.clip(rect);
+        cairo_set_source_surface(cairo_, copy.get(), rect.minX(), rect.minY());
+        appendRect(cairo_, rect.insetBy(-1, -1));
+        context_.concatenate(toPixels);
+        appendPath(cairo_, outlineOf(node.state));
+        cairo_fill(cairo_);
+    }
+}
+
+void ScenePainter::paintOwn(const SceneNode& node, CGRect area, CGFloat alpha) {
+    const LayerState& state = node.state;
+    const CGContext::SavedState saved(context_);
+    context_.clip(area);
+    if (node.readsBackdrop() && !node.box.isEmpty())
+        paintBackdrop(node, area, alpha);
+
+    context_.concatenate(node.toPixels);
+    if (node.hasShadow())
+        paintShadow(context_, node, alpha);
+    if (!node.readsBackdrop())
+        fillRoundedBounds(node, faded(state.backdrop.tint, alpha));
+    fillRoundedBounds(node, faded(state.backgroundColor, alpha));
+    paintContents(node, alpha);
+    if (state.shape) {
+        StrokeStyle stroke = state.shape->stroke;
+        stroke.color = faded(stroke.color, alpha);
+        context_.fill(state.shape->path, faded(state.shape->fillColor, alpha));
+        context_.stroke(state.shape->path, stroke, state.strokeEnd);
+    }
+}
+
+void ScenePainter::fillRoundedBounds(const SceneNode& node, UIColor color) {
+    if (!(color.alpha > 0))
+        return;
+    // A layer that clips has its corners rounded by the clip.
+    if (node.state.cornerRadius > 0 && !node.clips())
+        context_.fill(outlineOf(node.state), color);
+    else
+        context_.fill(node.state.bounds(), color);
+}
+
+void ScenePainter::paintContents(const SceneNode& node, CGFloat alpha) {
+    const LayerState& state = node.state;
+    const auto draw = [&](const Ref<UIImage>& image, CGFloat share) {
+        if (image && share > 0)
+            context_.draw(saturatedIfNeeded(node, image), node.contentsRect(*image), share);
+    };
+    if (!state.contents || !state.fadingContents) {
+        draw(state.fadingContents, alpha * state.fadingAmount);
+        draw(state.contents, alpha * (1 - state.fadingAmount));
+        return;
+    }
+    // Added rather than layered, or two opaque pictures would let the background through half way.
+    cairo_push_group(cairo_);
+    cairo_set_operator(cairo_, CAIRO_OPERATOR_ADD);
+    draw(state.fadingContents, state.fadingAmount);
+    draw(state.contents, 1 - state.fadingAmount);
+    cairo_pop_group_to_source(cairo_);
+    cairo_paint_with_alpha(cairo_, alpha);
+}
+
+void ScenePainter::paintBackdrop(const SceneNode& node, CGRect area, CGFloat alpha) {
+    const Backdrop& backdrop = node.state.backdrop;
+    PaintCache& cache = *node.cache;
+    if (!cache.backdrop) {
+        const CGFloat sigma = backdrop.blurRadius * scale_;
+        const CGFloat cell = std::max(1.0, std::round(std::min(sigma / 1.5, largestBlurCell * scale_)));
+        Ref<CGImage> image = reducedCopyOfWhatIsBehind(node.box, static_cast<int>(cell));
+        if (backdrop.zoom != 0)
+            image = receded(*image, backdrop.zoom);
+        blur(*image, sigma / cell);
+        saturate(*image, backdrop.saturation);
+        CGContext(*image).fill(image->bounds(), backdrop.tint);
+        cache.backdrop = image;
+        cache.backdropRect = {node.box.origin, image->bounds().size * cell};
+    }
+
+    const auto draw = [&] { context_.draw(*cache.backdrop, cache.backdropRect, alpha); };
+    if (node.clips())
+        draw();
+    else
+        withinBounds(node, area, draw);
+}
+
+Ref<CGImage> ScenePainter::reducedCopyOfWhatIsBehind(CGRect box, int cellSize) const {
+    Ref<CGImage> result;
+    for (cairo_surface_t* target : targets_) {
+        cairo_surface_flush(target);
+        CGPoint offset;
+        cairo_surface_get_device_offset(target, &offset.x, &offset.y);
+        const CGRect part = box.offsetBy(offset.x, offset.y);
+        if (!CGRect(0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target))
+                 .contains(part))
+            continue;
+
+        const int stride = cairo_image_surface_get_stride(target) / static_cast<int>(sizeof(CGImage::Pixel));
+        const auto* first = reinterpret_cast<const CGImage::Pixel*>(cairo_image_surface_get_data(target)) +
+                            static_cast<ptrdiff_t>(part.minY()) * stride +
+                            static_cast<ptrdiff_t>(part.minX());
+        const Ref<CGImage> layer = reduced(
+            {first, static_cast<int>(part.width()), static_cast<int>(part.height()), stride}, cellSize);
+        if (result)
+            CGContext(*result).draw(*layer, layer->bounds());
+        else
+            result = layer;
+    }
+    return result;
+}
+
+void ScenePainter::paintBorder(const SceneNode& node, CGFloat alpha) {
+    const LayerState& state = node.state;
+    context_.concatenate(node.toPixels);
+    appendPath(cairo_, outlineOf(state));
+    appendPath(cairo_,
+               CGPath::roundedRect(state.bounds().insetBy(state.borderWidth, state.borderWidth),
+                                   state.fittingCornerRadius() - state.borderWidth, state.maskedCorners));
+    cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_EVEN_ODD);
+    setSource(cairo_, faded(state.borderColor, alpha));
+    cairo_fill(cairo_);
+}
+
+void ScenePainter::fadeEdges(const SceneNode& node) {
+    const CGRect bounds = node.state.bounds();
+    const auto fade = [&](CGFloat edge, CGFloat width) {
+        if (width == 0)
+            return;
+        const CGContext::SavedState saved(context_);
+        context_.concatenate(node.toPixels);
+        cairo_pattern_t* gradient = cairo_pattern_create_linear(edge, 0, edge + width, 0);
+        cairo_pattern_add_color_stop_rgba(gradient, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(gradient, 1, 0, 0, 0, 0);
+        cairo_set_source(cairo_, gradient);
+        cairo_pattern_destroy(gradient);
+        cairo_set_operator(cairo_, CAIRO_OPERATOR_DEST_OUT);
+        appendRect(cairo_, CGRect(edge, bounds.minY(), width, bounds.height()).insetBy(-1, -1));
+        cairo_fill(cairo_);
+    };
+    fade(bounds.minX(), std::max(0.0, node.state.fadedEdges.left));
+    fade(bounds.maxX(), -std::max(0.0, node.state.fadedEdges.right));
+}
+
+} // namespace platform
