@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Graphics/DeviceProfile.h"
+#include "Platform/UI/Views/UITraitCollection.h"
 
 namespace platform {
 
@@ -13,6 +13,14 @@ public:
     }
 
     CGFloat scale() const { return DeviceProfile::current()->screenScale; }
+
+    /// The way the device is held.
+    CGRect bounds() const { return {{}, DeviceProfile::current()->orientedScreenSize()}; }
+
+    /// With the device upright.
+    CGRect fixedCoordinateSpaceBounds() const { return {{}, DeviceProfile::current()->screenSize}; }
+
+    UITraitCollection traitCollection() const { return UITraitCollection::forWindowOfSize(bounds().size); }
 };
 
 } // namespace platform

@@ -1,0 +1,161 @@
+#include "Platform/UI/Application/UIApplication.h"
+
+#include "Platform/Foundation/NeverDestroyed.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Layers/CADisplayLink.h"
+#include "Platform/UI/Application/UIScreen.h"
+#include "Platform/UI/Controllers/UIViewController.h"
+
+namespace platform {
+
+UIApplication& UIApplication::shared() {
+    static NeverDestroyed<Ref<UIApplication>> application(make<UIApplication>());
+    return **application;
+}
+
+void UIApplication::init() {
+    screenLayer_->setBackgroundColor(UIColor::black());
+    screenLayer_->setFrame(UIScreen::main().bounds());
+    deviceChanges_ = DeviceProfile::observe(weakly(this, &UIApplication::deviceDidChange));
+}
+
+CGFloat UIApplication::statusBarHeight() const {
+    const auto device = DeviceProfile::current();
+    return device->isLandscape && device->idiom == UIUserInterfaceIdiom::phone ? 0 : device->statusBarHeight;
+}
+
+UIEdgeInsets UIApplication::screenSafeAreaInsets() const {
+    const auto device = DeviceProfile::current();
+    UIEdgeInsets insets = device->isLandscape ? device->landscapeSafeArea : device->portraitSafeArea;
+    insets.top = std::max(insets.top, statusBarHeight());
+    return insets;
+}
+
+void UIApplication::windowDidChange(UIWindow& window) {
+    const Ref<UIWindow> changed = retained(&window);
+    std::erase(windows_, changed);
+    window.layer().removeFromSuperlayer();
+    if (window.isHidden()) {
+        if (window.isKeyWindow())
+            keyWindow_.reset();
+        return;
+    }
+    const auto above = std::ranges::upper_bound(windows_, window.windowLevel(), {}, &UIWindow::windowLevel);
+    screenLayer_->insertSublayer(retained(&window.layer()),
+                                 above == windows_.end() ? nullptr : &(*above)->layer());
+    windows_.insert(above, changed);
+}
+
+void UIApplication::deviceDidChange(const DeviceProfile& previous) {
+    const CGRect previousBounds({}, previous.orientedScreenSize());
+    const CGRect bounds = UIScreen::main().bounds();
+    if (bounds != previousBounds)
+        TouchDispatcher::shared().cancelAllTouches();
+
+    UIView::performWithoutAnimation([&] { screenLayer_->setFrame(bounds); });
+    CALayer::setNeedsComposite();
+    for (const WeakRef<UIWindow>& reference : std::vector(allWindows_)) {
+        if (const Ref<UIWindow> window = reference.lock())
+            window->transitionToFrame(window->frame() == previousBounds ? bounds : window->frame());
+    }
+    if (preferredContentSizeCategory() != previous.contentSizeCategory)
+        NotificationCenter::defaultCenter().post(UIContentSizeCategoryDidChangeNotification, this);
+}
+
+UIView* UIApplication::hitTest(CGPoint location) const {
+    for (size_t index = windows_.size(); index-- > 0;) {
+        if (UIView* view = windows_[index]->hitTest(windows_[index]->convertPointFromScreen(location)))
+            return view;
+    }
+    return nullptr;
+}
+
+void UIApplication::sendTouch(const TouchInput& input) {
+    if (state_ == UIApplicationState::active)
+        TouchDispatcher::shared().dispatch(input, input.phase == UITouchPhase::began ? hitTest(input.location)
+                                                                                     : nullptr);
+}
+
+void UIApplication::sendScrollWheel(CGPoint location, CGPoint distance) {
+    if (const Ref<UIView> view = retained(hitTest(location)))
+        view->scrollWheelDidTurn(distance);
+}
+
+void UIApplication::setApplicationState(UIApplicationState state) {
+    if (state == state_)
+        return;
+    const bool isLeaving = state == UIApplicationState::background;
+    if (isLeaving)
+        TouchDispatcher::shared().cancelAllTouches();
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.post(isLeaving ? UIApplicationWillResignActiveNotification
+                          : UIApplicationWillEnterForegroundNotification,
+                this);
+    state_ = state;
+    center.post(isLeaving ? UIApplicationDidEnterBackgroundNotification
+                          : UIApplicationDidBecomeActiveNotification,
+                this);
+}
+
+void UIApplication::openURL(const std::string& url) const {
+    if (const auto opener = urlOpener)
+        opener(url);
+}
+
+void UIApplication::_performBlockAfterCATransactionCommits(Block block) {
+    afterCommit_.push_back(std::move(block));
+}
+
+void UIApplication::prepareFrame() {
+    const auto layOutWindows = [this] {
+        for (const Ref<UIWindow>& window : std::vector(windows_))
+            window->layoutIfNeeded();
+    };
+    const TimeInterval now = Clock::now();
+    CADisplayLink::fireAll(now);
+    // Animations end before layout, and what their completions queue runs too, so that no frame shows the
+    // moment between an animation's end and the tidying up after it.
+    AnimationTimeline::advanceAll(now);
+    RunLoop::main().runReadyWork();
+    layOutWindows();
+    for (const Block& block : std::exchange(afterCommit_, {}))
+        block();
+    layOutWindows();
+    AnimationTimeline::commitAll(Clock::now());
+}
+
+bool UIApplication::hasPendingChanges() const {
+    return CALayer::needsComposite() || !afterCommit_.empty() ||
+           std::ranges::any_of(windows_,
+                               [](const Ref<UIWindow>& window) { return window->needsLayoutPass(); });
+}
+
+std::optional<TimeInterval> UIApplication::nextFrameTime() const {
+    if (hasPendingChanges() || AnimationTimeline::isAnyRunning())
+        return Clock::now();
+    return CADisplayLink::nextFireTime();
+}
+
+void UIApplication::closeAllWindows() {
+    TouchDispatcher::shared().cancelAllTouches();
+    while (!windows_.empty())
+        Ref<UIWindow>(windows_.back())->setHidden(true);
+    AnimationTimeline::finishAll();
+    afterCommit_.clear();
+}
+
+Value UIApplication::saveState() const {
+    NSCoder coder;
+    if (const UIWindow* window = keyWindow(); window && window->rootViewController())
+        window->rootViewController()->encodeRestorableState(coder);
+    return coder.values();
+}
+
+void UIApplication::restoreState(const Value& state) {
+    const auto* values = state.as<Value::Dictionary>();
+    if (const UIWindow* window = keyWindow(); values && window && window->rootViewController())
+        window->rootViewController()->decodeRestorableState(NSCoder(*values));
+}
+
+} // namespace platform

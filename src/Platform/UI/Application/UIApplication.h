@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Platform/Foundation/NSCoder.h"
+#include "Platform/UI/Application/ApplicationNotifications.h"
+#include "Platform/UI/Application/UIWindow.h"
+#include "Platform/UI/Touches/TouchDispatcher.h"
+
+namespace platform {
+
+enum class UIApplicationState { active, background };
+
+/// The windows on screen, and the work of each frame. A device feeds it input and time, and composites its
+/// screen layer. Main thread only, except for the two settings, which any thread may read.
+class UIApplication : public Object {
+public:
+    static UIApplication& shared();
+
+    UIUserInterfaceLayoutDirection userInterfaceLayoutDirection() const {
+        return DeviceProfile::current()->layoutDirection;
+    }
+    UIContentSizeCategory preferredContentSizeCategory() const {
+        return DeviceProfile::current()->contentSizeCategory;
+    }
+
+    /// The windows that are not hidden, back to front. The application keeps them alive.
+    const std::vector<Ref<UIWindow>>& windows() const { return windows_; }
+    UIWindow* keyWindow() const { return keyWindow_.lock().get(); }
+
+    /// 0 while there is no status bar.
+    CGFloat statusBarHeight() const;
+
+    /// What the status bar and the shape of the screen take away.
+    UIEdgeInsets screenSafeAreaInsets() const;
+
+    UIApplicationState applicationState() const { return state_; }
+
+    /// Opens links. The host supplies it; without one, links lead nowhere.
+    std::function<void(const std::string& url)> urlOpener;
+    void openURL(const std::string& url) const;
+
+    /// Runs `block` once the next frame has been laid out.
+    void _performBlockAfterCATransactionCommits(Block block);
+
+    /// The state of the key window's controllers, as a value for a property list, and its way back.
+    Value saveState() const;
+    void restoreState(const Value& state);
+
+    // MARK: For the device
+
+    CALayer& screenLayer() const { return *screenLayer_; }
+
+    void sendTouch(const TouchInput& input);
+    void sendScrollWheel(CGPoint location, CGPoint distance);
+
+    /// Posts the notifications of going to the background and of coming back.
+    void setApplicationState(UIApplicationState state);
+
+    /// All of a frame but its pixels: display links, animations, and layout until it has settled.
+    void prepareFrame();
+
+    /// Whether a frame would show anything new even if no time had passed.
+    bool hasPendingChanges() const;
+
+    /// When the next frame is wanted, if ever.
+    std::optional<TimeInterval> nextFrameTime() const;
+
+    /// Takes every window off the screen and ends what is in flight.
+    void closeAllWindows();
+
+protected:
+    void init() override;
+
+private:
+    friend class UIWindow;
+
+    void windowDidChange(UIWindow& window);
+    void deviceDidChange(const DeviceProfile& previous);
+    UIView* hitTest(CGPoint location) const;
+
+    const Ref<CALayer> screenLayer_ = make<CALayer>();
+    std::vector<Ref<UIWindow>> windows_;
+    /// Also the hidden ones, which follow the device all the same.
+    std::vector<WeakRef<UIWindow>> allWindows_;
+    WeakRef<UIWindow> keyWindow_;
+    std::vector<Block> afterCommit_;
+    UIApplicationState state_ = UIApplicationState::active;
+    Subscription deviceChanges_;
+};
+
+} // namespace platform

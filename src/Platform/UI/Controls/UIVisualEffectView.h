@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Platform/UI/Controls/UIBlurEffect.h"
+#include "Platform/UI/Views/UIView.h"
+
+namespace platform {
+
+/// Shows what lies behind it through a material. A change of effect animates.
+class UIVisualEffectView : public UIView {
+public:
+    explicit UIVisualEffectView(Ref<UIVisualEffect> effect = nullptr) : effect_(std::move(effect)) {}
+
+    /// Fills the view. Subviews go here.
+    const Ref<UIView>& contentView() const { return contentView_; }
+
+    const Ref<UIVisualEffect>& effect() const { return effect_; }
+    void setEffect(Ref<UIVisualEffect> effect);
+
+protected:
+    void init() override;
+
+private:
+    void applyEffect();
+
+    Ref<UIVisualEffect> effect_;
+    const Ref<UIView> contentView_ = make<UIView>();
+    Subscription deviceChanges_;
+};
+
+} // namespace platform

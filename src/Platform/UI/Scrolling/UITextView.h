@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Platform/Graphics/TypesetText.h"
+#include "Platform/UI/Scrolling/UIScrollView.h"
+
+namespace platform {
+
+class UITextView;
+
+class UITextViewDelegate : public virtual UIScrollViewDelegate {
+public:
+    /// A link was tapped. True lets the application open it.
+    virtual bool textViewShouldInteractWithURL(UITextView&, const std::string& /*url*/, NSRange) {
+        return true;
+    }
+};
+
+/// A text to read, which scrolls unless told not to. Links take the tint colour and can be tapped. The
+/// delegate, if it is a `UITextViewDelegate`, is asked about them.
+class UITextView : public UIScrollView {
+public:
+    using UIScrollView::UIScrollView;
+
+    const std::string& text() const { return text_.string(); }
+    void setText(std::string_view text) { setAttributedText(NSAttributedString(text)); }
+    const NSAttributedString& attributedText() const { return text_; }
+    void setAttributedText(NSAttributedString text) { change(text_, std::move(text)); }
+
+    // These hold wherever the text has no attributes of its own.
+    const std::optional<UIFont>& font() const { return font_; }
+    void setFont(std::optional<UIFont> font) { change(font_, font); }
+    void setTextColor(UIColor color) { change(textColor_, color); }
+    void setTextAlignment(NSTextAlignment alignment) { change(alignment_, alignment); }
+
+    UIEdgeInsets textContainerInset() const { return textContainerInset_; }
+    void setTextContainerInset(UIEdgeInsets inset) { change(textContainerInset_, inset); }
+
+    /// More room at both ends of every line.
+    CGFloat lineFragmentPadding() const { return lineFragmentPadding_; }
+    void setLineFragmentPadding(CGFloat padding) { change(lineFragmentPadding_, padding); }
+
+    /// 0 is no limit. A text that is cut short ends in an ellipsis.
+    int maximumNumberOfLines() const { return maximumNumberOfLines_; }
+    void setMaximumNumberOfLines(int count) { change(maximumNumberOfLines_, count); }
+
+    /// The lines at the view's present width, measured from the corner of `textRect()`.
+    const TypesetText& typesetText() const { return typeset(shown_, bounds().width()); }
+    CGRect textRect() const;
+
+    CGSize sizeThatFits(CGSize size) const override;
+
+protected:
+    void init() override;
+    void layoutSubviews() override;
+    void tintColorDidChange() override { textDidChange(); }
+
+private:
+    class Page;
+
+    struct Typeset {
+        CGFloat width = 0;
+        Ref<const TypesetText> text;
+    };
+
+    template <class T>
+    void change(T& field, T value) {
+        if (field == value)
+            return;
+        field = std::move(value);
+        textDidChange();
+    }
+
+    void textDidChange();
+    UIEdgeInsets textInsets() const;
+    const TypesetText& typeset(Typeset& cache, CGFloat viewWidth) const;
+    const NSAttributedString::Run* linkAt(CGPoint point) const;
+    void followLinkAt(CGPoint point);
+
+    NSAttributedString text_;
+    std::optional<UIFont> font_;
+    UIColor textColor_ = UIColor::black();
+    NSTextAlignment alignment_ = NSTextAlignment::natural;
+    UIEdgeInsets textContainerInset_{8, 0, 8, 0};
+    CGFloat lineFragmentPadding_ = 5;
+    int maximumNumberOfLines_ = 0;
+
+    Ref<Page> page_;
+    mutable Typeset shown_, fitted_;
+};
+
+} // namespace platform
