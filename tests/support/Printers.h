@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Graphics/Geometry.h"
+#include "Platform/Graphics/UIColor.h"
 
 #include <ostream>
 
@@ -22,6 +22,11 @@ inline std::ostream& operator<<(std::ostream& out, const CGRect& rect) {
 inline std::ostream& operator<<(std::ostream& out, UIEdgeInsets insets) {
     return out << '{' << insets.top << ", " << insets.left << ", " << insets.bottom << ", " << insets.right
                << '}';
+}
+
+inline std::ostream& operator<<(std::ostream& out, UIColor color) {
+    return out << "rgba(" << color.red << ", " << color.green << ", " << color.blue << ", " << color.alpha
+               << ')';
 }
 
 } // namespace platform
