@@ -1,0 +1,75 @@
+#include "Tour.h"
+
+#include "Platform/Device/HeadlessDevice.h"
+
+#include "LibraryViewController.h"
+#include "SampleApp.h"
+
+#include <fmt/format.h>
+
+namespace example {
+namespace {
+
+class Tour {
+public:
+    explicit Tour(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    bool take() { return openLibrary() && unfoldPodcast() && scrollToEnd(); }
+
+private:
+    bool openLibrary() {
+        return stop("library",
+                    [&] { return device_.centerOf(firstRow()).y > library().view()->safeAreaInsets().top; });
+    }
+
+    bool unfoldPodcast() {
+        device_.tap(firstRow());
+        return stop("library-unfolded", [&] { return firstRow().isSelected(); });
+    }
+
+    bool scrollToEnd() {
+        const CGRect screen = app_.window().bounds();
+        const UIScrollView& list = library().scrollView();
+        const auto isAtEnd = [&] {
+            return list.contentOffset() == list.clampedContentOffset({0, greatestFiniteLength});
+        };
+        for (int flings = 0; flings < 10 && !isAtEnd(); ++flings) {
+            device_.drag({screen.midX(), screen.height() * 0.7}, {screen.midX(), screen.height() * 0.3}, 0.12,
+                         HeadlessDevice::Release::whileMoving);
+            device_.settle();
+        }
+        return stop("library-end", isAtEnd);
+    }
+
+    /// Lets things come to rest and takes the picture, also of a stop that was missed.
+    bool stop(const std::string& name, const std::function<bool()>& isReached) {
+        device_.settle();
+        const std::filesystem::path picture = folder_ / (name + ".png");
+        const char* failure = !device_.savePNG(picture) ? "could not be written"
+                              : !isReached()            ? "was not reached"
+                                                        : nullptr;
+        if (failure)
+            fmt::print(stderr, "{} {}\n", picture.string(), failure);
+        else
+            fmt::print("{}\n", picture.string());
+        return !failure;
+    }
+
+    LibraryViewController& library() const { return app_.library(); }
+    PodcastRow& firstRow() const { return *library().rows().front(); }
+
+    const std::filesystem::path folder_;
+    const ScratchSettings settings_;
+    HeadlessDevice device_;
+    const SampleApp app_;
+};
+
+} // namespace
+
+bool takeTour(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return Tour(folder).take();
+}
+
+} // namespace example

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Drives the example in a real window on a virtual display, and requires the window to show the very
+# pictures that the headless tour takes. Usage: window.sh EXAMPLE
+set -euo pipefail
+example=$1
+
+if [ -z "${ON_VIRTUAL_DISPLAY:-}" ]; then
+    # Large enough for the window to show the frame pixel for pixel.
+    ON_VIRTUAL_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1000x1800x24' "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work SDL_VIDEODRIVER=x11
+
+"$example" --tour "$work" >/dev/null
+"$example" &
+app=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^CorvelUI$')
+
+# The status bar is left out, because it shows the time.
+expect_picture() {
+    local below_status_bar='[750x1536+0+88]' differing deadline=$((SECONDS + 60))
+    while [ $SECONDS -lt $deadline ]; do
+        import -window "$window" "$work/window.ppm"
+        differing=$(compare -metric AE "$work/window.ppm$below_status_bar" "$work/$1.png$below_status_bar" \
+            null: 2>&1) && return
+    done
+    echo "The window does not show $1.png: $differing pixels differ" >&2
+    exit 1
+}
+
+point_at() { xdotool mousemove --window "$window" $(($1 * 2)) $(($2 * 2)); }
+
+expect_picture library
+
+point_at 187 156
+xdotool click 1
+expect_picture library-unfolded
+
+point_at 187 700
+xdotool mousedown 1
+for y in $(seq 680 -40 120); do point_at 187 "$y"; done
+xdotool mouseup 1
+expect_picture library-end
+
+xdotool windowfocus "$window" key q
+wait "$app"
