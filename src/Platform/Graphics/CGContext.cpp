@@ -19,6 +19,8 @@ cairo_operator_t operatorFor(CGBlendMode mode) {
         return CAIRO_OPERATOR_SOURCE;
     case CGBlendMode::sourceIn:
         return CAIRO_OPERATOR_IN;
+    case CGBlendMode::sourceAtop:
+        return CAIRO_OPERATOR_ATOP;
     case CGBlendMode::normal:
         break;
     }

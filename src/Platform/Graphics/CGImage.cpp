@@ -36,6 +36,32 @@ cairo_status_t readFromView(void* closure, unsigned char* destination, unsigned 
     return CAIRO_STATUS_SUCCESS;
 }
 
+CGSize pixelsFitting(CGSize size, CGSize limit) {
+    if (size.isEmpty())
+        return {};
+    const CGFloat factor =
+        limit.isEmpty() ? 1 : std::min(limit.width / size.width, limit.height / size.height);
+    return {std::max(1.0, std::round(size.width * factor)), std::max(1.0, std::round(size.height * factor))};
+}
+
+Ref<const CGImage> renderDocument(std::string_view svg, const std::function<CGSize(CGSize)>& pixelsForSize) {
+    const std::lock_guard lock(fontMutex()); // A document may hold text.
+    const std::unique_ptr<RsvgHandle, void (*)(void*)> document(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr),
+        g_object_unref);
+    CGSize size;
+    if (!document || !rsvg_handle_get_intrinsic_size_in_pixels(document.get(), &size.width, &size.height))
+        return nullptr;
+    const CGSize pixels = pixelsForSize(size);
+    if (!CGImage::canHaveSize(pixels.width, pixels.height))
+        return nullptr;
+    const auto image = std::make_shared<CGImage>(pixels.width, pixels.height);
+    const CGContext context(*image);
+    const RsvgRectangle viewport{0, 0, pixels.width, pixels.height};
+    return rsvg_handle_render_document(document.get(), cairoOf(context), &viewport, nullptr) ? image
+                                                                                             : nullptr;
+}
+
 } // namespace
 
 CGImage::CGImage(int width, int height)
@@ -61,20 +87,25 @@ Ref<const CGImage> CGImage::decodePNG(std::string_view bytes) {
 }
 
 Ref<const CGImage> CGImage::renderSVG(std::string_view bytes, CGFloat scale) {
-    const std::lock_guard lock(fontMutex()); // A document may hold text.
-    const std::unique_ptr<RsvgHandle, void (*)(void*)> document(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), nullptr),
-        g_object_unref);
-    CGSize size;
-    if (!document || !rsvg_handle_get_intrinsic_size_in_pixels(document.get(), &size.width, &size.height))
+    return renderDocument(bytes, [&](CGSize size) {
+        return CGSize{std::round(size.width * scale), std::round(size.height * scale)};
+    });
+}
+
+Ref<const CGImage> CGImage::decodeFitting(std::string_view bytes, CGSize limit) {
+    if (!bytes.starts_with("\x89PNG"))
+        return renderDocument(bytes, [&](CGSize size) { return pixelsFitting(size, limit); });
+    const auto image = decodePNG(bytes);
+    return image ? image->scaledToFit(limit) : nullptr;
+}
+
+Ref<const CGImage> CGImage::scaledToFit(CGSize limit) const {
+    const CGSize size = pixelsFitting(bounds().size, limit);
+    if (!canHaveSize(size.width, size.height))
         return nullptr;
-    const RsvgRectangle viewport{0, 0, std::round(size.width * scale), std::round(size.height * scale)};
-    if (!canHaveSize(viewport.width, viewport.height))
-        return nullptr;
-    const auto image = std::make_shared<CGImage>(viewport.width, viewport.height);
-    const CGContext context(*image);
-    return rsvg_handle_render_document(document.get(), cairoOf(context), &viewport, nullptr) ? image
-                                                                                             : nullptr;
+    const auto image = std::make_shared<CGImage>(size.width, size.height);
+    CGContext(*image).draw(*this, image->bounds());
+    return image;
 }
 
 bool CGImage::writePNG(const std::filesystem::path& path) const {

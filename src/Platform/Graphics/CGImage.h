@@ -26,6 +26,13 @@ public:
     /// Draws an SVG document with `scale` pixels to each of its units. It cannot refer to other files.
     static Ref<const CGImage> renderSVG(std::string_view bytes, CGFloat scale);
 
+    /// A PNG or SVG picture, as large as fits in `limit` pixels, or at its own size if that is empty. None
+    /// for anything else.
+    static Ref<const CGImage> decodeFitting(std::string_view bytes, CGSize limit);
+
+    /// A copy of the same shape, as large as fits in `limit` pixels. None for an absurd size.
+    Ref<const CGImage> scaledToFit(CGSize limit) const;
+
     bool writePNG(const std::filesystem::path& path) const;
 
     int width() const { return width_; }

@@ -10,6 +10,7 @@ enum class CGBlendMode {
     clear = 16,
     copy = 17,
     sourceIn = 18,
+    sourceAtop = 20,
 };
 
 /// An sRGB colour, not premultiplied. Components outside 0…1 are kept, and clamped when drawn.

@@ -14,8 +14,10 @@ constexpr CGFloat leastTouchableAlpha = 0.01;
 
 } // namespace
 
-UIView::UIView(CGRect frame)
-    : layer_(make<CALayer>(frame)), constraints_(std::make_unique<ViewConstraints>(*this)) {
+UIView::UIView(CGRect frame) : UIView(make<CALayer>(frame)) {}
+
+UIView::UIView(Ref<CALayer> layer)
+    : layer_(std::move(layer)), constraints_(std::make_unique<ViewConstraints>(*this)) {
     layer_->setDelegate(this);
 }
 

@@ -260,6 +260,9 @@ public:
     Object& asObject() final { return *this; }
 
 protected:
+    /// For a view that is shown by a special kind of layer.
+    explicit UIView(Ref<CALayer> layer);
+
     /// Places the subviews that have constraints. An override places the others.
     virtual void layoutSubviews();
     virtual void updateConstraints() {}
