@@ -3,11 +3,16 @@
 #include "CorvelUI/Utilities/Namespace.h"
 #include "Platform/Graphics/Geometry.h"
 
+namespace platform {
+struct UITraitCollection;
+}
+
 namespace corvel {
 
 /// `scale`, or the main screen's when it is negative or approximately 0, as it is for a view outside a
 /// window.
 CGFloat safeDisplayScale(CGFloat scale);
+CGFloat safeDisplayScale(const UITraitCollection& traits);
 
 /// Whatever can say how many pixels there are to a point.
 template <class T>

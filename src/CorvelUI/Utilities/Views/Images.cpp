@@ -1,0 +1,49 @@
+#include "CorvelUI/Utilities/Views/Images.h"
+
+#include "CorvelUI/Utilities/Geometry/Comparison.h"
+#include "Platform/Graphics/CGContext.h"
+#include "Platform/UI/Application/UIScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvel {
+
+Ref<UIImage> applying(const UIImage& image, UIColor tintColor) {
+    return image._flatImageWithColor(tintColor);
+}
+
+Ref<UIImage> stretchableImage(UIColor fillColor, CGFloat cornerRadius) {
+    const CGFloat radius = cornerRadius > 0 ? cornerRadius : 0;
+    const CGRect square{0, 0, 2 * radius + 1, 2 * radius + 1};
+    const auto image = UIImage::render(square.size, UIScreen::main().scale(), [&](CGContext& context) {
+        context.fill(CGPath::roundedRect(square, radius), fillColor);
+    });
+    if (!image)
+        return nullptr;
+    const int cap = static_cast<int>(radius);
+    return image->stretchableImage(cap, cap);
+}
+
+Ref<UIImage> singlePointImage(UIColor fillColor) {
+    return stretchableImage(fillColor);
+}
+
+Ref<UIImage> byCroppingTo(const UIImage& image, CGRect rect) {
+    if (isApproximatelyEqual(rect.size, CGSize()))
+        return nullptr;
+    const CGFloat scale = isApproximatelyEqual(image.scale(), 1) ? 1 : image.scale();
+    const auto pixels = image.cgImage()->cropped({rect.origin * scale, rect.size * scale});
+    return pixels ? make<UIImage>(pixels, image.scale()) : nullptr;
+}
+
+Ref<UIImage> byCroppingToUniformCenter(const Ref<UIImage>& image) {
+    const auto [width, height] = image->size();
+    if (isApproximatelyEqual(width, height))
+        return image;
+    const CGFloat side = std::min(width, height);
+    return byCroppingTo(*image,
+                        {std::round((width - side) / 2), std::round((height - side) / 2), side, side});
+}
+
+} // namespace corvel
