@@ -64,7 +64,8 @@ UITraitCollection UIView::inheritedTraits() const {
 }
 
 void UIView::updateTraits() {
-    if (!window_)
+    // A superview that has yet to hear of its own traits will pass them on when it does.
+    if (!window_ || (superview_ && !superview_->traits_))
         return;
     UITraitCollection traits = inheritedTraits();
     if (controller_)
