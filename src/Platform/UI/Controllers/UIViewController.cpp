@@ -54,6 +54,13 @@ void UIViewController::setAdditionalSafeAreaInsets(UIEdgeInsets insets) {
 void UIViewController::setTitle(std::string title) {
     title_ = std::move(title);
     navigationItem().setTitle(title_);
+    if (!tabBarItem_)
+        didChange("tabBarItem");
+}
+
+void UIViewController::setTabBarItem(Ref<UITabBarItem> item) {
+    tabBarItem_ = std::move(item);
+    didChange("tabBarItem");
 }
 
 UINavigationItem& UIViewController::navigationItem() {

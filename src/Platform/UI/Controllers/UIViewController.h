@@ -8,6 +8,7 @@ namespace platform {
 
 class UINavigationController;
 class UINavigationItem;
+class UITabBarItem;
 
 /// Owns a view and the controllers whose views lie in it. Owned by its parent or its window. Main thread
 /// only. The callbacks do nothing unless they say so.
@@ -39,6 +40,10 @@ public:
     void setTitle(std::string title);
     UINavigationItem& navigationItem();
     UINavigationController* navigationController() const;
+
+    /// Observable. A tab without one shows its title.
+    const Ref<UITabBarItem>& tabBarItem() const { return tabBarItem_; }
+    void setTabBarItem(Ref<UITabBarItem> item);
 
     // MARK: Containment
 
@@ -141,6 +146,7 @@ private:
     UIEdgeInsets additionalSafeAreaInsets_;
     std::string title_;
     Ref<UINavigationItem> navigationItem_;
+    Ref<UITabBarItem> tabBarItem_;
     std::optional<std::string> restorationIdentifier_;
     RestorationClass restorationClass_;
 };
