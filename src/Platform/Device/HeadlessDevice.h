@@ -3,6 +3,8 @@
 #include "Platform/Device/Device.h"
 #include "Platform/UI/Touches/UITouch.h"
 
+#include <map>
+
 namespace platform {
 
 class UIView;
