@@ -1,6 +1,7 @@
 #include "CorvelUI/Utilities/Views/Images.h"
 
 #include "CorvelUI/Utilities/Geometry/Comparison.h"
+#include "Platform/Foundation/Log.h"
 #include "Platform/Graphics/CGContext.h"
 #include "Platform/UI/Application/UIScreen.h"
 
@@ -44,6 +45,13 @@ Ref<UIImage> byCroppingToUniformCenter(const Ref<UIImage>& image) {
     const CGFloat side = std::min(width, height);
     return byCroppingTo(*image,
                         {std::round((width - side) / 2), std::round((height - side) / 2), side, side});
+}
+
+Ref<UIImage> requiredImage(std::string_view name, CGFloat scale) {
+    auto image = UIImage::named(name, scale);
+    if (!image)
+        fatalError("The host has no image named " + std::string(name) + ".");
+    return image;
 }
 
 } // namespace corvel

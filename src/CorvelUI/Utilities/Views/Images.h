@@ -19,4 +19,7 @@ Ref<UIImage> byCroppingTo(const UIImage& image, CGRect rect);
 /// The largest square in the middle of the image; the image itself if it is square.
 Ref<UIImage> byCroppingToUniformCenter(const Ref<UIImage>& image);
 
+/// The host's image of that name, which it is a programmer error to lack. Scale 0 is the screen's.
+Ref<UIImage> requiredImage(std::string_view name, CGFloat scale = 0);
+
 } // namespace corvel

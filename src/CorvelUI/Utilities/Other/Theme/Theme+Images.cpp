@@ -14,10 +14,7 @@ namespace {
 
 /// Scale 0 is the screen's.
 Ref<UIImage> requiredAsset(AssetIdentifier identifier, CGFloat scale = 0) {
-    auto image = UIImage::named(rawValue(identifier), scale);
-    if (!image)
-        fatalError("The host has no image named " + std::string(rawValue(identifier)) + ".");
-    return image;
+    return requiredImage(rawValue(identifier), scale);
 }
 
 Ref<UIImage> makeClearPoint() {
