@@ -32,10 +32,14 @@ public:
     }
 
     std::optional<std::string> showNotesPlainText() const override { return std::nullopt; }
-    std::optional<platform::NSAttributedString> showNotesAttributedText() const override { return std::nullopt; }
+    std::optional<platform::NSAttributedString> showNotesAttributedText() const override {
+        return std::nullopt;
+    }
     bool prefersShowNotesOverDescription() const override { return false; }
 
-    platform::DispatchQueue& artworkCatalogQueue() const override { return platform::DispatchQueue::global(); }
+    platform::DispatchQueue& artworkCatalogQueue() const override {
+        return platform::DispatchQueue::global();
+    }
     Ref<platform::UIImage> podcastPlaceholderImage(platform::CGSize) const override { return nullptr; }
     Ref<corvel::KDHVNVideoView> currentItemVideoView() const override { return nullptr; }
     Ref<corvel::VideoOverlayViewProtocol> videoOverlayView() override { return nullptr; }
@@ -45,8 +49,8 @@ public:
     platform::TimeInterval autoStopTimeRemaining() const override { return 0; }
 
 private:
-    const platform::Subscription pathObservation_ =
-        player->observeKey(std::string(platform::HVNPlayer::playerPathKey), [this] { didChange(metadataPlayerPathKey); });
+    const platform::Subscription pathObservation_ = player->observeKey(
+        std::string(platform::HVNPlayer::playerPathKey), [this] { didChange(metadataPlayerPathKey); });
 };
 
 } // namespace support

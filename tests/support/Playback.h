@@ -9,7 +9,8 @@ namespace support {
 
 inline platform::HVNQueueItem episode(std::string title, platform::TimeInterval duration = 100) {
     using namespace platform;
-    return {make<MPModelPodcastEpisode>(MPModelContentItem::Basics{.title = std::move(title), .duration = duration})};
+    return {make<MPModelPodcastEpisode>(
+        MPModelContentItem::Basics{.title = std::move(title), .duration = duration})};
 }
 
 inline platform::HVNQueueItem liveEpisode(std::string title) {

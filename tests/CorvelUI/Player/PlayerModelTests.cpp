@@ -50,9 +50,9 @@ TEST(PlayerProtocol, TheRouteCanBeObservedThroughThePath) {
     const auto host = make<HostPlayer>();
     const auto kitchen = make<MPAVRoute>(MPAVRoute::Kind::speaker, "Kitchen");
     Ref<Object> seen;
-    const auto observation =
-        observeKeyPath(*host, "metadataPlayerPath.route", KeyValueObservingOptions::new_,
-                       [&](const KeyValueChange& change) { seen = std::any_cast<Ref<Object>>(change.newValue); });
+    const auto observation = observeKeyPath(
+        *host, "metadataPlayerPath.route", KeyValueObservingOptions::new_,
+        [&](const KeyValueChange& change) { seen = std::any_cast<Ref<Object>>(change.newValue); });
     host->selectRoute(kitchen);
     EXPECT_EQ(seen, kitchen);
 }
@@ -122,7 +122,8 @@ TEST(MetadataPlaceholder, StandsInOnlyForAKnownOtherApp) {
     for (const auto& path : {makePlayer()->playerPath(), pathOf({.displayName = "Nameless"}), {}})
         EXPECT_FALSE(CorvelMetadataPlaceholder::forPlayerPath(path));
 
-    const auto placeholder = CorvelMetadataPlaceholder::forPlayerPath(pathOf({"org.example.radio", "Radio"})).value();
+    const auto placeholder =
+        CorvelMetadataPlaceholder::forPlayerPath(pathOf({"org.example.radio", "Radio"})).value();
     EXPECT_EQ(placeholder.appName, "Radio");
     Ref<UIImage> shown;
     const auto destination = make<Object>();

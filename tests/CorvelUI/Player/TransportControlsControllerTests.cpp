@@ -43,7 +43,9 @@ protected:
         RunLoop::main().runUntilIdle();
     }
 
-    void preferSkipping() { player->setCapabilities({.backwardJumpIntervals = {}, .forwardJumpIntervals = {}}); }
+    void preferSkipping() {
+        player->setCapabilities({.backwardJumpIntervals = {}, .forwardJumpIntervals = {}});
+    }
 
     const Ref<HVNPlayer> player = makePlayer();
     TransportControlsController controller;
@@ -127,10 +129,12 @@ TEST_F(TransportControls, SkipCanBeHeldEvenWithNothingToSkipTo) {
 }
 
 TEST_F(TransportControls, AStarHasRequestsButNoHandlers) {
-    for (const auto& [filled, feedback] : {std::pair{false, HVNFeedback::liked}, {true, HVNFeedback::disliked}}) {
+    for (const auto& [filled, feedback] :
+         {std::pair{false, HVNFeedback::liked}, {true, HVNFeedback::disliked}}) {
         const auto response = responseOf(*player);
         EXPECT_FALSE(Configuration(Description::star(filled), *response).isEnabled());
-        HVNPlayerChangeRequest::performRequest(Description::star(filled).commandRequest(*response, touchUpInside));
+        HVNPlayerChangeRequest::performRequest(
+            Description::star(filled).commandRequest(*response, touchUpInside));
         RunLoop::main().runUntilIdle();
         EXPECT_EQ(player->queue().current()->feedback, feedback);
     }
@@ -142,7 +146,8 @@ protected:
     static void provide(const std::string& name, int size) {
         const std::string side = '"' + std::to_string(size) + '"';
         writeFile("Resources/Images/" + name + ".svg",
-                  R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40" width=)" + side + " height=" + side +
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40" width=)" + side +
+                      " height=" + side +
                       R"(><circle cx="20" cy="20" r="19" fill="none" stroke="currentColor"/></svg>)");
     }
 
@@ -167,7 +172,8 @@ TEST_F(TransportImages, EachDescriptionHasItsAssetInEachStyle) {
     };
     int size = 20;
     for (const auto& [description, large, small] : cases) {
-        for (const auto& [style, name] : {std::pair{Description::Style::corvel, large}, {miniPlayer, small}}) {
+        for (const auto& [style, name] :
+             {std::pair{Description::Style::corvel, large}, {miniPlayer, small}}) {
             if (!name.empty())
                 provide(name, ++size);
             const auto found = image(description, style);

@@ -16,7 +16,9 @@ class PlayerThreads : public testing::Test {
 protected:
     Ref<HVNPlayerResponse> response() { return responseOf(*player); }
     Ref<HVNPlayerResponseTracklist> tracklist() { return response()->tracklist(); }
-    Ref<HVNPlayerResponseItem> item(long index = 0) { return tracklist()->items().itemAtIndexPath({0, index}); }
+    Ref<HVNPlayerResponseItem> item(long index = 0) {
+        return tracklist()->items().itemAtIndexPath({0, index});
+    }
     HVNSeekCommand seek() { return item()->seekCommand().value(); }
     HVNChangeItemCommand change() { return tracklist()->changeItemCommand().value(); }
     HVNReorderCommand reorder() { return tracklist()->reorderCommand().value(); }
@@ -30,7 +32,9 @@ protected:
         RunLoop::main().runUntilIdle();
         return outcome;
     }
-    static void succeed(const Ref<HVNPlayerCommandRequest>& request) { EXPECT_EQ(perform(request), std::nullopt); }
+    static void succeed(const Ref<HVNPlayerCommandRequest>& request) {
+        EXPECT_EQ(perform(request), std::nullopt);
+    }
     static void wait(TimeInterval time) { RunLoop::main().advance(time); }
 
     void expectAt(const std::string& titles, TimeInterval elapsedTime, HVNPlayerState state) {
@@ -69,7 +73,8 @@ TEST_F(PlayerThreads, AnItemThatEndsGivesWayAndTheLastStaysAtItsEnd) {
     std::vector<HVNPlayerState> posted;
     const auto observation = NotificationCenter::defaultCenter().addObserver(
         MPAVControllerPlaybackStateChangedNotification, player.get(), [&](const Notification& notification) {
-            posted.push_back(std::any_cast<HVNPlayerState>(notification.userInfo.at(MPAVControllerNewStateParameter)));
+            posted.push_back(
+                std::any_cast<HVNPlayerState>(notification.userInfo.at(MPAVControllerNewStateParameter)));
         });
     player->setPlaybackRate(2);
     player->play();
@@ -190,7 +195,8 @@ TEST_F(PlayerThreads, EditingTheQueueLeavesPlaybackAlone) {
     succeed(tracklist()->resetCommand().clear());
     wait(500);
     expectAt("", 0, stopped);
-    EXPECT_FALSE(response()->play() || tracklist()->playingItemIndexPath() || tracklist()->changeItemCommand());
+    EXPECT_FALSE(response()->play() || tracklist()->playingItemIndexPath() ||
+                 tracklist()->changeItemCommand());
     player->insertNext(episode("N"));
     EXPECT_EQ(item()->duration().duration, 100);
 }
@@ -235,7 +241,8 @@ TEST_F(PlayerThreads, ThePathFollowsTheActiveRoute) {
     const auto kitchen = make<MPAVRoute>(MPAVRoute::Kind::speaker, "Kitchen");
     const auto local = player->playerPath();
     int pathChanges = 0;
-    const auto observation = player->observeKey(std::string(HVNPlayer::playerPathKey), [&] { ++pathChanges; });
+    const auto observation =
+        player->observeKey(std::string(HVNPlayer::playerPathKey), [&] { ++pathChanges; });
 
     MPAVRoutingController::systemRoute()->setOutput(MPAVRoute::Kind::deviceAccessory, "Headphones");
     EXPECT_TRUE(local->route()->isDeviceRoute());

@@ -75,7 +75,8 @@ TEST_F(RequestControllerThreads, ChangesOfOneTurnComeAsOneResponseAndPlainPlayba
 
     RunLoop::main().advance(2);
     EXPECT_EQ(deliveredCount(), 4u);
-    EXPECT_EQ(acceptLatest()->tracklist()->items().itemAtIndexPath({0, 0})->entryID(), player->queue().current()->id);
+    EXPECT_EQ(acceptLatest()->tracklist()->items().itemAtIndexPath({0, 0})->entryID(),
+              player->queue().current()->id);
 }
 
 TEST_F(RequestControllerThreads, TheTracklistStartsAtThePlayingItemAndWidensWithTheRange) {
@@ -87,8 +88,9 @@ TEST_F(RequestControllerThreads, TheTracklistStartsAtThePlayingItemAndWidensWith
         const auto tracklist = acceptLatest()->tracklist();
         const auto& items = tracklist->items();
         EXPECT_EQ(items.totalItemCount(), count);
-        EXPECT_EQ(items.itemAtIndexPath(tracklist->playingItemIndexPath().value())->metadataObject()->anyObject(),
-                  player->queue().current()->item.content);
+        EXPECT_EQ(
+            items.itemAtIndexPath(tracklist->playingItemIndexPath().value())->metadataObject()->anyObject(),
+            player->queue().current()->item.content);
         EXPECT_FALSE(items.indexPathForGlobalIndex(-1) || items.indexPathForGlobalIndex(count));
         EXPECT_FALSE(items.itemAtIndexPath({0, count}) || items.itemAtIndexPath({1, 0}));
     }

@@ -6,11 +6,13 @@
 
 namespace corvel {
 
-std::optional<CorvelMetadataPlaceholder> CorvelMetadataPlaceholder::forPlayerPath(const Ref<HVNPlayerPath>& playerPath) {
+std::optional<CorvelMetadataPlaceholder>
+CorvelMetadataPlaceholder::forPlayerPath(const Ref<HVNPlayerPath>& playerPath) {
     if (!playerPath || isSystemOndrelPath(*playerPath) || !playerPath->bundleID())
         return std::nullopt;
     return CorvelMetadataPlaceholder{
-        .artwork = MPArtworkCatalog::staticArtworkCatalogWithImage(requiredImage("Corvel-Artwork-Placeholder")),
+        .artwork =
+            MPArtworkCatalog::staticArtworkCatalogWithImage(requiredImage("Corvel-Artwork-Placeholder")),
         .appName = playerPath->representedBundleDisplayName(),
     };
 }

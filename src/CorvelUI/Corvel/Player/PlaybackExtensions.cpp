@@ -24,7 +24,8 @@ Ref<MPModelPlayEvent> currentPlayEvent(const Ref<HVNPlayerResponseTracklist>& tr
     const auto playing = tracklist ? tracklist->playingItemIndexPath() : std::nullopt;
     if (!playing)
         return nullptr;
-    const Ref<MPModelGenericObject>& metadata = tracklist->items().sectionAtIndex(playing->section())->metadataObject;
+    const Ref<MPModelGenericObject>& metadata =
+        tracklist->items().sectionAtIndex(playing->section())->metadataObject;
     if (!metadata || !metadata->anyObject())
         return nullptr;
     const Ref<MPModelObject>& source = metadata->anyObject();

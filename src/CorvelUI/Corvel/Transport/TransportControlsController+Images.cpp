@@ -1,7 +1,7 @@
 #include "CorvelUI/Corvel/Transport/TransportControlsController.h"
 
-#include "CorvelUI/Utilities/Views/Images.h"
 #include "CorvelUI/Utilities/Other/Theme/Theme.h"
+#include "CorvelUI/Utilities/Views/Images.h"
 #include "Platform/Media/Widgets/VTUTransportButton.h"
 #include "Platform/UI/Application/UIScreen.h"
 
@@ -22,7 +22,8 @@ struct JumpLook {
 
 constexpr JumpLook largeJumpForward{"Corvel-Transport-SkipForward", "SorvaneCorvelTransportSkipForward ", 10};
 constexpr JumpLook largeJumpBack{"Corvel-Transport-SkipBack", "SorvaneCorvelTransportSkipBackward ", 10};
-constexpr JumpLook smallJumpForward{"CorvelMiniPlayerSkipForward", "SorvaneMiniPlayerTransportSkipForward ", 8};
+constexpr JumpLook smallJumpForward{"CorvelMiniPlayerSkipForward", "SorvaneMiniPlayerTransportSkipForward ",
+                                    8};
 
 /// A triangle looks centred only when it sits a little to the right.
 constexpr UIEdgeInsets playAlignmentInsets{.right = 4};
@@ -38,7 +39,8 @@ Ref<UIImage> jumpImage(const JumpLook& look, TimeInterval interval) {
     const Ref<UIImage> base = requiredImage(look.assetName);
     return Theme::cachedObject(std::string(look.cacheKeyPrefix) + decimalText(interval), [&] {
         return VTUTransportButton::skipIntervalImageForInterval(
-            interval, *base, UIFont::systemFont(look.fontSize, UIFontWeight::semibold), UIScreen::main().scale());
+            interval, *base, UIFont::systemFont(look.fontSize, UIFontWeight::semibold),
+            UIScreen::main().scale());
     });
 }
 
@@ -71,7 +73,8 @@ struct SmallImage {
     }
     Ref<UIImage> operator()(Description::Star) const { return nullptr; }
     Ref<UIImage> operator()(Description::Skip skip) const {
-        return skip.direction == HVNPlayerDirection::forwards ? requiredImage("MiniPlayer-Transport-Next") : nullptr;
+        return skip.direction == HVNPlayerDirection::forwards ? requiredImage("MiniPlayer-Transport-Next")
+                                                              : nullptr;
     }
     Ref<UIImage> operator()(Description::Play) const { return requiredImage("MiniPlayer-Transport-Play"); }
     Ref<UIImage> operator()(Description::Pause) const { return requiredImage("MiniPlayer-Transport-Pause"); }

@@ -12,7 +12,8 @@ using Description = Configuration::Description;
 using Request = Ref<HVNPlayerCommandRequest>;
 
 Request firstOffered(std::initializer_list<Request> requests) {
-    const auto offered = std::ranges::find_if(requests, [](const Request& request) { return request != nullptr; });
+    const auto offered =
+        std::ranges::find_if(requests, [](const Request& request) { return request != nullptr; });
     return offered == requests.end() ? nullptr : *offered;
 }
 
@@ -26,7 +27,8 @@ struct TapRequest {
     }
 
     Request operator()(Description::Star star) const {
-        return item ? (star.filled ? item->dislikeCommand() : item->likeCommand()).changeValue(true) : nullptr;
+        return item ? (star.filled ? item->dislikeCommand() : item->likeCommand()).changeValue(true)
+                    : nullptr;
     }
 
     Request operator()(Description::Skip skip) const {

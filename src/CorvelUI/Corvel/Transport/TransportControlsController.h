@@ -16,8 +16,9 @@ class UIImage;
 
 namespace corvel {
 
-/// Turns a player's response into what the three transport buttons show and do. Each button takes the first of
-/// its candidates that the response can perform. A member of the screen that has the buttons. Main thread only.
+/// Turns a player's response into what the three transport buttons show and do. Each button takes the first
+/// of its candidates that the response can perform. A member of the screen that has the buttons. Main thread
+/// only.
 class TransportControlsController {
 public:
     struct ButtonConfiguration {
@@ -55,7 +56,8 @@ public:
             Handlers handlers(const HVNPlayerResponse& response) const;
 
             /// What `action` asks of the player, if `response` offers it.
-            Ref<HVNPlayerCommandRequest> commandRequest(const HVNPlayerResponse& response, Action action) const;
+            Ref<HVNPlayerCommandRequest> commandRequest(const HVNPlayerResponse& response,
+                                                        Action action) const;
 
             std::variant<Jump, Star, Skip, Play, Pause, Stop> kind;
         };

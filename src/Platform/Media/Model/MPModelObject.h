@@ -50,7 +50,8 @@ public:
     Ref<MPArtworkCatalog> artworkCatalog() const { return basics_.artwork ? basics_.artwork() : nullptr; }
 
 protected:
-    explicit MPModelContentItem(Basics basics) : MPModelObject(basics.identifiers), basics_(std::move(basics)) {}
+    explicit MPModelContentItem(Basics basics)
+        : MPModelObject(basics.identifiers), basics_(std::move(basics)) {}
 
 private:
     const Basics basics_;

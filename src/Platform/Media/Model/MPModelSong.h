@@ -24,7 +24,8 @@ public:
     };
 
     explicit MPModelSong(Basics basics) : MPModelSong(std::move(basics), {}) {}
-    MPModelSong(Basics basics, Details details) : MPModelContentItem(std::move(basics)), details_(std::move(details)) {}
+    MPModelSong(Basics basics, Details details)
+        : MPModelContentItem(std::move(basics)), details_(std::move(details)) {}
 
     const Ref<MPModelArtist>& artist() const { return details_.artist; }
     const Ref<MPModelAlbum>& album() const { return details_.album; }

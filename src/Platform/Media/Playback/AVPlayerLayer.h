@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Platform/Layers/CALayer.h"
+#include "Platform/Media/Playback/AVLayerVideoGravity.h"
 
 namespace platform {
-
-/// How a video fills a rectangle of another shape: stretched, whole, or cropped.
-enum class AVLayerVideoGravity { resize, resizeAspect, resizeAspectFill };
 
 /// The layer of a view that shows video. Its contents are the current frame.
 class AVPlayerLayer : public CALayer {

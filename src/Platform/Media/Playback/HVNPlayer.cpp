@@ -15,8 +15,8 @@ HVNPlayer::~HVNPlayer() {
 void HVNPlayer::init() {
     Object::init();
     followActiveRoute();
-    routeObservation_ = NotificationCenter::defaultCenter().addObserver(MPAVRouteDidChangeNotification, nullptr,
-                                                                        weakly(this, &HVNPlayer::followActiveRoute));
+    routeObservation_ = NotificationCenter::defaultCenter().addObserver(
+        MPAVRouteDidChangeNotification, nullptr, weakly(this, &HVNPlayer::followActiveRoute));
 }
 
 std::any HVNPlayer::valueForKey(std::string_view key) const {

@@ -62,18 +62,23 @@ public:
     const Ref<MPModelObject>& queueSource() const { return queueSource_; }
 
     /// Leaves the player paused at the start of the item at `currentIndex`, or stopped if there are no items.
-    void setQueue(std::vector<HVNQueueItem> items, size_t currentIndex = 0, Ref<MPModelObject> source = nullptr);
+    void setQueue(std::vector<HVNQueueItem> items, size_t currentIndex = 0,
+                  Ref<MPModelObject> source = nullptr);
     void insertNext(HVNQueueItem item);
     void append(HVNQueueItem item);
     bool move(HVNQueueEntryID id, HVNQueueEntryID after) { return announce(queue_.move(id, after)); }
     bool remove(HVNQueueEntryID id) { return announce(queue_.remove(id)); }
-    bool setFeedback(HVNQueueEntryID id, HVNFeedback feedback) { return announce(queue_.setFeedback(id, feedback)); }
+    bool setFeedback(HVNQueueEntryID id, HVNFeedback feedback) {
+        return announce(queue_.setFeedback(id, feedback));
+    }
 
     // MARK: Playback
 
     HVNPlayerState state() const { return state_; }
     const HVNPlayerItemDurationSnapshot& timing() const { return timing_; }
-    TimeInterval elapsedTime() const { return HVNPlayerItemDurationSnapshotGetElapsedTimeForCurrentTime(timing_); }
+    TimeInterval elapsedTime() const {
+        return HVNPlayerItemDurationSnapshotGetElapsedTimeForCurrentTime(timing_);
+    }
 
     /// An item that has ended starts again.
     bool play();

@@ -14,7 +14,8 @@ Ref<HVNPlayerCommandRequest> HVNPlayerCommand::request(HVNPlayerCommandRequest::
 // MARK: Seeking
 
 HVNSeekCommand::HVNSeekCommand(HVNPlayer& player, HVNQueueEntryID entry)
-    : HVNPlayerCommand(player), entry_(entry), backwardIntervals_(player.capabilities().backwardJumpIntervals),
+    : HVNPlayerCommand(player), entry_(entry),
+      backwardIntervals_(player.capabilities().backwardJumpIntervals),
       forwardIntervals_(player.capabilities().forwardJumpIntervals) {}
 
 Ref<HVNPlayerCommandRequest> HVNSeekCommand::changePositionToElapsedInterval(TimeInterval elapsedTime) const {
@@ -24,7 +25,8 @@ Ref<HVNPlayerCommandRequest> HVNSeekCommand::changePositionToElapsedInterval(Tim
 Ref<HVNPlayerCommandRequest> HVNSeekCommand::jumpByInterval(TimeInterval interval) const {
     if (interval == 0)
         return nullptr;
-    return requestWhileCurrent([interval](HVNPlayer& player) { return player.seek(player.elapsedTime() + interval); });
+    return requestWhileCurrent(
+        [interval](HVNPlayer& player) { return player.seek(player.elapsedTime() + interval); });
 }
 
 Ref<HVNPlayerCommandRequest> HVNSeekCommand::beginSeekWithDirection(HVNPlayerDirection direction) const {
@@ -40,7 +42,8 @@ Ref<HVNPlayerCommandRequest> HVNSeekCommand::endSeek() const {
     });
 }
 
-Ref<HVNPlayerCommandRequest> HVNSeekCommand::requestWhileCurrent(HVNPlayerCommandRequest::Command command) const {
+Ref<HVNPlayerCommandRequest>
+HVNSeekCommand::requestWhileCurrent(HVNPlayerCommandRequest::Command command) const {
     return request([entry = entry_, command = std::move(command)](HVNPlayer& player) {
         const HVNQueueEntry* current = player.queue().current();
         return current && current->id == entry && command(player);
@@ -98,8 +101,9 @@ bool HVNReorderCommand::canMoveItem(const HVNPlayerResponseItem& item) const {
 
 Ref<HVNPlayerCommandRequest> HVNReorderCommand::moveItem(const HVNPlayerResponseItem& item,
                                                          const HVNPlayerResponseItem& afterItem) const {
-    return request(
-        [entry = item.entryID(), after = afterItem.entryID()](HVNPlayer& player) { return player.move(entry, after); });
+    return request([entry = item.entryID(), after = afterItem.entryID()](HVNPlayer& player) {
+        return player.move(entry, after);
+    });
 }
 
 Ref<HVNPlayerCommandRequest> HVNResetCommand::clear() const {

@@ -21,7 +21,8 @@ private:
     WeakRef<HVNPlayer> player_;
 };
 
-/// Moves within one item. Its requests fail unless that item is current, so that a late one cannot move the next.
+/// Moves within one item. Its requests fail unless that item is current, so that a late one cannot move the
+/// next.
 class HVNSeekCommand : public HVNPlayerCommand {
 public:
     HVNSeekCommand(HVNPlayer& player, HVNQueueEntryID entry);

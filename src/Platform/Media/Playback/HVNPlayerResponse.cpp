@@ -4,7 +4,8 @@
 
 namespace platform {
 
-HVNPlayerResponse::HVNPlayerResponse(Ref<HVNPlayerPath> path, size_t tracklistLength) : playerPath_(std::move(path)) {
+HVNPlayerResponse::HVNPlayerResponse(Ref<HVNPlayerPath> path, size_t tracklistLength)
+    : playerPath_(std::move(path)) {
     const Ref<HVNPlayer> player = playerPath_->player();
     if (!player)
         return;

@@ -10,11 +10,13 @@ std::optional<IndexPath> HVNPlayerResponseTracklist::Items::indexPathForGlobalIn
     return IndexPath::forItem(index, 0);
 }
 
-Ref<HVNPlayerResponseItem> HVNPlayerResponseTracklist::Items::itemAtIndexPath(const IndexPath& indexPath) const {
+Ref<HVNPlayerResponseItem>
+HVNPlayerResponseTracklist::Items::itemAtIndexPath(const IndexPath& indexPath) const {
     return indexPath == indexPathForGlobalIndex(indexPath.item()) ? items_[indexPath.item()] : nullptr;
 }
 
-HVNPlayerResponseTracklist::HVNPlayerResponseTracklist(HVNPlayer& player, size_t length) : resetCommand_(player) {
+HVNPlayerResponseTracklist::HVNPlayerResponseTracklist(HVNPlayer& player, size_t length)
+    : resetCommand_(player) {
     const HVNQueue& queue = player.queue();
     if (!queue.current())
         return;

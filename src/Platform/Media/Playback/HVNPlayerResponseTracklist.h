@@ -19,7 +19,9 @@ public:
         long totalItemCount() const { return std::ssize(items_); }
         std::optional<IndexPath> indexPathForGlobalIndex(long index) const;
         Ref<HVNPlayerResponseItem> itemAtIndexPath(const IndexPath& indexPath) const;
-        const Section* sectionAtIndex(long index) const { return index == 0 && !items_.empty() ? &section_ : nullptr; }
+        const Section* sectionAtIndex(long index) const {
+            return index == 0 && !items_.empty() ? &section_ : nullptr;
+        }
 
     private:
         friend class HVNPlayerResponseTracklist;

@@ -16,7 +16,8 @@ enum class HVNFeedback { none, liked, disliked };
 /// Tells the entries of a queue apart, even two of the same item, and stays with an entry that moves.
 enum class HVNQueueEntryID : std::uint64_t {};
 
-/// Where an item stood at one moment, and how fast it was moving: enough to tell where it is at any later one.
+/// Where an item stood at one moment, and how fast it was moving: enough to tell where it is at any later
+/// one.
 struct HVNPlayerItemDurationSnapshot {
     /// By `Clock`.
     TimeInterval snapshotTime = 0;
@@ -33,9 +34,11 @@ struct HVNPlayerItemDurationSnapshot {
 };
 
 /// How far into the item playback is at `time`; never before its start or past its end.
-inline TimeInterval HVNPlayerItemDurationSnapshotGetElapsedTimeForCurrentTime(
-    const HVNPlayerItemDurationSnapshot& snapshot, TimeInterval time = Clock::now()) {
-    const TimeInterval elapsed = std::max(0.0, snapshot.elapsedTime + (time - snapshot.snapshotTime) * snapshot.rate);
+inline TimeInterval
+HVNPlayerItemDurationSnapshotGetElapsedTimeForCurrentTime(const HVNPlayerItemDurationSnapshot& snapshot,
+                                                          TimeInterval time = Clock::now()) {
+    const TimeInterval elapsed =
+        std::max(0.0, snapshot.elapsedTime + (time - snapshot.snapshotTime) * snapshot.rate);
     return snapshot.duration > 0 ? std::min(elapsed, snapshot.duration) : elapsed;
 }
 

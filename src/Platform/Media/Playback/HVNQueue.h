@@ -25,8 +25,8 @@ struct HVNQueueEntry {
     HVNFeedback feedback = HVNFeedback::none;
 };
 
-/// A player's items in order: those it has played, the current one, and those to come. Unless it is empty, one
-/// is always current. A change that makes no sense answers false and leaves the queue as it was.
+/// A player's items in order: those it has played, the current one, and those to come. Unless it is empty,
+/// one is always current. A change that makes no sense answers false and leaves the queue as it was.
 class HVNQueue {
 public:
     /// A `currentIndex` past the end means the last item.
@@ -35,7 +35,9 @@ public:
     void append(HVNQueueItem item);
 
     const HVNQueueEntry* current() const { return entries_.empty() ? nullptr : &entries_[currentIndex_]; }
-    const HVNQueueEntry* previous() const { return currentIndex_ > 0 ? &entries_[currentIndex_ - 1] : nullptr; }
+    const HVNQueueEntry* previous() const {
+        return currentIndex_ > 0 ? &entries_[currentIndex_ - 1] : nullptr;
+    }
     const HVNQueueEntry* next() const { return upcoming().empty() ? nullptr : &upcoming().front(); }
     std::span<const HVNQueueEntry> upcoming() const;
 

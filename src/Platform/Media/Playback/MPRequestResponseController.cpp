@@ -56,22 +56,25 @@ void MPRequestResponseController::reload() {
 
     const Ref<HVNPlayer> player = request_->playerPath->player();
     playerObservation_ =
-        player ? player->observeChanges(weakly(this, &MPRequestResponseController::setNeedsReload)) : Subscription();
+        player ? player->observeChanges(weakly(this, &MPRequestResponseController::setNeedsReload))
+               : Subscription();
     deliver(make<HVNPlayerResponse>(request_->playerPath, request_->tracklistRange.end()), ++lastMade_);
 }
 
 void MPRequestResponseController::deliver(Ref<HVNPlayerResponse> response, Serial serial) {
-    const Block replacement = weakly(this, [response = std::move(response), serial](MPRequestResponseController& self) {
-        self.replaceResponse(response, serial);
-    });
-    deliveryQueue_->async(weakly(this, [listener = delegate_, replacement, serial](MPRequestResponseController& self) {
-        if (serial <= self.lastDropped_)
-            return;
-        if (const auto delegate = listener.lock())
-            delegate->controllerDefersResponseReplacement(self, replacement);
-        else
-            replacement();
-    }));
+    const Block replacement =
+        weakly(this, [response = std::move(response), serial](MPRequestResponseController& self) {
+            self.replaceResponse(response, serial);
+        });
+    deliveryQueue_->async(
+        weakly(this, [listener = delegate_, replacement, serial](MPRequestResponseController& self) {
+            if (serial <= self.lastDropped_)
+                return;
+            if (const auto delegate = listener.lock())
+                delegate->controllerDefersResponseReplacement(self, replacement);
+            else
+                replacement();
+        }));
 }
 
 void MPRequestResponseController::replaceResponse(Ref<HVNPlayerResponse> response, Serial serial) {

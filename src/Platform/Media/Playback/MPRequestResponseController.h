@@ -16,13 +16,14 @@ class MPRequestResponseControllerDelegate {
 public:
     virtual ~MPRequestResponseControllerDelegate() = default;
 
-    /// A new response has loaded, and `replacement` makes it the controller's. Called off the main thread, once
-    /// for each response and in their order. `replacement` may be run later, on any thread.
-    virtual void controllerDefersResponseReplacement(MPRequestResponseController& controller, Block replacement) = 0;
+    /// A new response has loaded, and `replacement` makes it the controller's. Called off the main thread,
+    /// once for each response and in their order. `replacement` may be run later, on any thread.
+    virtual void controllerDefersResponseReplacement(MPRequestResponseController& controller,
+                                                     Block replacement) = 0;
 };
 
-/// Keeps a response to a request up to date for as long as automatic loading is on. Changes made in one turn of
-/// the run loop come as one response. Main thread only, but for `response`.
+/// Keeps a response to a request up to date for as long as automatic loading is on. Changes made in one turn
+/// of the run loop come as one response. Main thread only, but for `response`.
 class MPRequestResponseController : public Object {
 public:
     static constexpr bool isReleasedOnMainThread = true;
@@ -31,7 +32,9 @@ public:
     void setRequest(Ref<HVNPlayerRequest> request);
 
     /// Without one, responses replace each other as they come.
-    void setDelegate(WeakRef<MPRequestResponseControllerDelegate> delegate) { delegate_ = std::move(delegate); }
+    void setDelegate(WeakRef<MPRequestResponseControllerDelegate> delegate) {
+        delegate_ = std::move(delegate);
+    }
 
     /// None until the first has been let in.
     Ref<HVNPlayerResponse> response() const;

@@ -8,7 +8,8 @@ namespace platform {
 
 Ref<UIImage> VTUTransportButton::skipIntervalImageForInterval(TimeInterval interval, const UIImage& baseImage,
                                                               const UIFont& font, CGFloat scale) {
-    const std::string seconds = NumberFormatter{.maximumFractionDigits = 0}.stringFromNumber(std::abs(interval));
+    const std::string seconds =
+        NumberFormatter{.maximumFractionDigits = 0}.stringFromNumber(std::abs(interval));
     const TypesetText number(NSAttributedString(seconds, {.font = font}), {});
     const CGSize size = baseImage.size();
     const Ref<UIImage> drawn = UIImage::render(size, scale, [&](CGContext& context) {
@@ -20,7 +21,8 @@ Ref<UIImage> VTUTransportButton::skipIntervalImageForInterval(TimeInterval inter
     });
     if (!drawn)
         return nullptr;
-    return drawn->withRenderingMode(baseImage.renderingMode())->withAlignmentRectInsets(baseImage.alignmentRectInsets());
+    return drawn->withRenderingMode(baseImage.renderingMode())
+        ->withAlignmentRectInsets(baseImage.alignmentRectInsets());
 }
 
 } // namespace platform
