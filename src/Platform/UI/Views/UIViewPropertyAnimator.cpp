@@ -18,7 +18,7 @@ double unitClamped(double value) {
 
 UIViewPropertyAnimator::UIViewPropertyAnimator(TimeInterval duration,
                                                const Ref<UITimingCurveProvider>& timingParameters)
-    : timingParameters_(timingParameters->copy()), duration_(timingParameters_->durationFor(duration)) {}
+    : timingParameters_(timingParameters), duration_(timingParameters_->durationFor(duration)) {}
 
 UIViewPropertyAnimator::UIViewPropertyAnimator(TimeInterval duration, CAMediaTimingFunction curve)
     : UIViewPropertyAnimator(duration, make<UICubicTimingParameters>(curve)) {}

@@ -23,7 +23,6 @@ public:
 
     TimeInterval duration() const { return duration_; }
 
-    /// The animator's own copy.
     const Ref<UITimingCurveProvider>& timingParameters() const { return timingParameters_; }
 
     UIViewAnimatingState state() const { return state_; }
