@@ -45,7 +45,8 @@ ScrollMomentum ScrollMomentum::aimedAt(CGFloat target, CGFloat velocity) {
 }
 
 CGFloat ScrollMomentum::coastingDistance(CGFloat velocity) {
-    return velocity / decayRate;
+    // Coasting stops at the resting velocity, so that is where the prediction stops too.
+    return std::copysign(std::max(0.0, std::abs(velocity) - restingVelocity), velocity) / decayRate;
 }
 
 CGFloat ScrollMomentum::advance(CGFloat offset, TimeInterval elapsed, const ScrollRange& range) {
@@ -59,11 +60,15 @@ CGFloat ScrollMomentum::advance(CGFloat offset, TimeInterval elapsed, const Scro
 }
 
 CGFloat ScrollMomentum::coast(CGFloat offset, TimeInterval elapsed, const ScrollRange& range) {
-    const CGFloat lost = velocity_ * (1 - std::exp(-decayRate * elapsed));
-    velocity_ -= lost;
-    offset += coastingDistance(lost);
+    // The speed decays exponentially, down to the resting velocity and no further: the content then stops
+    // exactly where `coastingDistance` said it would.
+    const CGFloat speed = std::abs(velocity_) * std::exp(-decayRate * elapsed);
+    const CGFloat kept =
+        std::copysign(std::max(speed, std::min(std::abs(velocity_), restingVelocity)), velocity_);
+    offset += (velocity_ - kept) / decayRate;
+    velocity_ = kept;
     const bool hasPassedAnEnd = offset != range.clamp(offset);
-    isMoving_ = hasPassedAnEnd ? range.bounces : std::abs(velocity_) > restingVelocity;
+    isMoving_ = hasPassedAnEnd ? range.bounces : speed > restingVelocity;
     return offset;
 }
 
