@@ -1,5 +1,6 @@
 #include "PodcastRow.h"
 
+#include "CorvelUI/Utilities/Views/LayoutInsets.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
 #include "Platform/UI/Constraints/UIStackView.h"
 
@@ -76,7 +77,9 @@ void PodcastRow::traitCollectionDidChange(const std::optional<UITraitCollection>
 }
 
 void PodcastRow::sorvane_inheritedLayoutInsetsDidChange() {
-    setLayoutMargins(UIEdgeInsets::all(20));
+    // The window's side margins, which grow with its width.
+    const UIEdgeInsets insets = sorvane_inheritedLayoutInsets(*this);
+    setLayoutMargins({0, insets.left, 0, insets.right});
 }
 
 } // namespace example

@@ -1,5 +1,6 @@
 #include "SampleApp.h"
 
+#include "CorvelUI/Utilities/Views/LayoutInsets.h"
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/UI/Controllers/UINavigationController.h"
 
@@ -12,6 +13,8 @@ namespace example {
 SampleApp::SampleApp() {
     Bundle::setMainBundle(make<Bundle>("corvelui-example", EXAMPLE_RESOURCES));
 
+    // Nothing in the framework chooses the windows' side margins: the host does, before it makes one.
+    sorvane_setWantsSorvaneLayoutInsets();
     library_ = make<LibraryViewController>();
     window_ = make<UIWindow>();
     window_->setRootViewController(make<UINavigationController>(library_));
