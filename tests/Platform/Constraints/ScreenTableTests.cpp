@@ -376,6 +376,76 @@ TEST_P(ScreenTables, TheMiniPlayersButtonsKeepTheirOrderInEitherWriting) {
     EXPECT_NEAR(buttons[1]->frame().minX() - buttons[0]->frame().maxX(), 16, 0.5);
 }
 
+/// A group of rows, as tall as its rows unless it has to give.
+class Group : public UIView {
+public:
+    explicit Group(CGFloat height) : height_(height) {}
+    CGSize intrinsicContentSize() const override { return {UIViewNoIntrinsicMetric, height_}; }
+
+private:
+    const CGFloat height_;
+};
+
+/// A context-action sheet: two groups on a blurred platter, and a cancel group, at the bottom of the view.
+struct Sheet {
+    Ref<UIStackView> stack = make<UIStackView>(), groups = make<UIStackView>();
+    Ref<UIView> background, separator = make<UIView>();
+    Ref<Group> top, scrollable, cancel = make<Group>(0);
+
+    Sheet(UIView& view, CGFloat topHeight, CGFloat scrollableHeight)
+        : top(make<Group>(topHeight)), scrollable(make<Group>(scrollableHeight)) {
+        background = addConstrained<UIView>(view);
+        stack = addConstrained<UIStackView>(view);
+        for (const Ref<UIStackView>& vertical : {stack, groups})
+            vertical->setAxis(UILayoutConstraintAxis::vertical);
+        scrollable->setContentCompressionResistancePriority(250, UILayoutConstraintAxis::vertical);
+        for (const Ref<UIView>& part : std::vector<Ref<UIView>>{top, separator, scrollable})
+            groups->addArrangedSubview(part);
+        stack->addArrangedSubview(groups);
+        stack->setSpacing(8);
+        stack->addArrangedSubview(cancel);
+        NSLayoutConstraint::activateConstraints({
+            cancel->heightAnchor().constraintEqualToConstant(56),
+            separator->heightAnchor().constraintEqualToConstant(0.5),
+            withPriority(stack->topAnchor().constraintGreaterThanOrEqualTo(view.topAnchor(), 70), 999),
+            stack->bottomAnchor().constraintEqualTo(view.layoutMarginsGuide().bottomAnchor(), -10),
+            stack->leadingAnchor().constraintEqualTo(view.layoutMarginsGuide().leadingAnchor()),
+            stack->trailingAnchor().constraintEqualTo(view.layoutMarginsGuide().trailingAnchor()),
+            stack->bottomAnchor().constraintLessThanOrEqualTo(view.bottomAnchor()),
+            background->centerYAnchor().constraintEqualTo(groups->centerYAnchor()),
+            background->centerXAnchor().constraintEqualTo(groups->centerXAnchor()),
+            background->widthAnchor().constraintEqualTo(groups->widthAnchor()),
+            background->heightAnchor().constraintEqualTo(groups->heightAnchor()),
+        });
+    }
+};
+
+TEST_P(ScreenTables, ASheetStandsAtTheBottomAndItsScrollableGroupGivesWay) {
+    const UIView& view = *root;
+    const CGRect margins = root->layoutMarginsGuide().layoutFrame();
+    for (const auto& [scrollableHeight, isSqueezed] : {std::pair{200.0, false}, {2000, true}}) {
+        SCOPED_TRACE(scrollableHeight);
+        const Sheet sheet(*root, 150, scrollableHeight);
+        device.flush();
+        const CGRect stack = sheet.stack->frame();
+        EXPECT_EQ(stack.maxY(), margins.maxY() - 10);
+        EXPECT_EQ(stack.minX(), margins.minX());
+        EXPECT_EQ(stack.maxX(), margins.maxX());
+        EXPECT_EQ(frameOf(*sheet.cancel, view).height(), 56);
+        EXPECT_EQ(frameOf(*sheet.cancel, view).minY(), frameOf(*sheet.groups, view).maxY() + 8);
+        EXPECT_EQ(frameOf(*sheet.top, view).height(), 150);
+        EXPECT_EQ(sheet.background->frame(), frameOf(*sheet.groups, view));
+        if (isSqueezed) {
+            EXPECT_EQ(stack.minY(), 70);
+            EXPECT_EQ(frameOf(*sheet.scrollable, view).height(), stack.height() - 150 - 0.5 - 8 - 56);
+        } else {
+            EXPECT_EQ(stack.height(), 150 + 0.5 + 200 + 8 + 56);
+        }
+        for (const Ref<UIView>& part : {Ref<UIView>(sheet.stack), sheet.background})
+            part->removeFromSuperview();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Writing, ScreenTables,
                          testing::Values(UIUserInterfaceLayoutDirection::leftToRight,
                                          UIUserInterfaceLayoutDirection::rightToLeft),
