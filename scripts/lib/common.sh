@@ -26,8 +26,15 @@ install_missing_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return
 
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "Install them as root (or install sudo), then run again." >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing missing packages: ${missing[*]}" >&2
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
