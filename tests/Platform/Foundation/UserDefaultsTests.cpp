@@ -90,17 +90,24 @@ TEST_F(Defaults, FileIsWholeAtEveryMomentOfAnotherProcessesWriting) {
 }
 
 TEST_F(Defaults, CorruptFilesAreSetAsideAndNeverOverwritten) {
+    std::string deep;
+    for (int i = 0; i < 10'000; ++i)
+        deep = "<array>" + deep + "</array>";
+    deep = "<plist>" + deep + "</plist>";
     const std::pair<std::string, std::string> cases[] = {
         {"<plist><dict><key>key</key><true/>", ".corrupt"},
         {serializePropertyList(Value::Array{"not a dictionary"}), ".corrupt-2"},
-        {"", ".corrupt-3"}};
+        {"", ".corrupt-3"},
+        {deep, ".corrupt-4"},
+        {serializePropertyList(Value::Dictionary{{"key", std::string(propertyListSizeLimit, 'x')}}),
+         ".corrupt-5"}};
     for (const auto& [contents, suffix] : cases) {
         support::writeFile(file, contents);
         EXPECT_TRUE(defaults->objectForKey("key").isNothing());
         EXPECT_TRUE(defaults->setObject(1, "key"));
     }
     for (const auto& [contents, suffix] : cases) {
-        EXPECT_EQ(readFile(file.string() + suffix, 1000), contents);
+        EXPECT_EQ(readFile(file.string() + suffix, contents.size()), contents);
         EXPECT_THAT(log.text(), HasSubstr("set aside as " + file.string() + suffix));
     }
 }

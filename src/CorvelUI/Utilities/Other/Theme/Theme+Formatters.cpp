@@ -21,10 +21,12 @@ std::optional<CalendarUnit> largestUnitPassed(const DateComponents& span) {
     return std::nullopt;
 }
 
-/// The formatter drops seconds, so half a minute or more is made up to a whole one first.
+/// The formatter drops seconds, so half a minute or more is made up to a whole one first. A calendar that
+/// cannot say how long its minutes and hours are gets no rounding.
 TimeInterval completingHalfMinute(TimeInterval duration) {
-    const auto secondsPerMinute = Calendar::current().maximumRangeUpperBound(second);
-    if (!secondsPerMinute)
+    const Calendar calendar = Calendar::current();
+    const auto secondsPerMinute = calendar.maximumRangeUpperBound(second);
+    if (!secondsPerMinute || !calendar.maximumRangeUpperBound(minute))
         return duration;
     const TimeInterval pastMinute = std::fmod(std::trunc(duration), *secondsPerMinute);
     return pastMinute >= *secondsPerMinute / 2 ? duration + (*secondsPerMinute - pastMinute) : duration;
