@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Private/ICU.h"
 
 #include <unicode/coll.h>
+#include <unicode/normalizer2.h>
 #include <unicode/numberformatter.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -136,6 +137,15 @@ std::string repairedUTF8(std::string_view text) {
     forEachCharacter(
         text, [&](UChar32 character, std::string_view bytes) { result += character > 0 ? bytes : "\uFFFD"; });
     return result;
+}
+
+std::string canonicalForm(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* composer = icu::Normalizer2::getNFCInstance(status);
+    if (!composer)
+        return std::string(text);
+    const icu::UnicodeString composed = composer->normalize(toICU(text), status);
+    return U_SUCCESS(status) ? fromICU(composed) : std::string(text);
 }
 
 std::string formatString(std::string_view format, const std::vector<FormatArgument>& arguments,

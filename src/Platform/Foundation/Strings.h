@@ -29,6 +29,10 @@ std::string trimmingWhitespaceAndNewlines(std::string_view text);
 /// The text with each invalid sequence, and each NUL, replaced by U+FFFD.
 std::string repairedUTF8(std::string_view text);
 
+/// The composed form (NFC) that all canonically equivalent texts share: "e" with a combining acute accent
+/// becomes "é", the Kelvin sign "K".
+std::string canonicalForm(std::string_view text);
+
 using FormatArgument = std::variant<std::int64_t, double, std::string>;
 
 /// Fills a format from a string table: `%@` takes any argument, `%d` and its relatives an integer, `%f` a

@@ -15,8 +15,11 @@ void expectDistinctCases(size_t count, Enum first, Enum last) {
     ASSERT_EQ(texts.size(), count);
     EXPECT_EQ(hashValue(first), 0);
     EXPECT_EQ(hashValue(last), std::ssize(texts) - 1);
-    for (size_t position = 0; position < count; ++position)
-        EXPECT_EQ(fromRawValue<Enum>(texts[position]), static_cast<Enum>(position)) << texts[position];
+    for (size_t position = 0; position < count; ++position) {
+        const std::string_view text = texts[position];
+        EXPECT_EQ(fromRawValue<Enum>(text), static_cast<Enum>(position)) << text;
+        EXPECT_TRUE(std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; })) << text;
+    }
 }
 
 TEST(Vocabulary, EveryCaseHasATextOfItsOwn) {
@@ -31,6 +34,10 @@ TEST(Vocabulary, LookUpIsExact) {
     EXPECT_EQ(fromRawValue<LocalizationKey>("SPEED_HALF"), LocalizationKey::PLAYBACK_SPEED_HALF);
     EXPECT_EQ(fromRawValue<LocalizationKey>("OFFLINE_MESSAGE_WIFI"), LocalizationKey::offlineMessageWiFi);
     EXPECT_EQ(fromRawValue<AssetIdentifier>("HUDSaveIcon"), AssetIdentifier::confirmationSave);
+    EXPECT_EQ(fromRawValue<AssetIdentifier>("Confirmation-Save"), std::nullopt);
+    // The same characters in another form; the Kelvin sign is a K.
+    EXPECT_EQ(fromRawValue<LocalizationKey>("\u212AELDOR_VIEW_TITLE"), LocalizationKey::keldorViewTitle);
+    EXPECT_EQ(fromRawValue<LocalizationKey>("KELDOR_VIEW_TITLE\u0301"), std::nullopt);
     for (const char* text : {"", "scrubber_live", " SCRUBBER_LIVE", "SCRUBBER", "SONGS_COUNT"})
         EXPECT_EQ(fromRawValue<LocalizationKey>(text), std::nullopt) << text;
 }

@@ -64,6 +64,7 @@ TEST(Strings, FollowTheLocaleAndSurviveInvalidBytes) {
     EXPECT_FALSE(containsIgnoringCase("text", ""));
     EXPECT_EQ(trimmingWhitespaceAndNewlines("\u00a0\n a \xff\u2028"), "a \xff");
     EXPECT_EQ(repairedUTF8(std::string("a\xff\0é", 5)), "a\uFFFD\uFFFDé");
+    EXPECT_EQ(canonicalForm("e\u0301 \u212A"), "é K");
 }
 
 TEST(Formatters, WriteDatesSpansAndNumbers) {

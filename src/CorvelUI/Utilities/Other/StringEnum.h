@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CorvelUI/Utilities/Namespace.h"
+#include "Platform/Foundation/Strings.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -36,12 +38,18 @@ std::string_view rawValue(Enum value) {
     return rawValues(std::type_identity<Enum>())[static_cast<size_t>(value)];
 }
 
-/// The case that stands for exactly `text`, if there is one.
+/// The case whose text is `text`, if there is one: the same characters, in any canonically equivalent form,
+/// with case and blanks as they are. The texts of the cases are plain ASCII, so only a text that is not
+/// needs its composed form.
 template <StringEnum Enum>
 std::optional<Enum> fromRawValue(std::string_view text) {
+    const bool isASCII =
+        std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::string composed = isASCII ? std::string() : canonicalForm(text);
+    const std::string_view wanted = isASCII ? text : std::string_view(composed);
     const auto texts = rawValues(std::type_identity<Enum>());
     for (size_t position = 0; position < texts.size(); ++position) {
-        if (text == texts[position])
+        if (wanted == texts[position])
             return static_cast<Enum>(position);
     }
     return std::nullopt;
