@@ -13,11 +13,21 @@
         using Bits = std::underlying_type_t<Options>;                                                        \
         return static_cast<Options>(static_cast<Bits>(a) & static_cast<Bits>(b));                            \
     }                                                                                                        \
+    constexpr Options operator^(Options a, Options b) {                                                      \
+        using Bits = std::underlying_type_t<Options>;                                                        \
+        return static_cast<Options>(static_cast<Bits>(a) ^ static_cast<Bits>(b));                            \
+    }                                                                                                        \
     constexpr Options operator~(Options a) {                                                                 \
         return static_cast<Options>(~static_cast<std::underlying_type_t<Options>>(a));                       \
     }                                                                                                        \
     constexpr Options& operator|=(Options& a, Options b) {                                                   \
         return a = a | b;                                                                                    \
+    }                                                                                                        \
+    constexpr Options& operator&=(Options& a, Options b) {                                                   \
+        return a = a & b;                                                                                    \
+    }                                                                                                        \
+    constexpr Options& operator^=(Options& a, Options b) {                                                   \
+        return a = a ^ b;                                                                                    \
     }                                                                                                        \
     constexpr bool contains(Options set, Options members) {                                                  \
         return (set & members) == members;                                                                   \

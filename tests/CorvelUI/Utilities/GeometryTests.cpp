@@ -10,6 +10,8 @@ namespace corvel {
 namespace {
 
 static_assert(SafeDisplayScaleVending<CGFloat>);
+static_assert((LayoutAxis::allAxes ^ LayoutAxis::horizontal) == LayoutAxis::vertical);
+static_assert(!intersects(LayoutAxis::allAxes & ~LayoutAxis::vertical, LayoutAxis::vertical));
 
 TEST(ApproximateComparison, IsStrictAbsoluteAndFalseForNaN) {
     const struct {
