@@ -148,6 +148,10 @@ std::string canonicalForm(std::string_view text) {
     return U_SUCCESS(status) ? fromICU(composed) : std::string(text);
 }
 
+bool isCanonicallyEquivalent(std::string_view a, std::string_view b) {
+    return a == b || canonicalForm(a) == canonicalForm(b);
+}
+
 std::string formatString(std::string_view format, const std::vector<FormatArgument>& arguments,
                          const Locale& locale) {
     std::string result;

@@ -33,6 +33,9 @@ std::string repairedUTF8(std::string_view text);
 /// becomes "é", the Kelvin sign "K".
 std::string canonicalForm(std::string_view text);
 
+/// Whether the two are the same characters, written perhaps in different but equivalent ways.
+bool isCanonicallyEquivalent(std::string_view a, std::string_view b);
+
 using FormatArgument = std::variant<std::int64_t, double, std::string>;
 
 /// Fills a format from a string table: `%@` takes any argument, `%d` and its relatives an integer, `%f` a

@@ -117,6 +117,11 @@ TEST_F(Settings, WrittenByOneProcessAreReadByTheNext) {
     EXPECT_EQ(lastKnownStoreBagSorvaneTabsDictionary(defaults), tabs);
     EXPECT_EQ(lastKnownStoreBagProminentRadioStationDictionary(defaults), station);
 
+    // The same text with its accent written another way is no change.
+    setLastSpotlightSubscriptionInfo(defaults, "caf\u00e9");
+    setLastSpotlightSubscriptionInfo(defaults, "cafe\u0301");
+    EXPECT_EQ(lastSpotlightSubscriptionInfo(defaults), "caf\u00e9");
+
     setLastSelectedSearchSourceIdentifier(defaults, std::nullopt);
     EXPECT_TRUE(defaults.objectForKey("lastSelectedSearchSourceIdentifier").isNothing());
 }
@@ -167,8 +172,12 @@ TEST_F(RecentSearches, KeepTheNewestThirtyOnceEach) {
         EXPECT_TRUE(addWithRecentSearchTerm(defaults, term));
     EXPECT_FALSE(addWithRecentSearchTerm(defaults, ""));
     EXPECT_THAT(recentSearchTerms(defaults), ElementsAre("b", "a"));
+    // The same word, with its accent composed and then as a letter and a combining mark.
+    addWithRecentSearchTerm(defaults, "caf\u00e9");
+    addWithRecentSearchTerm(defaults, "cafe\u0301");
+    EXPECT_THAT(recentSearchTerms(defaults), ElementsAre("b", "a", "cafe\u0301"));
 
-    for (int i = 0; i < 29; ++i)
+    for (int i = 0; i < 28; ++i)
         addWithRecentSearchTerm(defaults, std::to_string(i));
     EXPECT_EQ(recentSearchTerms(defaults).size(), 30u);
     EXPECT_EQ(recentSearchTerms(defaults).front(), "a");

@@ -3,6 +3,7 @@
 #include "CorvelUI/Utilities/Settings/UserDefaultsKeys.h"
 #include "Platform/Foundation/Files.h"
 #include "Platform/Foundation/PropertyList.h"
+#include "Platform/Foundation/Strings.h"
 
 #include <algorithm>
 
@@ -45,7 +46,9 @@ bool addWithRecentSearchTerm(UserDefaults& defaults, const std::string& term) {
     if (term.empty())
         return false;
     std::vector<std::string> terms = recentSearchTerms(defaults);
-    std::erase(terms, term);
+    // A term typed again may come from another keyboard, with its accents composed another way.
+    const std::string wanted = canonicalForm(term);
+    std::erase_if(terms, [&](const std::string& earlier) { return canonicalForm(earlier) == wanted; });
     terms.push_back(term);
     return setRecentSearchTerms(defaults, terms);
 }

@@ -1,6 +1,7 @@
 #include "CorvelUI/Utilities/Settings/Settings.h"
 
 #include "Platform/Foundation/CrossProcessNotificationCenter.h"
+#include "Platform/Foundation/Strings.h"
 #include "Platform/Media/Support/VTUApplicationDefaults.h"
 
 #include <algorithm>
@@ -40,8 +41,11 @@ Value valueOrNothing(const std::optional<T>& content) {
     return content ? Value(*content) : Value();
 }
 
+/// Texts that are the same characters count as unchanged, however their accents are composed.
 void writeIfChanged(UserDefaults& defaults, Keys key, const std::optional<std::string>& text) {
-    if (text != typed<std::string>(read(defaults, key)))
+    const auto current = typed<std::string>(read(defaults, key));
+    const bool isSame = text && current ? isCanonicallyEquivalent(*text, *current) : text == current;
+    if (!isSame)
         write(defaults, key, valueOrNothing(text));
 }
 
