@@ -1,0 +1,86 @@
+#include "CorvelUI/Components/Text/TextLayout.h"
+#include "CorvelUI/Utilities/Geometry/Rounding.h"
+
+#include "support/Screen.h"
+
+namespace corvel {
+namespace {
+
+using TextLayoutOfPlatformViews = support::ScreenTest;
+
+TEST_F(TextLayoutOfPlatformViews, ALabelCountsTheBaselineStepsThatFitIt) {
+    const auto label = make<UILabel>();
+    label->setFont(UIFont::systemFont(17));
+    label->setNumberOfLines(0);
+    label->setText("One\nTwo\nThree");
+    label->setFrame({0, 0, 200, label->sizeThatFits({200, 0}).height});
+    root->addSubview(label);
+    const auto layout = textLayout(*label);
+    EXPECT_EQ(&layout->renderingView(), label.get());
+    EXPECT_EQ(layout->textInset({0, 0, 50, 50}), UIEdgeInsets());
+    EXPECT_EQ(layout->measuredNumberOfLines(), 3);
+    EXPECT_EQ(layout->maximumNumberOfLines(), 0);
+    EXPECT_EQ(layout->firstBaselineOffsetFromTop(), label->_firstBaselineOffsetFromTop());
+
+    label->setText("One");
+    label->setFrame({0, 0, 200, label->sizeThatFits({200, 0}).height});
+    EXPECT_EQ(layout->measuredNumberOfLines(), 1);
+    layout->setTallestFont(UIFont::systemFont(20));
+    EXPECT_EQ(label->font(), UIFont::systemFont(20));
+}
+
+class TitledButton : public UIButton {
+public:
+    CGRect titleRectForContentRect(CGRect) const override { return {10, 5, 80, 20}; }
+};
+
+TEST_F(TextLayoutOfPlatformViews, AButtonAnswersForItsTitle) {
+    const auto button = make<TitledButton>();
+    const auto layout = textLayout(*button);
+    EXPECT_EQ(layout->textInset({0, 0, 100, 30}), (UIEdgeInsets{5, 10, 5, 10}));
+    layout->setMaximumNumberOfLines(2);
+    EXPECT_EQ(button->titleLabel()->numberOfLines(), 2);
+    EXPECT_EQ(layout->scaledValue(12), 12);
+}
+
+TEST_F(TextLayoutOfPlatformViews, ATextViewMeasuresItsLinesInsideItsInsets) {
+    const auto textView = make<UITextView>(CGRect{0, 100, 200, 40});
+    root->addSubview(textView);
+    textView->setFont(UIFont::systemFont(15));
+    const auto layout = textLayout(*textView);
+    EXPECT_EQ(layout->textInset(textView->bounds()), (UIEdgeInsets{8, 5, 8, 0}));
+    EXPECT_EQ(layout->measuredNumberOfLines(), 0);
+    EXPECT_EQ(layout->lastBaselineOffsetFromBottom(), 0);
+    EXPECT_FALSE(isTruncated(*textView));
+
+    textView->setText("Fits");
+    device.settle();
+    EXPECT_EQ(layout->measuredNumberOfLines(), 1);
+    const CGFloat baseline = textView->typesetText().lines().back().baseline;
+    EXPECT_DOUBLE_EQ(layout->lastBaselineOffsetFromBottom(), roundValue(40 - (8 + baseline) - 8, 2));
+    EXPECT_FALSE(isTruncated(*textView));
+    EXPECT_NEAR(layout->firstBaselineOffsetFromTop(), UIFont::systemFont(15).ascender(), 1e-9);
+
+    textView->setText("A text view with far more words than two lines of its width could ever hold at all");
+    device.settle();
+    EXPECT_GT(layout->measuredNumberOfLines(), 2);
+    EXPECT_TRUE(isTruncated(*textView)) << "it runs below the bounds";
+    textView->setFrame({0, 100, 200, 400});
+    layout->setMaximumNumberOfLines(2);
+    device.settle();
+    EXPECT_EQ(layout->measuredNumberOfLines(), 2);
+    EXPECT_TRUE(isTruncated(*textView)) << "the line limit cuts it";
+}
+
+TEST(FontDescriptorBaselineProperties, OffsetsFollowTheTextSize) {
+    const FontDescriptorBaselineProperties properties{
+        VTUFontDescriptor::fontDescriptorWithTextStyle(VTUFontTextStyle::body), 18, 0};
+    EXPECT_EQ(properties.scaledDefaultFirstBaselineOffsetFromTop(), 18);
+    DeviceProfile::update(
+        [](DeviceProfile& profile) { profile.contentSizeCategory = UIContentSizeCategory::accessibilityLarge; });
+    EXPECT_GT(properties.scaledDefaultFirstBaselineOffsetFromTop(), 18);
+    EXPECT_EQ(properties.scaledDefaultLastBaselineOffsetFromBottom(), 0);
+}
+
+} // namespace
+} // namespace corvel
