@@ -12,8 +12,8 @@ using namespace corvel;
 const std::string title = "The Long Way Home (Live at the Old Hall)";
 
 Text::LabelProperties titleProperties() {
-    return Text::LabelProperties(
-        Text::Attributes(VTUFontDescriptor::fontDescriptorWithTextStyle(VTUFontTextStyle::body, VTUFontWeight::semibold)));
+    return Text::LabelProperties(Text::Attributes(
+        VTUFontDescriptor::fontDescriptorWithTextStyle(VTUFontTextStyle::body, VTUFontWeight::semibold)));
 }
 
 void TextCacheHit(benchmark::State& state) {
@@ -30,11 +30,13 @@ void TextMeasureFresh(benchmark::State& state) {
     const TextAttributes attributes =
         properties.textAttributor.uniformAttributes()->attributesDictionary(UIColor::systemBlue());
     for (auto _ : state)
-        benchmark::DoNotOptimize(Text::Drawing::Context::measured(title, properties, {300, 0}, 2, &attributes));
+        benchmark::DoNotOptimize(
+            Text::Drawing::Context::measured(title, properties, {300, 0}, 2, &attributes));
 }
 BENCHMARK(TextMeasureFresh);
 
-const Figure textCacheHit("text-cache-hit", [] { return seconds("TextCacheHit") / seconds("TextMeasureFresh"); });
+const Figure textCacheHit("text-cache-hit",
+                          [] { return seconds("TextCacheHit") / seconds("TextMeasureFresh"); });
 
 } // namespace
 } // namespace benchmarks

@@ -76,8 +76,9 @@ TEST(FontDescriptorBaselineProperties, OffsetsFollowTheTextSize) {
     const FontDescriptorBaselineProperties properties{
         VTUFontDescriptor::fontDescriptorWithTextStyle(VTUFontTextStyle::body), 18, 0};
     EXPECT_EQ(properties.scaledDefaultFirstBaselineOffsetFromTop(), 18);
-    DeviceProfile::update(
-        [](DeviceProfile& profile) { profile.contentSizeCategory = UIContentSizeCategory::accessibilityLarge; });
+    DeviceProfile::update([](DeviceProfile& profile) {
+        profile.contentSizeCategory = UIContentSizeCategory::accessibilityLarge;
+    });
     EXPECT_GT(properties.scaledDefaultFirstBaselineOffsetFromTop(), 18);
     EXPECT_EQ(properties.scaledDefaultLastBaselineOffsetFromBottom(), 0);
 }

@@ -50,12 +50,12 @@ TEST_F(TextPreHeatThreads, AMeasurementOvertakenByAnInvalidationIsDropped) {
     EXPECT_EQ(measured, 2) << "the early measurement was not kept";
 }
 
-
 TEST_F(TextPreHeatThreads, MeasuringAheadWhileTheMainThreadMeasuresDrawsAndInvalidates) {
     const auto stack = make<StackView>(CGRect{20, 100, 300, 120});
     root->addSubview(stack);
     stack->setTextDrawingCache(cache);
-    const auto title = make<StackView::Component>("title", LabelProperties(Attributes(body(), Color::followsTintColor())));
+    const auto title =
+        make<StackView::Component>("title", LabelProperties(Attributes(body(), Color::followsTintColor())));
     Attributes trailing(body());
     trailing.textAlignment = Alignment::trailing;
     trailing.textCapitalization = Capitalization::uppercase;
@@ -78,8 +78,8 @@ TEST_F(TextPreHeatThreads, MeasuringAheadWhileTheMainThreadMeasuresDrawsAndInval
         cache->setTintColor(tints[round % tints.size()]);
         if (round % 8 == 7) {
             DeviceProfile::update([&](DeviceProfile& profile) {
-                profile.contentSizeCategory = round % 16 == 7 ? UIContentSizeCategory::extraLarge
-                                                              : UIContentSizeCategory::large;
+                profile.contentSizeCategory =
+                    round % 16 == 7 ? UIContentSizeCategory::extraLarge : UIContentSizeCategory::large;
             });
         }
         device.step();
@@ -89,15 +89,16 @@ TEST_F(TextPreHeatThreads, MeasuringAheadWhileTheMainThreadMeasuresDrawsAndInval
     // Nothing measured for an earlier tint or text size outlived the invalidation that replaced it.
     const UIColor tint = *cache->tintColor();
     for (int index = 0; index < 24 * 12; ++index) {
-        const Drawing::Context context =
-            cache->textDrawingContext("Song number " + std::to_string(index), title->labelProperties(), {300, 0});
+        const Drawing::Context context = cache->textDrawingContext("Song number " + std::to_string(index),
+                                                                   title->labelProperties(), {300, 0});
         const TextAttributes& attributes = context.attributedString.uniformString()->uniformTextAttributes;
         ASSERT_EQ(attributes.foregroundColor, tint) << index;
         ASSERT_EQ(attributes.font, body().preferredFont()) << index;
     }
     device.settle();
     EXPECT_EQ(title->textDrawingView->textDrawingContext()
-                  ->attributedString.uniformString()->uniformTextAttributes.foregroundColor,
+                  ->attributedString.uniformString()
+                  ->uniformTextAttributes.foregroundColor,
               tint);
 }
 

@@ -6,8 +6,8 @@
 namespace corvel::Text {
 namespace {
 
-using support::IsRect;
 using support::inkBounds;
+using support::IsRect;
 using Component = StackView::Component;
 using enum VTUFontTextStyle;
 
@@ -46,7 +46,8 @@ protected:
         device.settle();
         std::vector<CGFloat> result;
         for (const auto& metrics : stack->componentLayoutMetrics())
-            result.push_back(stackFrame.minY() + metrics.frame.minY() + metrics.textDrawingContext.firstBaselineOffsetFromTop);
+            result.push_back(stackFrame.minY() + metrics.frame.minY() +
+                             metrics.textDrawingContext.firstBaselineOffsetFromTop);
         return result;
     }
 
@@ -59,7 +60,9 @@ protected:
                     : CGRect();
     }
 
-    CGFloat scaledFont(VTUFontTextStyle style) { return attributesOf(style).fontDescriptor().preferredFont().capHeight(); }
+    CGFloat scaledFont(VTUFontTextStyle style) {
+        return attributesOf(style).fontDescriptor().preferredFont().capHeight();
+    }
 
     const Ref<Drawing::Cache> cache = make<Drawing::Cache>();
     const Ref<Component> title = make<Component>("title", propertiesOf(sectionTitle, 28));
@@ -102,7 +105,8 @@ TEST_F(TextStack, OneLineEndsInAnEllipsisInsideItsWidth) {
 }
 
 TEST_F(TextStack, TwoLinesOrUnlimitedEachEndOnTheLastBaseline) {
-    const std::string words = "HOW HIGH THE HILLS HAVE HELD THE HEAVY HEATHER THROUGH THE HARSH WINTER THAT HIT";
+    const std::string words =
+        "HOW HIGH THE HILLS HAVE HELD THE HEAVY HEATHER THROUGH THE HARSH WINTER THAT HIT";
     title->setTextValue("HI");
     for (const int limit : {2, 0}) {
         subtitle->setLabelProperties(propertiesOf(body, 22, limit));
@@ -117,7 +121,8 @@ TEST_F(TextStack, TwoLinesOrUnlimitedEachEndOnTheLastBaseline) {
         else
             EXPECT_GT(context.numberOfLineFragments, 2);
         EXPECT_EQ(stack->fittingMetrics({300, 0}).numberOfLineFragments, 1 + context.numberOfLineFragments);
-        const CGFloat lastBaseline = stackFrame.minY() + metrics->frame.maxY() - context.lastBaselineOffsetFromBottom;
+        const CGFloat lastBaseline =
+            stackFrame.minY() + metrics->frame.maxY() - context.lastBaselineOffsetFromBottom;
         EXPECT_NEAR(ink(*subtitle).maxY(), lastBaseline, 1) << limit;
         EXPECT_NEAR(stack->lastBaselineOffsetFromBottom(), stackFrame.maxY() - lastBaseline, 1e-9);
     }
@@ -151,8 +156,8 @@ TEST_F(TextStack, TheColumnAlignsToTopMiddleOrBottomBaselines) {
     title->setTextValue("HEATHER");
     subtitle->setTextValue("HILLTOP");
     const UIFont bodyFont = attributesOf(body).fontDescriptor().preferredFont();
-    for (const auto alignment :
-         {StackView::VerticalAlignment::top, StackView::VerticalAlignment::center, StackView::VerticalAlignment::bottom}) {
+    for (const auto alignment : {StackView::VerticalAlignment::top, StackView::VerticalAlignment::center,
+                                 StackView::VerticalAlignment::bottom}) {
         stack->setVerticalAlignment(alignment);
         stack->setNeedsLayout();
         const std::vector<CGFloat> lines = baselines();
@@ -160,7 +165,8 @@ TEST_F(TextStack, TheColumnAlignsToTopMiddleOrBottomBaselines) {
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_NEAR(lines[1] - lines[0], 22, 1 / scale);
         const auto metrics = stack->componentLayoutMetrics();
-        const CGFloat above = metrics.front().frame.minY(), below = stack->bounds().maxY() - metrics.back().frame.maxY();
+        const CGFloat above = metrics.front().frame.minY(),
+                      below = stack->bounds().maxY() - metrics.back().frame.maxY();
         switch (alignment) {
         case StackView::VerticalAlignment::top:
             EXPECT_NEAR(lines[0] - stackFrame.minY(), 28, 1 / scale);
@@ -206,7 +212,8 @@ TEST_F(TextStack, FittingSizesSurviveAnUnlimitedOffer) {
     subtitle->setLabelProperties(propertiesOf(body, 22, 1, Alignment::center));
     title->setTextValue("Trailing");
     subtitle->setTextValue("Centred");
-    for (const auto alignment : {StackView::VerticalAlignment::center, StackView::VerticalAlignment::bottom}) {
+    for (const auto alignment :
+         {StackView::VerticalAlignment::center, StackView::VerticalAlignment::bottom}) {
         stack->setVerticalAlignment(alignment);
         const CGSize bounded = stack->sizeThatFits({300, 500});
         for (const CGSize offer : {CGSize{greatestFiniteLength, 500}, CGSize{300, greatestFiniteLength},
@@ -220,7 +227,8 @@ TEST_F(TextStack, FittingSizesSurviveAnUnlimitedOffer) {
     // The trailing text's extent from its own edge, not from wherever the offer put that edge.
     const auto metrics = stack->layoutMetrics(*title, {0, 0, 300, 500}, scale);
     EXPECT_NEAR(stack->sizeThatFits({greatestFiniteLength, 500}).width,
-                std::max(metrics->frame.width(), stack->layoutMetrics(*subtitle, {0, 0, 300, 500}, scale)->frame.width()),
+                std::max(metrics->frame.width(),
+                         stack->layoutMetrics(*subtitle, {0, 0, 300, 500}, scale)->frame.width()),
                 1e-9);
 }
 
@@ -254,9 +262,9 @@ TEST_F(TextStack, ViewsComeFromThePoolAndGoBackToIt) {
 TEST_F(TextStack, ALayoutIsComputedOnceUntilAnInputChanges) {
     int provided = 0;
     const auto styled = make<Component>("styled", LabelProperties("styled", [&](const std::string& text) {
-        ++provided;
-        return NSAttributedString(text, {.font = UIFont::systemFont(15)});
-    }));
+                                            ++provided;
+                                            return NSAttributedString(text, {.font = UIFont::systemFont(15)});
+                                        }));
     stack->add(styled);
     styled->setTextValue("Counted");
     stack->sizeThatFits({300, 0});
@@ -272,7 +280,8 @@ TEST_F(TextStack, ALayoutIsComputedOnceUntilAnInputChanges) {
 }
 
 TEST_F(TextStack, ANewTextSizeOrTintRedrawsWhatIsOnScreen) {
-    LabelProperties tinted(Attributes(VTUFontDescriptor::fontDescriptorWithTextStyle(sheetTitle), Color::followsTintColor()));
+    LabelProperties tinted(
+        Attributes(VTUFontDescriptor::fontDescriptorWithTextStyle(sheetTitle), Color::followsTintColor()));
     tinted.defaultFirstBaselineOffset = 28;
     title->setLabelProperties(tinted);
     title->setTextValue("HHHHHHHH");
@@ -288,8 +297,9 @@ TEST_F(TextStack, ANewTextSizeOrTintRedrawsWhatIsOnScreen) {
     cache->setTintColor(UIColor::systemRed());
     EXPECT_THAT(colorInGlyph(), support::IsColor(UIColor::systemRed(), 0.1));
 
-    DeviceProfile::update(
-        [](DeviceProfile& profile) { profile.contentSizeCategory = UIContentSizeCategory::accessibilityLarge; });
+    DeviceProfile::update([](DeviceProfile& profile) {
+        profile.contentSizeCategory = UIContentSizeCategory::accessibilityLarge;
+    });
     device.settle();
     keepPicture("text-stack-larger-text");
     const CGRect after = ink(*title);
@@ -301,8 +311,9 @@ TEST_F(TextStack, HeightsAreEstimatedFromTheFontsAlone) {
     EXPECT_EQ(StackView::estimatedHeight({}, stack->traitCollection()), 0);
     const UIFont bodyFont = attributesOf(body).fontDescriptor().preferredFont();
     const UIFont titleFont = attributesOf(sectionTitle).fontDescriptor().preferredFont();
-    const CGFloat expected = ceilingValue(titleFont.lineHeight() + (28 - titleFont.lineHeight()), scale) +
-                             ceilingValue(2 * bodyFont.lineHeight() + (22 - bodyFont.lineHeight()) + 10, scale);
+    const CGFloat expected =
+        ceilingValue(titleFont.lineHeight() + (28 - titleFont.lineHeight()), scale) +
+        ceilingValue(2 * bodyFont.lineHeight() + (22 - bodyFont.lineHeight()) + 10, scale);
     EXPECT_DOUBLE_EQ(StackView::estimatedHeight({title, subtitle}, stack->traitCollection()), expected);
 }
 
@@ -312,7 +323,8 @@ Drawing::Context boxContext(std::optional<NSTextAlignment> alignment, std::strin
     TextAttributes attributes{.font = UIFont::systemFont(15), .foregroundColor = UIColor::black()};
     if (alignment)
         attributes.paragraphStyle = NSParagraphStyle{.alignment = *alignment};
-    auto layout = std::make_shared<const TypesetText>(NSAttributedString(text, attributes), TypesetText::Limits{});
+    auto layout =
+        std::make_shared<const TypesetText>(NSAttributedString(text, attributes), TypesetText::Limits{});
     // 50 wide, as the tests below take it, and as wide as its glyphs.
     attributes.font = UIFont::systemFont(15 * 50 / layout->size().width);
     layout = std::make_shared<const TypesetText>(NSAttributedString(text, attributes), TypesetText::Limits{});

@@ -1,6 +1,6 @@
 #include "CorvelUI/Components/Text/TextDrawingCache.h"
-#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/Locale.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Media/Support/VTUFloat.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +73,8 @@ TEST(TextAttributes, ComplexAttributorsAreKnownByTheirIdentifier) {
 
     const Attributes attributes(body());
     const auto uniform = AttributedString::uniform("Song", attributes.attributesDictionary(UIColor::black()));
-    EXPECT_NE(uniform, AttributedString::complex(NSAttributedString("Song", attributes.attributesDictionary(UIColor::black()))));
+    EXPECT_NE(uniform, AttributedString::complex(
+                           NSAttributedString("Song", attributes.attributesDictionary(UIColor::black()))));
 }
 
 TEST(TextAttributes, TrailingIsTheSideTheLanguageEndsOn) {
@@ -110,8 +111,9 @@ TEST(TextLabelProperties, ScaledOffsetsFollowTheFontOrStayAsTheyAre) {
     EXPECT_EQ(withoutFont.scaledDefaultLastBaselineToBottomOffset("b"), 0);
     EXPECT_EQ(asked, (std::vector<std::string>{"a", "b"}));
 
-    DeviceProfile::update(
-        [](DeviceProfile& profile) { profile.contentSizeCategory = UIContentSizeCategory::accessibilityLarge; });
+    DeviceProfile::update([](DeviceProfile& profile) {
+        profile.contentSizeCategory = UIContentSizeCategory::accessibilityLarge;
+    });
     EXPECT_GT(uniform.scaledDefaultFirstBaselineOffset("x"), 16);
 
     LabelProperties nearly = uniform;
@@ -124,8 +126,7 @@ TEST(TextLabelProperties, ScaledOffsetsFollowTheFontOrStayAsTheyAre) {
 TEST(TextDrawingContext, DimensionsWithoutALimitTakeTheMeasuredSize) {
     const LabelProperties properties{Attributes(body())};
     const std::string text = "A title long enough to need room";
-    const Drawing::Context free =
-        Drawing::Context::measured(text, properties, {}, 2, nullptr);
+    const Drawing::Context free = Drawing::Context::measured(text, properties, {}, 2, nullptr);
     for (const CGFloat unlimited : {0.0, -5.0, VTULayoutSizeNoDimension, greatestFiniteLength}) {
         const Drawing::Context measured =
             Drawing::Context::measured(text, properties, {unlimited, unlimited}, 2, nullptr);
@@ -135,10 +136,12 @@ TEST(TextDrawingContext, DimensionsWithoutALimitTakeTheMeasuredSize) {
     // On the pixel grid, whatever the scale.
     for (const CGFloat scale : {1.0, 2.0, 3.0}) {
         const Drawing::Context measured = Drawing::Context::measured(text, properties, {}, scale, nullptr);
-        EXPECT_DOUBLE_EQ(measured.boundingSize.width * scale, std::round(measured.boundingSize.width * scale));
-        EXPECT_DOUBLE_EQ(measured.boundingSize.height - measured.lastBaselineOffsetFromBottom,
-                         std::round((measured.boundingSize.height - measured.lastBaselineOffsetFromBottom) * scale) /
-                             scale);
+        EXPECT_DOUBLE_EQ(measured.boundingSize.width * scale,
+                         std::round(measured.boundingSize.width * scale));
+        EXPECT_DOUBLE_EQ(
+            measured.boundingSize.height - measured.lastBaselineOffsetFromBottom,
+            std::round((measured.boundingSize.height - measured.lastBaselineOffsetFromBottom) * scale) /
+                scale);
     }
     const Drawing::Context narrow = Drawing::Context::measured(text, properties, {100, 0}, 2, nullptr);
     EXPECT_EQ(narrow.boundingSize.width, 100);
@@ -167,8 +170,9 @@ TEST(TextDrawingContext, LinesAreLimitedAndBaselinesMeasuredFromTheBox) {
 TEST(TextDrawingContext, ProvidersGetTheTextAsItIs) {
     Attributes upper(body());
     upper.textCapitalization = Capitalization::uppercase;
-    EXPECT_EQ(Drawing::Context::measured("mix", LabelProperties(upper), {}, 2, nullptr).attributedString.string(),
-              "MIX");
+    EXPECT_EQ(
+        Drawing::Context::measured("mix", LabelProperties(upper), {}, 2, nullptr).attributedString.string(),
+        "MIX");
     std::string received;
     const LabelProperties complex("styled", [&](const std::string& text) {
         received = text;
@@ -188,14 +192,16 @@ protected:
 private:
     std::shared_ptr<int> posted_ = std::make_shared<int>(0);
     const Subscription observation_ = NotificationCenter::defaultCenter().addObserver(
-        Drawing::Cache::didInvalidateNotification, cache.get(), [posted = posted_](const Notification&) { ++*posted; });
+        Drawing::Cache::didInvalidateNotification, cache.get(),
+        [posted = posted_](const Notification&) { ++*posted; });
 };
 
 TEST_F(TextDrawingCache, WithoutAProviderRecordTheTintIsTheSystemBlue) {
     EXPECT_EQ(Drawing::Cache::defaultTintColor(), std::nullopt);
     EXPECT_EQ(cache->tintColor(), UIColor::systemBlue());
     const Drawing::Context context = cache->textDrawingContext("Tinted", title, {200, 0});
-    EXPECT_EQ(context.attributedString.uniformString()->uniformTextAttributes.foregroundColor, UIColor::systemBlue());
+    EXPECT_EQ(context.attributedString.uniformString()->uniformTextAttributes.foregroundColor,
+              UIColor::systemBlue());
 }
 
 TEST_F(TextDrawingCache, ScaleAndTintEmptyItWithOneNotification) {
@@ -215,7 +221,8 @@ TEST_F(TextDrawingCache, ScaleAndTintEmptyItWithOneNotification) {
     cache->setTintColor(UIColor::withHex(0xff0000));
     EXPECT_EQ(invalidations(), 2);
     EXPECT_EQ(cache->textDrawingContext("Album", title, {200, 0})
-                  .attributedString.uniformString()->uniformTextAttributes.foregroundColor,
+                  .attributedString.uniformString()
+                  ->uniformTextAttributes.foregroundColor,
               red);
     cache->setTintColor(std::nullopt);
     EXPECT_EQ(invalidations(), 3);
@@ -254,8 +261,9 @@ TEST_F(TextDrawingCache, CoalescingPostsOnceAtTheLastEnd) {
 
 TEST_F(TextDrawingCache, ANewTextSizeMeasuresAgainWithTheNewFont) {
     const Drawing::Context before = cache->textDrawingContext("Growing", title, {300, 0});
-    DeviceProfile::update(
-        [](DeviceProfile& profile) { profile.contentSizeCategory = UIContentSizeCategory::accessibilityLarge; });
+    DeviceProfile::update([](DeviceProfile& profile) {
+        profile.contentSizeCategory = UIContentSizeCategory::accessibilityLarge;
+    });
     EXPECT_EQ(invalidations(), 1);
     const Drawing::Context after = cache->textDrawingContext("Growing", title, {300, 0});
     EXPECT_GT(after.boundingSize.height, before.boundingSize.height);

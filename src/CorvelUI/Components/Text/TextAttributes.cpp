@@ -131,7 +131,8 @@ NSAttributedString AttributedString::attributedText() const {
 
 long AttributedString::hash() const {
     if (const Uniform* uniform = uniformString())
-        return static_cast<long>(std::hash<std::string>()(uniform->text) ^ uniform->uniformTextAttributes.hash());
+        return static_cast<long>(std::hash<std::string>()(uniform->text) ^
+                                 uniform->uniformTextAttributes.hash());
     return static_cast<long>(complexString()->hash());
 }
 

@@ -46,7 +46,8 @@ std::string applied(Capitalization capitalization, std::string_view text);
 
 /// How a uniformly styled text looks.
 struct Attributes {
-    explicit Attributes(const VTUFontDescriptor& fontDescriptor, Color textColor = Color::constant(UIColor::black()),
+    explicit Attributes(const VTUFontDescriptor& fontDescriptor,
+                        Color textColor = Color::constant(UIColor::black()),
                         Color backgroundColor = Color::constant(UIColor::clear()));
 
     const VTUFontDescriptor& fontDescriptor() const { return fontDescriptor_; }

@@ -37,9 +37,9 @@ Cache::Cache()
 void Cache::init() {
     Object::init();
     // Fonts grow with the user's text size, and so do the measurements made with them.
-    textSizeObserver_ = make<NotificationObserver>(VTUFontDescriptorPreferredContentSizeCategoryDidChangeNotification,
-                                                   VTUFontDescriptor::invalidationHandler(),
-                                                   weakly(this, &Cache::invalidate));
+    textSizeObserver_ = make<NotificationObserver>(
+        VTUFontDescriptorPreferredContentSizeCategoryDidChangeNotification,
+        VTUFontDescriptor::invalidationHandler(), weakly(this, &Cache::invalidate));
 }
 
 void Cache::setDisplayScale(CGFloat scale) {
@@ -88,7 +88,9 @@ Context Cache::lookUp(Store& store, const Query& query, const std::string& text,
                       const LabelProperties& labelProperties, CGSize allowedSize) {
     // One key for each thread, written over by every query, so that a hit allocates nothing for the key.
     thread_local Key reusableKey{
-        "", LabelProperties("placeholder", [](const std::string& text) { return NSAttributedString(text); }), {}};
+        "",
+        LabelProperties("placeholder", [](const std::string& text) { return NSAttributedString(text); }),
+        {}};
     reusableKey.text.assign(text);
     reusableKey.labelProperties = labelProperties;
     reusableKey.allowedSize = allowedSize;
@@ -122,7 +124,8 @@ void Cache::beginCoalescingInvalidationNotifications() {
 void Cache::endCoalescingInvalidationNotifications() {
     if (numberOfInvalidationNotificationCoalescingRequests_ == 0)
         fatalError("Ended coalescing invalidation notifications that were not begun");
-    if (--numberOfInvalidationNotificationCoalescingRequests_ == 0 && wasInvalidatedWithoutNotifyingObservers_) {
+    if (--numberOfInvalidationNotificationCoalescingRequests_ == 0 &&
+        wasInvalidatedWithoutNotifyingObservers_) {
         wasInvalidatedWithoutNotifyingObservers_ = false;
         NotificationCenter::defaultCenter().post(didInvalidateNotification, this);
     }

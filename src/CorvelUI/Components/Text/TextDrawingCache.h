@@ -16,7 +16,8 @@ namespace corvel::Text::Drawing {
 /// holds measured texts measures again. Main thread only, but for its own background work.
 class Cache : public Object {
 public:
-    static constexpr char didInvalidateNotification[] = "SorvaneUI.Text.Drawing.Cache.didInvalidateNotification";
+    static constexpr char didInvalidateNotification[] =
+        "SorvaneUI.Text.Drawing.Cache.didInvalidateNotification";
 
     struct PreHeatRequest {
         std::string text;
@@ -34,7 +35,8 @@ public:
     void setTintColor(std::optional<UIColor> color);
 
     /// Of `text` within `allowedSize`, measured now or earlier.
-    Context textDrawingContext(const std::string& text, const LabelProperties& labelProperties, CGSize allowedSize);
+    Context textDrawingContext(const std::string& text, const LabelProperties& labelProperties,
+                               CGSize allowedSize);
 
     /// Between a begin and the end that matches it, invalidations empty the cache at once but post one
     /// notification, at that end. They nest.
@@ -65,7 +67,9 @@ private:
         size_t operator()(const Key& key) const;
     };
     struct AttributesHash {
-        size_t operator()(const Attributes& attributes) const { return static_cast<size_t>(attributes.hash()); }
+        size_t operator()(const Attributes& attributes) const {
+            return static_cast<size_t>(attributes.hash());
+        }
     };
 
     /// What the background work shares with the main thread. A result is stored only while the generation

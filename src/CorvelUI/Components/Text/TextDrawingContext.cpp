@@ -22,8 +22,9 @@ Context Context::measured(const std::string& text, const LabelProperties& labelP
     AttributedString styled = [&] {
         if (const Attributes* attributes = attributor.uniformAttributes()) {
             return AttributedString::uniform(applied(attributes->textCapitalization, text),
-                                             uniformTextAttributes ? *uniformTextAttributes
-                                                                   : attributes->attributesDictionary(UIColor::systemBlue()));
+                                             uniformTextAttributes
+                                                 ? *uniformTextAttributes
+                                                 : attributes->attributesDictionary(UIColor::systemBlue()));
         }
         return AttributedString::complex(attributor.complexAttributes()->attributedTextProvider(text));
     }();

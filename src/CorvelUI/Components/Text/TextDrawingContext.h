@@ -18,8 +18,9 @@ struct Context {
     /// Measures `text` within `allowedSize`, where a dimension that is not positive, is the no-limit sentinel
     /// or is huge means no limit. A uniform attributor needs `uniformTextAttributes`, the dictionary of its
     /// attributes. Any thread.
-    static Context measured(const std::string& text, const LabelProperties& labelProperties, CGSize allowedSize,
-                            CGFloat displayScale, const TextAttributes* uniformTextAttributes);
+    static Context measured(const std::string& text, const LabelProperties& labelProperties,
+                            CGSize allowedSize, CGFloat displayScale,
+                            const TextAttributes* uniformTextAttributes);
 
     /// Compares everything but the layout, which a new measurement of the same text replaces.
     bool operator==(const Context& other) const;

@@ -9,7 +9,8 @@ enum class BackdropOverlayBlendMode : long { normal = 0 };
 
 /// How one text is styled and limited, and where callers want its baselines at the default text size.
 struct LabelProperties {
-    explicit LabelProperties(Attributes textAttributes) : textAttributor(Attributor::uniform(std::move(textAttributes))) {}
+    explicit LabelProperties(Attributes textAttributes)
+        : textAttributor(Attributor::uniform(std::move(textAttributes))) {}
     explicit LabelProperties(Attributor textAttributor) : textAttributor(std::move(textAttributor)) {}
     LabelProperties(std::string identifier, AttributedTextProvider attributedTextProvider)
         : textAttributor(Attributor::complex(std::move(identifier), std::move(attributedTextProvider))) {}

@@ -12,7 +12,9 @@ public:
     explicit LabelTextLayout(UILabel& label) : label_(label) {}
 
     UIView& renderingView() const override { return label_; }
-    CGFloat scaledValue(CGFloat value) const override { return VTU_scaledValueForValue(label_.font(), value); }
+    CGFloat scaledValue(CGFloat value) const override {
+        return VTU_scaledValueForValue(label_.font(), value);
+    }
     UIFont tallestFont() const override { return label_.font(); }
     void setTallestFont(const UIFont& font) override { label_.setFont(font); }
     UIEdgeInsets textInset(CGRect) const override { return {}; }
@@ -22,9 +24,9 @@ public:
     /// The baseline-to-baseline steps that fit between the first and the last baseline, and the first line.
     int measuredNumberOfLines() const override {
         const CGFloat lineHeight = tallestFont().lineHeight();
-        const CGFloat steps = std::round((label_.bounds().height() - firstBaselineOffsetFromTop() -
-                                          lastBaselineOffsetFromBottom()) /
-                                         lineHeight);
+        const CGFloat steps = std::round(
+            (label_.bounds().height() - firstBaselineOffsetFromTop() - lastBaselineOffsetFromBottom()) /
+            lineHeight);
         return std::max(0, static_cast<int>(std::isfinite(steps) ? steps : 0)) + 1;
     }
 
@@ -40,7 +42,9 @@ public:
     explicit ButtonTextLayout(UIButton& button) : button_(button) {}
 
     UIView& renderingView() const override { return button_; }
-    CGFloat scaledValue(CGFloat value) const override { return title() ? title()->scaledValue(value) : value; }
+    CGFloat scaledValue(CGFloat value) const override {
+        return title() ? title()->scaledValue(value) : value;
+    }
     UIFont tallestFont() const override {
         return title() ? title()->tallestFont() : UIFont::preferredFont(UIFontTextStyle::body);
     }
@@ -50,10 +54,12 @@ public:
     }
     UIEdgeInsets textInset(CGRect bounds) const override {
         const CGRect titleRect = button_.titleRectForContentRect(button_.contentRectForBounds(bounds));
-        return {titleRect.minY() - bounds.minY(), titleRect.minX() - bounds.minX(), bounds.maxY() - titleRect.maxY(),
-                bounds.maxX() - titleRect.maxX()};
+        return {titleRect.minY() - bounds.minY(), titleRect.minX() - bounds.minX(),
+                bounds.maxY() - titleRect.maxY(), bounds.maxX() - titleRect.maxX()};
     }
-    CGFloat firstBaselineOffsetFromTop() const override { return title() ? title()->firstBaselineOffsetFromTop() : 0; }
+    CGFloat firstBaselineOffsetFromTop() const override {
+        return title() ? title()->firstBaselineOffsetFromTop() : 0;
+    }
     CGFloat lastBaselineOffsetFromBottom() const override {
         return title() ? title()->lastBaselineOffsetFromBottom() : 0;
     }
@@ -84,7 +90,9 @@ public:
     CGFloat scaledValue(CGFloat value) const override {
         return textView_.font() ? VTU_scaledValueForValue(*textView_.font(), value) : value;
     }
-    UIFont tallestFont() const override { return textView_.font().value_or(UIFont::preferredFont(UIFontTextStyle::body)); }
+    UIFont tallestFont() const override {
+        return textView_.font().value_or(UIFont::preferredFont(UIFontTextStyle::body));
+    }
     void setTallestFont(const UIFont& font) override { textView_.setFont(font); }
     UIEdgeInsets textInset(CGRect) const override {
         UIEdgeInsets insets = textView_.textContainerInset();
@@ -106,7 +114,9 @@ public:
         return roundValue(value, safeDisplayScale(textView_.traitCollection()));
     }
 
-    int measuredNumberOfLines() const override { return static_cast<int>(textView_.typesetText().lines().size()); }
+    int measuredNumberOfLines() const override {
+        return static_cast<int>(textView_.typesetText().lines().size());
+    }
     int maximumNumberOfLines() const override { return textView_.maximumNumberOfLines(); }
     void setMaximumNumberOfLines(int count) override { textView_.setMaximumNumberOfLines(count); }
 

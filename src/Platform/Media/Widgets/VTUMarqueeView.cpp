@@ -159,9 +159,8 @@ void VTUMarqueeView::updateScrolling() {
 }
 
 void VTUMarqueeView::startScrolling() {
-    link_ = make<CADisplayLink>(weakly(this, [](VTUMarqueeView& self, CADisplayLink& link) {
-        self.advance(link.timestamp());
-    }));
+    link_ = make<CADisplayLink>(
+        weakly(this, [](VTUMarqueeView& self, CADisplayLink& link) { self.advance(link.timestamp()); }));
     link_->addToRunLoop();
     layer().setFadedEdges({0, fadeEdgeInsets_.left, 0, fadeEdgeInsets_.right});
     refreshRepetition();

@@ -17,7 +17,8 @@ public:
         if (const Attributes* attributes = properties.textAttributor.uniformAttributes())
             font_ = attributes->fontDescriptor().preferredFont();
         else
-            font_ = VTU_tallestFontFromAttributes(properties.textAttributor.complexAttributes()->attributedTextProvider(text));
+            font_ = VTU_tallestFontFromAttributes(
+                properties.textAttributor.complexAttributes()->attributedTextProvider(text));
     }
 
     CGFloat scaled(CGFloat value) const { return font_ ? font_->_scaledValueForValue(value) : value; }
@@ -74,7 +75,8 @@ StackView::FittingMetrics StackView::fittingMetrics(CGSize size) const {
 
 const StackView::LayoutMetrics& StackView::computeLayoutMetrics(CGRect bounds, CGFloat displayScale) const {
     const LayoutMetricsCacheKey key{bounds, displayScale};
-    if (const auto found = cacheKeyStackViewLayoutMetrics_.find(key); found != cacheKeyStackViewLayoutMetrics_.end())
+    if (const auto found = cacheKeyStackViewLayoutMetrics_.find(key);
+        found != cacheKeyStackViewLayoutMetrics_.end())
         return found->second;
     return cacheKeyStackViewLayoutMetrics_.emplace(key, layOutComponents(bounds, displayScale)).first->second;
 }
@@ -116,7 +118,8 @@ StackView::LayoutMetrics StackView::layOutComponents(CGRect bounds, CGFloat scal
         }
 
         const FontMetrics font(properties, text);
-        const CGFloat step = roundValue(font.scaled(properties.defaultFirstBaselineOffset) - font.ascender(), scale);
+        const CGFloat step =
+            roundValue(font.scaled(properties.defaultFirstBaselineOffset) - font.ascender(), scale);
         const CGFloat allowedHeight =
             isFirst ? remainingHeight : remainingHeight + previousLastBaselineOffset - step;
         Drawing::Context context = cache->textDrawingContext(text, properties, {regionWidth, allowedHeight});
@@ -133,8 +136,9 @@ StackView::LayoutMetrics StackView::layOutComponents(CGRect bounds, CGFloat scal
             break;
         case Alignment::center: {
             // In the whole width, even where the exclusion narrowed the room to measure in.
-            const CGRect centered = centeringAlong(frame, LayoutAxis::horizontal,
-                                                   {bounds.minX(), currentY, bounds.width(), remainingHeight}, scale);
+            const CGRect centered =
+                centeringAlong(frame, LayoutAxis::horizontal,
+                               {bounds.minX(), currentY, bounds.width(), remainingHeight}, scale);
             frame.origin.x = centered.origin.x;
             frame.size = centered.size;
             fittingWidth = std::max(fittingWidth, frame.width());
@@ -168,9 +172,10 @@ StackView::LayoutMetrics StackView::layOutComponents(CGRect bounds, CGFloat scal
 
     const ComponentLayoutMetrics& first = entries.front();
     const ComponentLayoutMetrics& last = entries.back();
-    const CGFloat firstOffset = first.component->labelProperties().scaledDefaultFirstBaselineOffset(first.component->textValue());
-    const CGFloat lastOffset =
-        last.component->labelProperties().scaledDefaultLastBaselineToBottomOffset(last.component->textValue());
+    const CGFloat firstOffset =
+        first.component->labelProperties().scaledDefaultFirstBaselineOffset(first.component->textValue());
+    const CGFloat lastOffset = last.component->labelProperties().scaledDefaultLastBaselineToBottomOffset(
+        last.component->textValue());
     const CGFloat columnHeight = last.frame.maxY() - first.frame.minY();
 
     CGFloat offset = 0;
@@ -200,14 +205,15 @@ StackView::LayoutMetrics StackView::layOutComponents(CGRect bounds, CGFloat scal
     };
     for (ComponentLayoutMetrics& entry : entries)
         entry.frame.origin.y += offset;
-    result.firstBaselineOffsetFromTop = first.frame.minY() + first.textDrawingContext.firstBaselineOffsetFromTop;
+    result.firstBaselineOffsetFromTop =
+        first.frame.minY() + first.textDrawingContext.firstBaselineOffsetFromTop;
     result.lastBaselineOffsetFromBottom =
         bounds.height() - last.frame.maxY() + last.textDrawingContext.lastBaselineOffsetFromBottom;
     return result;
 }
 
-CGFloat StackView::estimatedHeight(const std::vector<Ref<Component>>& components, const UITraitCollection& traits,
-                                   int, const std::string& templateText) {
+CGFloat StackView::estimatedHeight(const std::vector<Ref<Component>>& components,
+                                   const UITraitCollection& traits, int, const std::string& templateText) {
     const CGFloat scale = safeDisplayScale(traits);
     CGFloat total = 0;
     for (size_t index = 0; index < components.size(); ++index) {

@@ -12,7 +12,8 @@ namespace corvel::Text {
 namespace {
 
 UIViewContentMode contentModeFor(Alignment alignment) {
-    const bool isRightToLeft = DeviceProfile::current()->layoutDirection == UIUserInterfaceLayoutDirection::rightToLeft;
+    const bool isRightToLeft =
+        DeviceProfile::current()->layoutDirection == UIUserInterfaceLayoutDirection::rightToLeft;
     switch (alignment) {
     case Alignment::leading:
     case Alignment::justified:
@@ -38,9 +39,10 @@ void StackView::setTextDrawingCache(Ref<Drawing::Cache> cache) {
         return;
     textDrawingCache_ = std::move(cache);
     textDrawingCacheInvalidationNotificationObserver_ =
-        textDrawingCache_ ? make<NotificationObserver>(Drawing::Cache::didInvalidateNotification, textDrawingCache_,
-                                                       weakly(this, &StackView::componentDidChange))
-                          : nullptr;
+        textDrawingCache_
+            ? make<NotificationObserver>(Drawing::Cache::didInvalidateNotification, textDrawingCache_,
+                                         weakly(this, &StackView::componentDidChange))
+            : nullptr;
     invalidateLayoutMetrics();
 }
 
@@ -84,8 +86,9 @@ Ref<StackView::Component> StackView::component(std::string_view identifier) cons
 
 void StackView::add(Ref<Component> component) {
     if (indexedComponents_.contains(component->identifier())) {
-        fatalError("Invalid attempt to add two text components to a Text.StackView with the same identifier: \"" +
-                   component->identifier() + "\".");
+        fatalError(
+            "Invalid attempt to add two text components to a Text.StackView with the same identifier: \"" +
+            component->identifier() + "\".");
     }
     component->invalidationHandler = weakly(this, &StackView::componentDidChange);
     indexedComponents_.emplace(component->identifier(), component);
@@ -125,15 +128,15 @@ std::vector<StackView::ComponentLayoutMetrics> StackView::componentLayoutMetrics
     return computeLayoutMetrics(bounds(), safeDisplayScale(traitCollection())).componentMetrics;
 }
 
-std::optional<StackView::ComponentLayoutMetrics> StackView::layoutMetrics(const Component& component, CGRect bounds,
-                                                                          CGFloat displayScale) const {
+std::optional<StackView::ComponentLayoutMetrics>
+StackView::layoutMetrics(const Component& component, CGRect bounds, CGFloat displayScale) const {
     return layoutMetrics(component.identifier(), bounds, displayScale);
 }
 
-std::optional<StackView::ComponentLayoutMetrics> StackView::layoutMetrics(std::string_view identifier,
-                                                                          CGRect bounds,
-                                                                          CGFloat displayScale) const {
-    for (const ComponentLayoutMetrics& metrics : computeLayoutMetrics(bounds, displayScale).componentMetrics) {
+std::optional<StackView::ComponentLayoutMetrics>
+StackView::layoutMetrics(std::string_view identifier, CGRect bounds, CGFloat displayScale) const {
+    for (const ComponentLayoutMetrics& metrics :
+         computeLayoutMetrics(bounds, displayScale).componentMetrics) {
         if (metrics.component->identifier() == identifier)
             return metrics;
     }

@@ -40,8 +40,9 @@ public:
     explicit StackView(CGRect frame = {});
 
     /// The height of `components` with `templateText` standing in for every text, before any view exists.
-    static CGFloat estimatedHeight(const std::vector<Ref<Component>>& components, const UITraitCollection& traits,
-                                   int unused = 1, const std::string& templateText = "Text Measurement Template");
+    static CGFloat estimatedHeight(const std::vector<Ref<Component>>& components,
+                                   const UITraitCollection& traits, int unused = 1,
+                                   const std::string& templateText = "Text Measurement Template");
 
     const Ref<Drawing::Cache>& textDrawingCache() const { return textDrawingCache_; }
     /// Without a cache nothing is measured or shown. The owner keeps its scale and tint current.

@@ -27,8 +27,9 @@ void StackViewComponent::setTextValue(std::string textValue) {
 }
 
 bool StackViewComponent::isEqual(const StackViewComponent& other) const {
-    return this == &other || (identifier_ == other.identifier_ && labelProperties_ == other.labelProperties_ &&
-                              textValue_ == other.textValue_ && textDrawingView == other.textDrawingView);
+    return this == &other ||
+           (identifier_ == other.identifier_ && labelProperties_ == other.labelProperties_ &&
+            textValue_ == other.textValue_ && textDrawingView == other.textDrawingView);
 }
 
 long StackViewComponent::hashValue() const {
