@@ -152,6 +152,28 @@ TEST_F(TextStack, AnExclusionRectangleNarrowsOnlyTheTextsBesideIt) {
     EXPECT_NEAR(ink(*title).midX(), stackFrame.midX(), 2);
 }
 
+TEST_F(TextStack, CentredAndTrailingLinesKeepTheirPlaceInTheTightBox) {
+    // Broken for the whole width, drawn in a box only as wide as the longest line.
+    title->setTextValue("H");
+    for (const Alignment alignment : {Alignment::center, Alignment::trailing}) {
+        subtitle->setLabelProperties(propertiesOf(body, 22, 2, alignment));
+        subtitle->setTextValue("HHHHHHHHHHHHHHHHHHHHHHHHHHHHH HHHH");
+        device.settle();
+        keepPicture("text-stack-anchored-" + std::to_string(static_cast<int>(alignment)));
+        const CGRect box =
+            subtitle->textDrawingView->convertRectToView(subtitle->textDrawingView->bounds(), nullptr);
+        const auto& lines = subtitle->textDrawingView->textDrawingContext()->stringDrawingContext->lines();
+        ASSERT_EQ(lines.size(), 2u);
+        const CGRect secondLine =
+            inkBounds(*device.frame(), scale,
+                      {box.minX(), box.minY() + lines[1].top, box.width(), lines[1].bottom - lines[1].top});
+        if (alignment == Alignment::center)
+            EXPECT_NEAR(secondLine.midX(), stackFrame.midX(), 1);
+        else
+            EXPECT_NEAR(secondLine.maxX(), stackFrame.maxX(), 2);
+    }
+}
+
 TEST_F(TextStack, TheColumnAlignsToTopMiddleOrBottomBaselines) {
     title->setTextValue("HEATHER");
     subtitle->setTextValue("HILLTOP");
