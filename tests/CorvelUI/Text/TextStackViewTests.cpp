@@ -281,6 +281,24 @@ TEST_F(TextStack, ViewsComeFromThePoolAndGoBackToIt) {
                  "\"title\".");
 }
 
+TEST_F(TextStack, DisablingDimsTheShownTextsAndLaterTheHiddenOnes) {
+    title->setTextValue("Shown");
+    subtitle->setTextValue("Also shown");
+    device.settle();
+    const Ref<Drawing::View> subtitleView = subtitle->textDrawingView;
+    subtitleView->setHidden(true);
+    stack->setIsDisabled(true);
+    EXPECT_EQ(title->textDrawingView->alpha(), UIInterfaceGetContentDisabledAlpha());
+    EXPECT_FALSE(subtitleView->isDisabled());
+
+    stack->setNeedsLayout();
+    device.settle();
+    EXPECT_FALSE(subtitleView->isHidden());
+    EXPECT_TRUE(subtitleView->isDisabled());
+    stack->setIsDisabled(false);
+    EXPECT_EQ(subtitleView->alpha(), 1);
+}
+
 TEST_F(TextStack, ALayoutIsComputedOnceUntilAnInputChanges) {
     int provided = 0;
     const auto styled = make<Component>("styled", LabelProperties("styled", [&](const std::string& text) {
