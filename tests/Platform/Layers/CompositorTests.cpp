@@ -1,0 +1,365 @@
+#include "Platform/Layers/Compositor.h"
+
+#include "support/Screen.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+#include <random>
+
+namespace platform {
+namespace {
+
+using support::IsColor;
+
+constexpr CGFloat scale = 2;
+
+/// Draws a disc of its colour into the layer it serves, and counts how often it was asked.
+class DiscPainter : public CALayerDelegate {
+public:
+    explicit DiscPainter(UIColor color) : color_(color) {}
+
+    int drawCount = 0;
+
+    bool _shouldAnimatePropertyWithKey(std::string_view) const override { return false; }
+    void drawLayer(CGContext& context, CGRect rect) override {
+        ++drawCount;
+        context.fill(CGPath::oval(rect), color_);
+    }
+    void layerDidRevert(const LayerState&) override {}
+
+private:
+    UIColor color_;
+};
+
+/// The largest difference of any channel of any pixel, in steps of 1/255.
+int largestDifference(const CGImage& a, const CGImage& b) {
+    EXPECT_EQ(a.bounds(), b.bounds());
+    int largest = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const CGImage::Pixel p = a.row(y)[x], q = b.row(y)[x];
+            for (int shift = 0; shift < 32; shift += 8)
+                largest = std::max(largest, std::abs(int(p >> shift & 0xff) - int(q >> shift & 0xff)));
+        }
+    }
+    return largest;
+}
+
+UIColor colorAt(const Compositor& compositor, CGPoint point) {
+    return compositor.frame()->colorAt(static_cast<int>(point.x * scale), static_cast<int>(point.y * scale));
+}
+
+class LayerTree {
+public:
+    explicit LayerTree(unsigned seed) : random_(seed), root_(make<CALayer>(CGRect(0, 0, 200, 160))) {
+        root_->setBackgroundColor(UIColor::white());
+        all_.push_back(root_);
+        for (int count = 0; count < 14; ++count)
+            addLayer();
+    }
+
+    CALayer& root() const { return *root_; }
+
+    /// One change of a kind chosen at random, to a layer chosen at random.
+    void change() {
+        // Parents more often than not, since their changes reach furthest.
+        CALayer* chosen = all_[pick(1, all_.size() - 1)].get();
+        for (int tries = 0; tries < 4 && chosen->sublayers().empty(); ++tries)
+            chosen = all_[pick(1, all_.size() - 1)].get();
+        CALayer& layer = *chosen;
+        switch (pick(0, 17)) {
+        case 0:
+            layer.setPosition(near(layer.superlayer()->bounds()));
+            break;
+        case 1:
+            layer.setBounds({0, 0, real(4, 120), real(4, 100)});
+            break;
+        case 2:
+            layer.setOpacity(pick(0, 3) == 0 ? 1 : real(0, 1));
+            break;
+        case 3:
+            layer.setBackgroundColor(color());
+            break;
+        case 4:
+            layer.setHidden(!layer.model().isHidden);
+            break;
+        case 5:
+            layer.setMasksToBounds(!layer.model().masksToBounds);
+            break;
+        case 6:
+            layer.setCornerRadius(real(0, 30));
+            break;
+        case 7:
+            layer.setBorderWidth(real(0, 4));
+            layer.setBorderColor(color());
+            break;
+        case 8:
+            layer.setShadowColor(UIColor::black());
+            layer.setShadowOpacity(real(0, 0.8));
+            layer.setShadowOffset({real(-4, 4), real(0, 6)});
+            layer.setShadowRadius(real(0, 8));
+            break;
+        case 9:
+            layer.setTransform(pick(0, 2) == 0 ? CGAffineTransform()
+                                               : CGAffineTransform::rotation(real(-0.5, 0.5))
+                                                     .concatenating(CGAffineTransform::scale(
+                                                         real(0.6, 1.3), real(0.6, 1.3))));
+            break;
+        case 10:
+            layer.setCompositingMode(pick(0, 1) ? CGBlendMode::multiply : CGBlendMode::normal);
+            break;
+        case 11:
+            layer.setBackdrop({.blurRadius = real(0, 6),
+                               .saturation = real(0.5, 1.8),
+                               .tint = UIColor::withWhite(1, real(0, 0.5))});
+            break;
+        case 12:
+            layer.setContentsSaturation(real(0, 1));
+            break;
+        case 13:
+            layer.setNeedsDisplay();
+            break;
+        case 14: {
+            // Moves it to another parent, or in front of its siblings.
+            const Ref<CALayer> moved = retained(&layer);
+            CALayer& parent = *all_[pick(0, all_.size() - 1)];
+            if (!isWithin(parent, layer)) {
+                moved->removeFromSuperlayer();
+                parent.addSublayer(moved);
+            }
+            break;
+        }
+        case 15:
+            layer.setSublayerTransform(CGAffineTransform::translation(real(-10, 10), real(-10, 10)));
+            break;
+        case 16:
+            layer.setShape(Shape{CGPath::oval({0, 0, real(10, 60), real(10, 60)}), color(),
+                                 StrokeStyle{.color = color(), .lineWidth = real(1, 5)}});
+            layer.setStrokeEnd(real(0, 1));
+            break;
+        default:
+            if (all_.size() < 22)
+                addLayer();
+            break;
+        }
+    }
+
+private:
+    size_t pick(size_t low, size_t high) { return std::uniform_int_distribution<size_t>(low, high)(random_); }
+    CGFloat real(CGFloat low, CGFloat high) {
+        return std::uniform_real_distribution<CGFloat>(low, high)(random_);
+    }
+    UIColor color() { return {real(0, 1), real(0, 1), real(0, 1), pick(0, 2) == 0 ? real(0.2, 1) : 1.0}; }
+
+    static bool isWithin(const CALayer& layer, const CALayer& ancestor) {
+        for (const CALayer* at = &layer; at; at = at->superlayer()) {
+            if (at == &ancestor)
+                return true;
+        }
+        return false;
+    }
+
+    /// A point in or near `bounds`, so that most layers stay on screen.
+    CGPoint near(CGRect bounds) {
+        return {real(bounds.minX() - 10, bounds.maxX() + 10), real(bounds.minY() - 10, bounds.maxY() + 10)};
+    }
+
+    void addLayer() {
+        CALayer& parent = *all_[pick(0, all_.size() - 1)];
+        const auto layer = make<CALayer>(CGRect::around(near(parent.bounds()), {real(8, 100), real(8, 90)}));
+        layer->setBackgroundColor(color());
+        if (pick(0, 3) == 0) {
+            painters_.push_back(std::make_unique<DiscPainter>(color()));
+            layer->setDelegate(painters_.back().get());
+            layer->setNeedsDisplay();
+            layer->setContentMode(static_cast<UIViewContentMode>(pick(0, 12)));
+        }
+        parent.addSublayer(layer);
+        all_.push_back(layer);
+    }
+
+    std::mt19937 random_;
+    std::vector<std::unique_ptr<DiscPainter>> painters_;
+    Ref<CALayer> root_;
+    std::vector<Ref<CALayer>> all_;
+};
+
+TEST(Compositing, PaintingOnlyTheDamageGivesThePixelsOfPaintingEverything) {
+    CGFloat damagedArea = 0, paintedArea = 0;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        LayerTree tree(seed);
+        Compositor incremental;
+        incremental.composite(tree.root(), scale);
+        for (int frame = 0; frame < 30; ++frame) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame);
+            for (int changes = frame % 3 + 1; changes > 0; --changes)
+                tree.change();
+            const std::vector<CGRect> damage = incremental.composite(tree.root(), scale);
+            Compositor everything;
+            everything.composite(tree.root(), scale);
+            // Cairo rounds an antialiased edge a little differently where a clip cuts it, so edges that
+            // cross the damage may differ by a few steps. Anything left stale differs by far more.
+            ASSERT_LE(largestDifference(*incremental.frame(), *everything.frame()), 24);
+            EXPECT_LE(damage.size(), 12u);
+            for (const CGRect& rect : damage)
+                damagedArea += rect.width() * rect.height();
+            paintedArea += incremental.frame()->width() * incremental.frame()->height();
+        }
+    }
+    EXPECT_LT(damagedArea, paintedArea / 2) << "so the comparison is of partial repaints";
+}
+
+TEST(Compositing, AFrameWithoutChangesPaintsNothing) {
+    LayerTree tree(3);
+    Compositor compositor;
+    EXPECT_EQ(compositor.composite(tree.root(), scale), std::vector{CGRect(0, 0, 400, 320)});
+    EXPECT_TRUE(compositor.composite(tree.root(), scale).empty());
+
+    const auto box = make<CALayer>(CGRect(10, 10, 20, 20));
+    tree.root().addSublayer(box);
+    box->setBackgroundColor(support::red);
+    EXPECT_THAT(compositor.composite(tree.root(), scale), testing::ElementsAre(CGRect(20, 20, 40, 40)));
+}
+
+TEST(Compositing, WhatAnOpaqueLayerHidesIsNotRepainted) {
+    const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
+    const auto below = make<CALayer>(CGRect(10, 10, 20, 20)), cover = make<CALayer>(CGRect(0, 0, 100, 100));
+    below->setBackgroundColor(support::red);
+    cover->setBackgroundColor(support::blue);
+    root->addSublayer(below);
+    root->addSublayer(cover);
+    Compositor compositor;
+    compositor.composite(*root, scale);
+
+    below->setBackgroundColor(support::green);
+    EXPECT_TRUE(compositor.composite(*root, scale).empty());
+    cover->setOpacity(0.5);
+    compositor.composite(*root, scale);
+    EXPECT_THAT(colorAt(compositor, {20, 20}), IsColor({0, 0.5, 0.5, 1}));
+}
+
+TEST(BackingStores, AreDrawnOnlyOnRequestAndKeptAcrossBoundsChanges) {
+    DiscPainter painter(support::red);
+    const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
+    root->setBackgroundColor(UIColor::white());
+    const auto layer = make<CALayer>(CGRect(0, 0, 40, 40));
+    layer->setDelegate(&painter);
+    root->addSublayer(layer);
+    Compositor compositor;
+    compositor.composite(*root, scale);
+    EXPECT_EQ(painter.drawCount, 0) << "a layer that never asked has no backing store";
+
+    layer->setNeedsDisplay();
+    compositor.composite(*root, scale);
+    EXPECT_EQ(painter.drawCount, 1);
+    layer->setPosition({30, 30});
+    compositor.composite(*root, scale);
+    EXPECT_EQ(painter.drawCount, 1);
+
+    // Scaled to fill, the old disc stretches into the new bounds until it is drawn again.
+    layer->setFrame({0, 0, 80, 40});
+    compositor.composite(*root, scale);
+    EXPECT_EQ(painter.drawCount, 1);
+    EXPECT_THAT(colorAt(compositor, {75, 20}), IsColor(support::red));
+
+    // Centred, the old 40-point disc sits in the middle of the wider bounds.
+    layer->setContentMode(UIViewContentMode::center);
+    compositor.composite(*root, scale);
+    EXPECT_THAT(colorAt(compositor, {40, 20}), IsColor(support::red));
+    EXPECT_THAT(colorAt(compositor, {15, 20}), IsColor(UIColor::white()));
+
+    layer->setContentMode(UIViewContentMode::redraw);
+    layer->setFrame({0, 0, 60, 40});
+    compositor.composite(*root, scale);
+    EXPECT_EQ(painter.drawCount, 2);
+    EXPECT_THAT(colorAt(compositor, {55, 20}), IsColor(support::red));
+}
+
+TEST(LayerLooks, ClipsRoundsMaskedCornersAndGroupsOpacity) {
+    const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
+    root->setBackgroundColor(UIColor::white());
+    const auto card = make<CALayer>(CGRect(10, 10, 60, 60));
+    card->setBackgroundColor(support::blue);
+    card->setCornerRadius(20);
+    card->setMaskedCorners(CACornerMask::top);
+    card->setMasksToBounds(true);
+    const auto child = make<CALayer>(CGRect(40, 40, 60, 60));
+    child->setBackgroundColor(support::red);
+    card->addSublayer(child);
+    root->addSublayer(card);
+    Compositor compositor;
+    compositor.composite(*root, scale);
+
+    EXPECT_THAT(colorAt(compositor, {11, 11}), IsColor(UIColor::white())) << "rounded top corner";
+    EXPECT_THAT(colorAt(compositor, {11, 69}), IsColor(support::blue)) << "square bottom corner";
+    EXPECT_THAT(colorAt(compositor, {65, 65}), IsColor(support::red));
+    EXPECT_THAT(colorAt(compositor, {75, 75}), IsColor(UIColor::white())) << "clipped to the card";
+
+    // As a group the card shows no blue through the red; one by one it would.
+    card->setOpacity(0.5);
+    compositor.composite(*root, scale);
+    EXPECT_THAT(colorAt(compositor, {65, 65}), IsColor({1, 0.5, 0.5, 1}));
+    card->setAllowsGroupOpacity(false);
+    compositor.composite(*root, scale);
+    EXPECT_THAT(colorAt(compositor, {65, 65}), IsColor({0.75, 0.25, 0.5, 1}));
+}
+
+TEST(LayerLooks, MultipliesBordersShadowsAndStrokes) {
+    const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
+    root->setBackgroundColor({1, 1, 0, 1});
+    const auto multiplied = make<CALayer>(CGRect(0, 0, 20, 20));
+    multiplied->setBackgroundColor({0.5, 1, 1, 1});
+    multiplied->setCompositingMode(CGBlendMode::multiply);
+    const auto bordered = make<CALayer>(CGRect(30, 0, 20, 20));
+    bordered->setBorderWidth(3);
+    bordered->setBorderColor(support::blue);
+    const auto shadowed = make<CALayer>(CGRect(60, 0, 20, 20));
+    shadowed->setBackgroundColor(UIColor::white());
+    shadowed->setShadowColor(UIColor::black());
+    shadowed->setShadowOpacity(1);
+    shadowed->setShadowRadius(0);
+    shadowed->setShadowOffset({0, 6});
+    const auto stroked = make<CALayer>(CGRect(0, 50, 40, 40));
+    stroked->setShape(Shape{CGPath::rect({0, 0, 40, 40}), UIColor::clear(),
+                            StrokeStyle{.color = support::red, .lineWidth = 4}});
+    stroked->setStrokeEnd(0.5);
+    for (const auto& layer : {multiplied, bordered, shadowed, stroked})
+        root->addSublayer(layer);
+    Compositor compositor;
+    compositor.composite(*root, scale);
+
+    EXPECT_THAT(colorAt(compositor, {10, 10}), IsColor({0.5, 1, 0, 1}));
+    EXPECT_THAT(colorAt(compositor, {31, 10}), IsColor(support::blue));
+    EXPECT_THAT(colorAt(compositor, {40, 10}), IsColor({1, 1, 0, 1}));
+    EXPECT_THAT(colorAt(compositor, {70, 23}), IsColor(UIColor::black()));
+    EXPECT_THAT(colorAt(compositor, {20, 50}), IsColor(support::red)) << "the first half of the outline";
+    EXPECT_THAT(colorAt(compositor, {20, 90}), IsColor({1, 1, 0, 1})) << "the second half is not drawn yet";
+}
+
+TEST(LayerLooks, ABackdropBlursAndTintsWhatLiesBehind) {
+    const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
+    root->setBackgroundColor(UIColor::white());
+    const auto stripe = make<CALayer>(CGRect(0, 0, 50, 100));
+    stripe->setBackgroundColor(UIColor::black());
+    const auto glass = make<CALayer>(CGRect(20, 20, 60, 60));
+    glass->setBackdrop({.blurRadius = 10, .tint = support::red.withAlphaComponent(0.2)});
+    root->addSublayer(stripe);
+    root->addSublayer(glass);
+    Compositor compositor;
+    compositor.composite(*root, scale);
+
+    const UIColor atEdge = colorAt(compositor, {50, 50});
+    EXPECT_GT(atEdge.green, 0.2) << "the edge is blurred";
+    EXPECT_LT(atEdge.green, 0.8);
+    EXPECT_GT(atEdge.red, atEdge.green) << "and tinted";
+    EXPECT_THAT(colorAt(compositor, {10, 50}), IsColor(UIColor::black())) << "outside the glass";
+
+    const Ref<UIImage> snapshot = Compositor::snapshot(*glass, scale);
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->size(), CGSize(60, 60));
+}
+
+} // namespace
+} // namespace platform
