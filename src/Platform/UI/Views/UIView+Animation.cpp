@@ -32,11 +32,12 @@ void UIView::animate(const AnimationTiming& timing, const Block& animations, Com
         timing.spring && timing.duration <= 0 ? timing.spring->settlingDuration() : timing.duration;
     const auto timeline = make<AnimationTimeline>();
     timeline->allowsUserInteraction = contains(timing.options, UIViewAnimationOptions::allowUserInteraction);
-    addCompletion(*timeline, std::move(completion));
     {
         const AnimationScope scope(duration > 0 || timing.delay > 0 ? timeline : nullptr);
         animations();
     }
+    // After the block, so that the completions of animations nested in it come first.
+    addCompletion(*timeline, std::move(completion));
     if (timeline->hasAnimations())
         timeline->run({duration, timing.spring ? timing.spring->curve() : timing.curve, timing.delay});
     else
