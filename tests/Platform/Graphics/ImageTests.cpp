@@ -1,0 +1,119 @@
+#include "Platform/Graphics/CGContext.h"
+#include "Platform/UI/Controls/UIImageView.h"
+
+#include "support/LogCapture.h"
+#include "support/Sandbox.h"
+#include "support/Screen.h"
+
+namespace platform {
+namespace {
+
+using support::blue;
+using support::green;
+using support::IsColor;
+using support::red;
+
+Ref<UIImage> filled(CGSize size, CGFloat scale, UIColor color) {
+    return UIImage::render(size, scale, [&](CGContext& context) { context.fill(CGRect({}, size), color); });
+}
+
+void writePNG(const std::string& fileName, CGSize size, CGFloat scale, UIColor color) {
+    const auto path = support::sandbox() / "Resources/Images" / fileName;
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(filled(size, scale, color)->cgImage()->writePNG(path));
+}
+
+TEST(ImagesByName, TakeTheFileOfTheScreensScaleAndSVGTemplates) {
+    writePNG("dot.png", {10, 10}, 1, red);
+    writePNG("dot@2x.png", {10, 10}, 2, green);
+    writePNG("dot@3x.png", {10, 10}, 3, blue);
+    support::writeFile("Resources/Images/mark.svg",
+                       R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4">)"
+                       R"(<rect width="8" height="4" fill="currentColor"/></svg>)");
+
+    const Ref<UIImage> atTwo = UIImage::named("dot", 2), atThree = UIImage::named("dot", 3);
+    ASSERT_TRUE(atTwo && atThree);
+    EXPECT_EQ(atTwo->size(), CGSize(10, 10));
+    EXPECT_EQ(atTwo->scale(), 2);
+    EXPECT_THAT(atTwo->colorAt({5, 5}), IsColor(green));
+    EXPECT_THAT(atThree->colorAt({5, 5}), IsColor(blue));
+    EXPECT_THAT(atTwo->variantForScale(3)->colorAt({5, 5}), IsColor(blue));
+
+    const Ref<UIImage> mark = UIImage::named("mark", 2);
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->renderingMode(), UIImageRenderingMode::alwaysTemplate);
+    EXPECT_EQ(mark->cgImage()->width(), 16) << "drawn at the scale asked for, not scaled up";
+}
+
+TEST(ImagesByName, AMissingOrCorruptImageIsNoneWithALogLine) {
+    support::writeFile("Resources/Images/broken.png", "\x89PNG but not really");
+    support::writeFile("Resources/Images/bad.svg", "<svg");
+    const support::LogCapture log;
+    EXPECT_FALSE(UIImage::named("nowhere"));
+    EXPECT_FALSE(UIImage::named("broken"));
+    EXPECT_FALSE(UIImage::named("bad"));
+    EXPECT_FALSE(UIImage::named("nowhere"));
+    EXPECT_FALSE(UIImage::withData("GIF89a"));
+    const std::string text = log.text();
+    EXPECT_THAT(text, testing::HasSubstr("\"nowhere\""));
+    EXPECT_THAT(text, testing::HasSubstr("\"broken\""));
+    EXPECT_THAT(text, testing::HasSubstr("\"bad\""));
+    EXPECT_EQ(std::ranges::count(text, '\n'), 4) << "once for each name, and once for the data";
+}
+
+class ImageDrawing : public support::ScreenTest {};
+
+TEST_F(ImageDrawing, ATemplateTakesTheTintAndCapsKeepTheirSize) {
+    // Red with a 4-point green frame.
+    const Ref<UIImage> framed = UIImage::render({12, 12}, 2, [](CGContext& context) {
+        context.fill({0, 0, 12, 12}, green);
+        context.fill({4, 4, 4, 4}, red);
+    });
+    const auto tinted = make<UIImageView>(framed->withRenderingMode(UIImageRenderingMode::alwaysTemplate));
+    tinted->setFrame({0, 100, 12, 12});
+    tinted->setTintColor(blue);
+    root->addSubview(tinted);
+
+    const auto stretched = make<UIImageView>(framed->resizableImageWithCapInsets(UIEdgeInsets::all(4)));
+    stretched->setFrame({100, 100, 100, 60});
+    root->addSubview(stretched);
+    device.flush();
+
+    EXPECT_THAT(device.colorAt({1, 101}), IsColor(blue));
+    EXPECT_THAT(device.colorAt({6, 106}), IsColor(blue));
+    EXPECT_THAT(device.colorAt({103, 130}), IsColor(green)) << "the left cap keeps its 4 points";
+    EXPECT_THAT(device.colorAt({105, 130}), IsColor(red)) << "the middle stretches";
+    EXPECT_THAT(device.colorAt({195, 130}), IsColor(red));
+    EXPECT_THAT(device.colorAt({150, 157}), IsColor(green));
+
+    tinted->setTintColor(red);
+    device.flush();
+    EXPECT_THAT(device.colorAt({1, 101}), IsColor(red)) << "a new tint shows at once";
+
+    const Ref<UIImage> inset = framed->withAlignmentRectInsets({1, 2, 3, 4});
+    EXPECT_EQ(make<UIImageView>(inset)->alignmentRectInsets(), UIEdgeInsets(1, 2, 3, 4));
+}
+
+TEST(Drawing, BlendModesCombineAsTheirNamesSay) {
+    const auto blended = [](CGBlendMode mode, UIColor color) {
+        CGImage image(4, 4);
+        CGContext context(image);
+        context.fill({0, 0, 4, 2}, UIColor{1, 1, 0, 1});
+        context.setBlendMode(mode);
+        context.fill({0, 0, 4, 4}, color);
+        return std::pair{image.colorAt(1, 1), image.colorAt(1, 3)};
+    };
+    const UIColor halfBlue = blue.withAlphaComponent(0.5), clear = UIColor::clear();
+    EXPECT_THAT(blended(CGBlendMode::multiply, {0.5, 1, 1, 1}).first, IsColor({0.5, 1, 0, 1}));
+    EXPECT_THAT(blended(CGBlendMode::copy, halfBlue).first, IsColor(halfBlue, 0.01));
+    EXPECT_THAT(blended(CGBlendMode::clear, red).first, IsColor(clear));
+    const auto [inside, outside] = blended(CGBlendMode::sourceIn, red);
+    EXPECT_THAT(inside, IsColor(red));
+    EXPECT_THAT(outside, IsColor(clear)) << "only where there was something";
+    const auto [atop, beside] = blended(CGBlendMode::sourceAtop, halfBlue);
+    EXPECT_THAT(atop, IsColor({0.5, 0.5, 0.5, 1}));
+    EXPECT_THAT(beside, IsColor(clear));
+}
+
+} // namespace
+} // namespace platform
