@@ -49,7 +49,7 @@ TEST_F(Animation, AScrubbedAnimatorReversedAndFinishedShowsEachPoint) {
     EXPECT_NEAR(shownX(), 100, 0.5) << "a scrubbed animator stays put";
 
     animator->setReversed(true);
-    animator->startAnimation();
+    animator->continueAnimation(nullptr, 0);
     device.flush();
     device.advance(0.25);
     EXPECT_GT(shownX(), 1);
@@ -108,6 +108,44 @@ TEST_F(Animation, AnAnimatorPausesContinuesStopsAndFinishesWhereItIsTold) {
     EXPECT_TRUE(droppedCompleted);
     device.flush();
     EXPECT_EQ(shownX(), 0);
+}
+
+TEST_F(Animation, AnimatorsScrubbedTogetherKeepInStepAndTheirKeyframesFollow) {
+    const auto square = addSquare(), badge = addBox({0, 300, 40, 40}, blue);
+    const auto moving =
+        make<UIViewPropertyAnimator>(0, make<UISpringTimingParameters>(2, 300, 100, CGVector{}));
+    const auto fading = make<UIViewPropertyAnimator>(0.5, make<UICubicTimingParameters>());
+    moving->addAnimations([&] { square->setFrame({200, 200, 40, 40}); });
+    fading->addAnimations([&] {
+        UIView::animateKeyframes({.duration = fading->duration()},
+                                 [&] { UIView::addKeyframe(0, 0.5, [&] { badge->setAlpha(0); }); });
+    });
+    std::vector<UIViewAnimatingPosition> positions;
+    for (const auto& animator : {moving, fading})
+        animator->addCompletion([&](UIViewAnimatingPosition position) { positions.push_back(position); });
+
+    // In step in time, the way a gesture drives them: half of the fade's time is less of the spring's.
+    const double ratio = moving->duration() / fading->duration();
+    ASSERT_GT(ratio, 1);
+    const double progress = 0.5 / ratio;
+    moving->setFractionComplete(progress);
+    fading->setFractionComplete(progress * ratio);
+    device.flush();
+    EXPECT_NEAR(shownX(), 200 * progress, 0.5);
+    EXPECT_THAT(device.colorAt({20, 320}), IsColor(UIColor::white())) << "the keyframe took the first half";
+
+    fading->setFractionComplete(0.25);
+    device.flush();
+    EXPECT_THAT(device.colorAt({20, 320}), IsColor({0.5, 0.5, 1, 1}));
+
+    for (const auto& animator : {moving, fading}) {
+        animator->setReversed(true);
+        animator->continueAnimation(nullptr, 0);
+    }
+    device.settle();
+    EXPECT_EQ(shownX(), 0);
+    EXPECT_THAT(device.colorAt({20, 320}), IsColor(blue));
+    EXPECT_THAT(positions, ElementsAre(UIViewAnimatingPosition::start, UIViewAnimatingPosition::start));
 }
 
 TEST_F(Animation, AHeavilyOverdampedSpringSettlesInAboutHalfASecond) {
