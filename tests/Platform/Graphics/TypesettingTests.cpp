@@ -79,13 +79,15 @@ TEST(Typesetting, RightToLeftTextSitsAtTheRightAndFallbackFontsDrawOtherScripts)
     EXPECT_EQ(hebrew.lines()[0].alignment, 1) << "natural alignment follows the paragraph";
     EXPECT_EQ(TypesetText(text("hello"), {}).lines()[0].alignment, 0);
 
-    // Scripts the system font lacks still get ink.
-    const TypesetText greek(text("Ελληνικά"), {});
-    const Ref<UIImage> picture = UIImage::render({120, 30}, 2, [&](CGContext& context) {
-        context.fill({0, 0, 120, 30}, UIColor::white());
-        greek.draw(context, {0, 0, 120, 30});
-    });
-    EXPECT_FALSE(support::inkBounds(*picture->cgImage(), 2, {0, 0, 120, 30}).isEmpty());
+    // Scripts that the system font lacks come from fallback fonts, rather than as boxes or nothing.
+    for (const std::string_view foreign : {"שלום", "नमस्ते", "日本語"}) {
+        const TypesetText typeset(text(foreign), {});
+        const Ref<UIImage> picture = UIImage::render({120, 30}, 2, [&](CGContext& context) {
+            context.fill({0, 0, 120, 30}, UIColor::white());
+            typeset.draw(context, {0, 0, 120, 30});
+        });
+        EXPECT_GT(support::inkBounds(*picture->cgImage(), 2, {0, 0, 120, 30}).width(), 15) << foreign;
+    }
 }
 
 TEST(Typesetting, LinksAndParagraphStylesSurviveMeasuring) {

@@ -338,6 +338,36 @@ TEST(LayerLooks, MultipliesBordersShadowsAndStrokes) {
     EXPECT_THAT(colorAt(compositor, {20, 90}), IsColor({1, 1, 0, 1})) << "the second half is not drawn yet";
 }
 
+TEST(LayerLooks, ContentsDesaturateAndShadowsFollowTheirPath) {
+    const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
+    root->setBackgroundColor(UIColor::white());
+    const auto picture = make<CALayer>(CGRect(0, 0, 40, 40));
+    picture->setContents(UIImage::render({40, 40}, 2, [](CGContext& context) {
+        context.fill({0, 0, 40, 40}, support::red);
+    }));
+    picture->setContentsSaturation(0);
+    const auto card = make<CALayer>(CGRect(50, 10, 40, 40));
+    card->setBackgroundColor(support::blue);
+    card->setShadowColor(UIColor::black());
+    card->setShadowOpacity(1);
+    card->setShadowRadius(0);
+    card->setShadowPath(CGPath::rect({0, 40, 10, 30}));
+    root->addSublayer(picture);
+    root->addSublayer(card);
+    Compositor compositor;
+    compositor.composite(*root, scale);
+
+    const UIColor grey = colorAt(compositor, {20, 20});
+    EXPECT_NEAR(grey.red, grey.green, 0.01);
+    EXPECT_NEAR(grey.green, grey.blue, 0.01);
+    EXPECT_THAT(colorAt(compositor, {55, 60}), IsColor(UIColor::black())) << "the path's shadow";
+    EXPECT_THAT(colorAt(compositor, {75, 60}), IsColor(UIColor::white())) << "not the bounds'";
+
+    picture->setContentsSaturation(1);
+    compositor.composite(*root, scale);
+    EXPECT_THAT(colorAt(compositor, {20, 20}), IsColor(support::red));
+}
+
 TEST(LayerLooks, ABackdropBlursAndTintsWhatLiesBehind) {
     const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
     root->setBackgroundColor(UIColor::white());

@@ -38,12 +38,12 @@ private:
     std::vector<std::string>& diary_;
 };
 
-class Views : public support::ScreenTest {
+class ViewTree : public support::ScreenTest {
 protected:
     std::vector<std::string> diary;
 };
 
-TEST_F(Views, JoiningAWindowBringsTraitsBeforeTheFirstLayoutParentsFirst) {
+TEST_F(ViewTree, JoiningAWindowBringsTraitsBeforeTheFirstLayoutParentsFirst) {
     const auto parent = make<DiaryView>("parent", diary), child = make<DiaryView>("child", diary);
     parent->addSubview(child);
     EXPECT_EQ(child->traitCollection(), UITraitCollection()) << "unspecified outside a window";
@@ -73,7 +73,7 @@ TEST_F(Views, JoiningAWindowBringsTraitsBeforeTheFirstLayoutParentsFirst) {
     EXPECT_EQ(child->traitCollection(), UITraitCollection());
 }
 
-TEST_F(Views, LayoutSettlesWhenAViewAsksAgainFromItsOwnPass) {
+TEST_F(ViewTree, LayoutSettlesWhenAViewAsksAgainFromItsOwnPass) {
     const auto view = make<DiaryView>("view", diary);
     root->addSubview(view);
     view->onLayout = [](DiaryView& self) {
@@ -101,7 +101,7 @@ TEST_F(Views, LayoutSettlesWhenAViewAsksAgainFromItsOwnPass) {
     EXPECT_EQ(view->layoutCount, passes + 1);
 }
 
-TEST_F(Views, AutoresizingGoesThroughTheSettersOnlyOnRealChange) {
+TEST_F(ViewTree, AutoresizingGoesThroughTheSettersOnlyOnRealChange) {
     const auto parent = addBox({0, 0, 200, 100});
     const auto stretchy = make<DiaryView>("stretchy", diary), pinned = make<DiaryView>("pinned", diary);
     stretchy->setFrame({20, 10, 160, 80});
@@ -130,7 +130,7 @@ TEST_F(Views, AutoresizingGoesThroughTheSettersOnlyOnRealChange) {
     device.flush();
 }
 
-TEST_F(Views, PointsConvertThroughTransformsAndBoundsOrigins) {
+TEST_F(ViewTree, PointsConvertThroughTransformsAndBoundsOrigins) {
     const auto outer = addBox({100, 100, 100, 100});
     outer->setBounds({0, 50, 100, 100});
     const auto inner = addBox({0, 50, 20, 20}, {}, outer.get());
@@ -150,7 +150,7 @@ TEST_F(Views, PointsConvertThroughTransformsAndBoundsOrigins) {
     EXPECT_EQ(inner->bounds().size, CGSize(20, 20));
 }
 
-TEST_F(Views, TintDirectionAndSafeAreasComeFromTheSurroundings) {
+TEST_F(ViewTree, TintDirectionAndSafeAreasComeFromTheSurroundings) {
     const auto parent = addBox({0, 0, 375, 812}), child = addBox({0, 0, 100, 100}, {}, parent.get());
     parent->setTintColor(support::green);
     EXPECT_EQ(child->tintColor(), support::green);
@@ -179,7 +179,7 @@ TEST_F(Views, TintDirectionAndSafeAreasComeFromTheSurroundings) {
     EXPECT_EQ(child->safeAreaInsets(), UIEdgeInsets()) << "clear of every edge";
 }
 
-TEST_F(Views, SeveralWindowsShowInTheirOrder) {
+TEST_F(ViewTree, SeveralWindowsShowInTheirOrder) {
     const auto upper = make<UIWindow>(CGRect(0, 400, 375, 100));
     upper->setWindowLevel(1);
     upper->setBackgroundColor(support::blue);
