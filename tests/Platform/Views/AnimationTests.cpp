@@ -1,5 +1,6 @@
 #include "Platform/Layers/CADisplayLink.h"
 #include "Platform/UI/Controls/UIImageView.h"
+#include "Platform/UI/Controls/UIVisualEffectView.h"
 #include "Platform/UI/Views/UIViewPropertyAnimator.h"
 
 #include "support/Screen.h"
@@ -261,6 +262,48 @@ TEST_F(Animation, ContentsCrossFadeAndCornersRound) {
     device.advance(0.6);
     EXPECT_THAT(device.colorAt({150, 150}), IsColor(blue));
     EXPECT_THAT(device.colorAt({110, 110}), IsColor(UIColor::white()));
+}
+
+TEST_F(Animation, AViewMayLetItsShadowAnimateAndBlurEffectsFadeIn) {
+    class ShadowedView : public UIView {
+        bool _shouldAnimatePropertyWithKey(std::string_view key) const override {
+            return UIView::_shouldAnimatePropertyWithKey(key) || key.starts_with("shadow");
+        }
+    };
+    const auto card = make<ShadowedView>();
+    card->setFrame({100, 100, 100, 100});
+    card->setBackgroundColor(UIColor::white());
+    card->layer().setShadowColor(UIColor::black());
+    card->layer().setShadowRadius(0);
+    card->layer().setShadowOffset({0, 20});
+    root->addSubview(card);
+    const auto plain = addBox({100, 300, 100, 100}, UIColor::white());
+    plain->layer().setShadowColor(UIColor::black());
+    plain->layer().setShadowRadius(0);
+    plain->layer().setShadowOffset({0, 20});
+
+    const auto stripe = addBox({0, 500, 100, 100}, UIColor::black());
+    const auto glass = make<UIVisualEffectView>();
+    glass->setFrame({50, 500, 100, 100});
+    root->addSubview(glass);
+    device.flush();
+
+    UIView::animate({.duration = 1, .curve = CAMediaTimingFunction::linear()}, [&] {
+        card->layer().setShadowOpacity(1);
+        plain->layer().setShadowOpacity(1);
+        glass->setEffect(make<UIBlurEffect>(UIBlurEffectStyle::light));
+    });
+    device.flush();
+    device.advance(0.5);
+    EXPECT_THAT(device.colorAt({150, 210}), IsColor({0.5, 0.5, 0.5, 1})) << "half way to a black shadow";
+    EXPECT_THAT(device.colorAt({150, 410}), IsColor(UIColor::black()))
+        << "a plain view's shadow does not wait";
+    // The blur softens the edge between the black stripe and the white beside it.
+    const auto contrast = [&] { return device.colorAt({103, 550}).red - device.colorAt({97, 550}).red; };
+    const double halfway = contrast();
+    device.advance(0.6);
+    EXPECT_LT(halfway, 0.9) << "the blur has begun";
+    EXPECT_LT(contrast(), halfway - 0.05) << "and grows to the end";
 }
 
 TEST_F(Animation, LayoutIfNeededInsideABlockAnimatesTheLayout) {
