@@ -193,5 +193,21 @@ TEST_F(ViewTree, SeveralWindowsShowInTheirOrder) {
     EXPECT_THAT(device.colorAt({100, 450}), support::IsColor(support::red));
 }
 
+TEST_F(ViewTree, ASnapshotKeepsThePictureOfTheMoment) {
+    const auto card = addBox({20, 100, 60, 60}, support::red);
+    addBox({30, 30, 30, 30}, support::blue, card.get());
+    card->setAlpha(0.5);
+    const Ref<UIView> snapshot = card->snapshotViewAfterScreenUpdates(true);
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->bounds().size, CGSize(60, 60));
+    card->setBackgroundColor(support::green);
+    snapshot->setFrame({200, 100, 60, 60});
+    root->addSubview(snapshot);
+    EXPECT_THAT(device.colorAt({210, 110}), support::IsColor(support::red))
+        << "at full strength, without its alpha";
+    EXPECT_THAT(device.colorAt({250, 150}), support::IsColor(support::blue));
+    EXPECT_FALSE(make<UIView>()->snapshotViewAfterScreenUpdates(false)) << "nothing to picture";
+}
+
 } // namespace
 } // namespace platform
