@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     std::string tourFolder;
 
     CLI::App options("A small podcast app that hosts CorvelUI.", "scripts/run");
-    options.add_option("--device", deviceName, "The device to be")
+    options.add_option("--device", deviceName, "The device to imitate")
         ->check(CLI::IsMember(devices))
         ->capture_default_str();
     options
