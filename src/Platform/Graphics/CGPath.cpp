@@ -1,10 +1,34 @@
 #include "Platform/Graphics/CGPath.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 namespace {
 
 // How far toward the corner the control points of a quarter circle lie.
 constexpr CGFloat quarterCircleControl = 0.5522847498;
+
+// A continuous corner, in radii: where it begins, and how far from the corner its control points lie. Its
+// middle is as deep as a quarter circle's, so the two look the same size.
+constexpr CGFloat continuousReach = 1.528;
+constexpr CGFloat continuousControl = 0.272;
+
+struct CornerShape {
+    CGFloat reach;
+    CGFloat control;
+};
+
+CornerShape cornerShape(CGRect rect, CGFloat radius, CALayerCornerCurve curve) {
+    const CGFloat halfSide = std::min(std::abs(rect.width()), std::abs(rect.height())) / 2;
+    radius = std::max(0.0, std::min(radius, halfSide));
+    if (curve == CALayerCornerCurve::circular || !(radius > 0))
+        return {radius, radius * (1 - quarterCircleControl)};
+    // Without room to ease in, as in a pill, it turns into a quarter circle.
+    const CGFloat room = std::clamp((halfSide / radius - 1) / (continuousReach - 1), 0.0, 1.0);
+    return {radius * std::lerp(1.0, continuousReach, room),
+            radius * std::lerp(1 - quarterCircleControl, continuousControl, room)};
+}
 
 CGFloat curveLength(CGPoint start, const std::array<CGPoint, 3>& points) {
     constexpr int segmentCount = 24;
@@ -34,16 +58,23 @@ CGPath CGPath::rect(CGRect rect) {
 }
 
 CGPath CGPath::oval(CGRect rect) {
-    return withEllipticCorners(rect, {rect.width() / 2, rect.height() / 2}, CACornerMask::all);
+    return withCorners(rect, {rect.width() / 2, rect.height() / 2}, 1 - quarterCircleControl,
+                       CACornerMask::all);
 }
 
-CGPath CGPath::roundedRect(CGRect rect, CGFloat radius, CACornerMask corners) {
+CGPath CGPath::roundedRect(CGRect rect, CGFloat radius, CACornerMask corners, CALayerCornerCurve curve) {
     radius = std::max(0.0, std::min({radius, rect.width() / 2, rect.height() / 2}));
-    return withEllipticCorners(rect, {radius, radius}, corners);
+    const CornerShape shape = cornerShape(rect, radius, curve);
+    return withCorners(rect, {shape.reach, shape.reach}, shape.reach > 0 ? shape.control / shape.reach : 0,
+                       corners);
 }
 
-CGPath CGPath::withEllipticCorners(CGRect rect, CGSize radii, CACornerMask corners) {
-    const CGPoint right{radii.width, 0}, left{-radii.width, 0}, down{0, radii.height}, up{0, -radii.height};
+CGFloat CGPath::cornerReach(CGRect rect, CGFloat radius, CALayerCornerCurve curve) {
+    return cornerShape(rect, std::min({radius, rect.width() / 2, rect.height() / 2}), curve).reach;
+}
+
+CGPath CGPath::withCorners(CGRect rect, CGSize reach, CGFloat control, CACornerMask corners) {
+    const CGPoint right{reach.width, 0}, left{-reach.width, 0}, down{0, reach.height}, up{0, -reach.height};
     const struct {
         CACornerMask mask;
         CGPoint corner, toStart, toEnd;
@@ -56,13 +87,13 @@ CGPath CGPath::withEllipticCorners(CGRect rect, CGSize radii, CACornerMask corne
 
     CGPath path;
     for (const auto& [mask, corner, toStart, toEnd] : clockwise) {
-        const CGFloat reach = contains(corners, mask) ? 1 : 0;
-        const CGFloat control = reach * (1 - quarterCircleControl);
+        const CGFloat share = contains(corners, mask) ? 1 : 0;
+        const CGFloat nearCorner = share * control;
         if (path.elements_.empty())
-            path.moveTo(corner + toStart * reach);
+            path.moveTo(corner + toStart * share);
         else
-            path.addLineTo(corner + toStart * reach);
-        path.addCurveTo(corner + toEnd * reach, corner + toStart * control, corner + toEnd * control);
+            path.addLineTo(corner + toStart * share);
+        path.addCurveTo(corner + toEnd * share, corner + toStart * nearCorner, corner + toEnd * nearCorner);
     }
     path.close();
     return path;

@@ -19,6 +19,14 @@ enum class CACornerMask : unsigned {
 };
 PLATFORM_OPTION_SET(CACornerMask);
 
+/// How a rounded corner meets its straight sides.
+enum class CALayerCornerCurve {
+    /// A quarter circle, which meets the sides with a sudden change of curvature.
+    circular,
+    /// Eases into the sides, so it begins further from the corner than a quarter circle of the same radius.
+    continuous,
+};
+
 /// An outline of lines and cubic curves.
 class CGPath {
 public:
@@ -40,7 +48,12 @@ public:
 
     /// The radius is limited to what fits. All rounded rectangles have the same elements, so any one can
     /// be animated into any other.
-    static CGPath roundedRect(CGRect rect, CGFloat radius, CACornerMask corners = CACornerMask::all);
+    static CGPath roundedRect(CGRect rect, CGFloat radius, CACornerMask corners = CACornerMask::all,
+                              CALayerCornerCurve curve = CALayerCornerCurve::circular);
+
+    /// How far along each side from a corner of `roundedRect` its rounding begins.
+    static CGFloat cornerReach(CGRect rect, CGFloat radius,
+                               CALayerCornerCurve curve = CALayerCornerCurve::circular);
 
     void moveTo(CGPoint point);
     void addLineTo(CGPoint point);
@@ -56,7 +69,8 @@ public:
     bool operator==(const CGPath&) const = default;
 
 private:
-    static CGPath withEllipticCorners(CGRect rect, CGSize radii, CACornerMask corners);
+    /// `control` is how far a curve's control points lie from their corner, as a fraction of `reach`.
+    static CGPath withCorners(CGRect rect, CGSize reach, CGFloat control, CACornerMask corners);
 
     std::vector<Element> elements_;
 };

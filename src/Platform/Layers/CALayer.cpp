@@ -231,6 +231,10 @@ void CALayer::setMaskedCorners(CACornerMask corners) {
     set(&LayerState::maskedCorners, corners);
 }
 
+void CALayer::setCornerCurve(CALayerCornerCurve curve) {
+    set(&LayerState::cornerCurve, curve);
+}
+
 void CALayer::setBorderWidth(CGFloat width) {
     animate("borderWidth", &LayerState::borderWidth, width);
 }

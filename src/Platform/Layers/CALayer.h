@@ -79,6 +79,7 @@ public:
     void setBackgroundColor(UIColor color);
     void setCornerRadius(CGFloat radius);
     void setMaskedCorners(CACornerMask corners);
+    void setCornerCurve(CALayerCornerCurve curve);
     void setBorderWidth(CGFloat width);
     void setBorderColor(UIColor color);
 

@@ -44,4 +44,12 @@ CGFloat LayerState::fittingCornerRadius() const {
     return std::max(0.0, std::min({cornerRadius, bounds().width() / 2, bounds().height() / 2}));
 }
 
+CGFloat LayerState::cornerReach() const {
+    return CGPath::cornerReach(bounds(), fittingCornerRadius(), cornerCurve);
+}
+
+CGPath LayerState::roundedBounds() const {
+    return CGPath::roundedRect(bounds(), cornerRadius, maskedCorners, cornerCurve);
+}
+
 } // namespace platform

@@ -67,6 +67,7 @@ struct LayerState {
     UIColor backgroundColor;
     CGFloat cornerRadius = 0;
     CACornerMask maskedCorners = CACornerMask::all;
+    CALayerCornerCurve cornerCurve = CALayerCornerCurve::circular;
     CGFloat borderWidth = 0;
     UIColor borderColor;
 
@@ -104,6 +105,12 @@ struct LayerState {
 
     /// The corner radius, limited to what fits.
     CGFloat fittingCornerRadius() const;
+
+    /// How far along the sides from each rounded corner its rounding begins.
+    CGFloat cornerReach() const;
+
+    /// The outline of the bounds, with their corners rounded.
+    CGPath roundedBounds() const;
 
     bool operator==(const LayerState&) const = default;
 };

@@ -89,6 +89,7 @@ public:
             break;
         case 6:
             layer.setCornerRadius(real(0, 30));
+            layer.setCornerCurve(pick(0, 1) ? CALayerCornerCurve::continuous : CALayerCornerCurve::circular);
             break;
         case 7:
             layer.setBorderWidth(real(0, 4));
@@ -304,6 +305,40 @@ TEST(LayerLooks, ClipsRoundsMaskedCornersAndGroupsOpacity) {
     card->setAllowsGroupOpacity(false);
     compositor.composite(*root, scale);
     EXPECT_THAT(colorAt(compositor, {65, 65}), IsColor({0.75, 0.25, 0.5, 1}));
+}
+
+TEST(LayerLooks, ContinuousCornersBeginFurtherOutAndAreAsDeep) {
+    const auto root = make<CALayer>(CGRect(0, 0, 200, 100));
+    root->setBackgroundColor(UIColor::white());
+    const auto circular = make<CALayer>(CGRect(0, 0, 90, 90)),
+               continuous = make<CALayer>(CGRect(100, 0, 90, 90));
+    for (const auto& layer : {circular, continuous}) {
+        layer->setBackgroundColor(support::blue);
+        layer->setCornerRadius(20);
+        layer->setMasksToBounds(true);
+        root->addSublayer(layer);
+    }
+    continuous->setCornerCurve(CALayerCornerCurve::continuous);
+    Compositor compositor;
+    compositor.composite(*root, scale);
+
+    // Along the top side the continuous corner takes longer to reach the edge.
+    const auto whiteAlongTheTop = [&](CGFloat from) {
+        CGFloat white = 0;
+        for (CGFloat x = from; x < from + 45; x += 0.5)
+            white += colorAt(compositor, {x, 0.25}).red;
+        return white / 2;
+    };
+    EXPECT_NEAR(whiteAlongTheTop(0), 17, 1) << "in points, for a quarter circle";
+    EXPECT_GT(whiteAlongTheTop(100), whiteAlongTheTop(0) + 4);
+    // Along the diagonal both corners are about as deep.
+    for (const CGFloat offset : {0.0, 100.0}) {
+        EXPECT_THAT(colorAt(compositor, {offset + 4, 4}), IsColor(UIColor::white())) << offset;
+        EXPECT_THAT(colorAt(compositor, {offset + 8, 8}), IsColor(support::blue)) << offset;
+    }
+    EXPECT_GT(CGPath::cornerReach({0, 0, 90, 90}, 20, CALayerCornerCurve::continuous), 30);
+    EXPECT_EQ(CGPath::cornerReach({0, 0, 40, 40}, 20, CALayerCornerCurve::continuous), 20)
+        << "a circle stays one";
 }
 
 TEST(LayerLooks, MultipliesBordersShadowsAndStrokes) {

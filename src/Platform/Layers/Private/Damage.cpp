@@ -49,8 +49,9 @@ bool changesDescendants(const SceneNode& old, const SceneNode& node) {
         a.compositingMode != b.compositingMode || a.masksToBounds != b.masksToBounds ||
         a.fadedEdges != b.fadedEdges)
         return true;
-    return node.clips() && (old.toPixels != node.toPixels || a.bounds() != b.bounds() ||
-                            a.cornerRadius != b.cornerRadius || a.maskedCorners != b.maskedCorners);
+    return node.clips() &&
+           (old.toPixels != node.toPixels || a.bounds() != b.bounds() || a.cornerRadius != b.cornerRadius ||
+            a.maskedCorners != b.maskedCorners || a.cornerCurve != b.cornerCurve);
 }
 
 /// For each node, the same layer's node in the previous scene. A layer that has moved to another superlayer,

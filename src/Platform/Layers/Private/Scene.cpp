@@ -34,10 +34,10 @@ CGAffineTransform snapped(CGAffineTransform toPixels, CGPoint corner, CGFloat sc
 
 /// The band of a rounded rectangle that lies between its corners.
 CGRect squarePart(const LayerState& state) {
-    const CGFloat radius = state.fittingCornerRadius();
+    const CGFloat reach = state.cornerReach();
     return state.bounds().standardized().inset(
-        {intersects(state.maskedCorners, CACornerMask::top) ? radius : 0, 0,
-         intersects(state.maskedCorners, CACornerMask::bottom) ? radius : 0, 0});
+        {intersects(state.maskedCorners, CACornerMask::top) ? reach : 0, 0,
+         intersects(state.maskedCorners, CACornerMask::bottom) ? reach : 0, 0});
 }
 
 /// Everything the node itself paints, in the layer's coordinates.

@@ -15,19 +15,15 @@ UIColor faded(UIColor color, CGFloat alpha) {
     return color.withAlphaComponent(color.alpha * alpha);
 }
 
-CGPath outlineOf(const LayerState& state) {
-    return CGPath::roundedRect(state.bounds(), state.cornerRadius, state.maskedCorners);
-}
-
 /// The squares of pixels that hold the node's rounded corners. They do not overlap.
 std::vector<CGRect> cornerSquares(const SceneNode& node) {
     const CGRect whole = node.toPixels.apply(node.state.bounds());
-    const CGFloat radius = node.state.fittingCornerRadius();
+    const CGFloat radius = node.state.fittingCornerRadius(), reach = node.state.cornerReach();
     const CGRect outer = whole.integral();
-    const CGFloat left = std::ceil(whole.minX() + radius * node.toPixels.a);
-    const CGFloat top = std::ceil(whole.minY() + radius * node.toPixels.d);
-    const CGFloat right = std::max(left, std::floor(whole.maxX() - radius * node.toPixels.a));
-    const CGFloat bottom = std::max(top, std::floor(whole.maxY() - radius * node.toPixels.d));
+    const CGFloat left = std::ceil(whole.minX() + reach * node.toPixels.a);
+    const CGFloat top = std::ceil(whole.minY() + reach * node.toPixels.d);
+    const CGFloat right = std::max(left, std::floor(whole.maxX() - reach * node.toPixels.a));
+    const CGFloat bottom = std::max(top, std::floor(whole.maxY() - reach * node.toPixels.d));
     const std::pair<CACornerMask, CGRect> corners[] = {
         {CACornerMask::topLeft, CGRect::fromEdges(outer.minX(), outer.minY(), left, top)},
         {CACornerMask::topRight, CGRect::fromEdges(right, outer.minY(), outer.maxX(), top)},
@@ -161,7 +157,7 @@ void ScenePainter::withinBounds(const SceneNode& node, CGRect area, const Block&
     const CGAffineTransform& toPixels = node.toPixels;
     if (!toPixels.isAxisAligned() || toPixels.a < 0 || toPixels.d < 0) {
         context_.concatenate(toPixels);
-        context_.clip(outlineOf(node.state));
+        context_.clip(node.state.roundedBounds());
         cairo_identity_matrix(cairo_);
         return paint();
     }
@@ -193,7 +189,7 @@ void ScenePainter::withinBounds(const SceneNode& node, CGRect area, const Block&
         cairo_set_source_surface(cairo_, copy.get(), rect.minX(), rect.minY());
         appendRect(cairo_, rect.insetBy(-1, -1));
         context_.concatenate(toPixels);
-        appendPath(cairo_, outlineOf(node.state));
+        appendPath(cairo_, node.state.roundedBounds());
         cairo_fill(cairo_);
     }
 }
@@ -225,7 +221,7 @@ void ScenePainter::fillRoundedBounds(const SceneNode& node, UIColor color) {
         return;
     // A layer that clips has its corners rounded by the clip.
     if (node.state.cornerRadius > 0 && !node.clips())
-        context_.fill(outlineOf(node.state), color);
+        context_.fill(node.state.roundedBounds(), color);
     else
         context_.fill(node.state.bounds(), color);
 }
@@ -301,10 +297,10 @@ Ref<CGImage> ScenePainter::reducedCopyOfWhatIsBehind(CGRect box, int cellSize) c
 void ScenePainter::paintBorder(const SceneNode& node, CGFloat alpha) {
     const LayerState& state = node.state;
     context_.concatenate(node.toPixels);
-    appendPath(cairo_, outlineOf(state));
-    appendPath(cairo_,
-               CGPath::roundedRect(state.bounds().insetBy(state.borderWidth, state.borderWidth),
-                                   state.fittingCornerRadius() - state.borderWidth, state.maskedCorners));
+    appendPath(cairo_, state.roundedBounds());
+    appendPath(cairo_, CGPath::roundedRect(state.bounds().insetBy(state.borderWidth, state.borderWidth),
+                                           state.fittingCornerRadius() - state.borderWidth,
+                                           state.maskedCorners, state.cornerCurve));
     cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_EVEN_ODD);
     setSource(cairo_, faded(state.borderColor, alpha));
     cairo_fill(cairo_);

@@ -40,8 +40,9 @@ void paintShadow(CGContext& context, const SceneNode& node, CGFloat alpha) {
     if (caster.isEmpty())
         return;
     PaintCache::Shadow wanted{
-        .path = state.shadowPath ? *state.shadowPath
-                                 : CGPath::roundedRect(caster, state.cornerRadius, state.maskedCorners),
+        .path = state.shadowPath
+                    ? *state.shadowPath
+                    : CGPath::roundedRect(caster, state.cornerRadius, state.maskedCorners, state.cornerCurve),
         .silhouette = node.castsShadowOfContents() ? state.contents : nullptr,
         .color = state.shadowColor,
         .radius = std::max(0.0, state.shadowRadius),
