@@ -99,16 +99,28 @@ TEST_F(Animation, AnAnimatorPausesContinuesStopsAndFinishesWhereItIsTold) {
     animator->finishAnimation(UIViewAnimatingPosition::current);
     EXPECT_THAT(completions, ElementsAre(UIViewAnimatingPosition::current));
 
-    const auto dropped = make<UIViewPropertyAnimator>(1, CAMediaTimingFunction::linear());
-    bool droppedCompleted = false;
-    dropped->addAnimations([&] { square->setFrame({0, 200, 40, 40}); });
-    dropped->addCompletion([&](UIViewAnimatingPosition) { droppedCompleted = true; });
-    dropped->startAnimation();
+    // Finishing jumps to the position asked for.
+    const auto jumping = make<UIViewPropertyAnimator>(1, CAMediaTimingFunction::linear());
+    jumping->addAnimations([&] { square->setFrame({0, 200, 40, 40}); });
+    jumping->addCompletion([&](UIViewAnimatingPosition position) { completions.push_back(position); });
+    jumping->startAnimation();
     device.advance(0.5);
-    dropped->finishAnimation(UIViewAnimatingPosition::end);
-    EXPECT_TRUE(droppedCompleted);
+    jumping->finishAnimation(UIViewAnimatingPosition::end);
     device.flush();
     EXPECT_EQ(shownX(), 0);
+    EXPECT_EQ(completions.back(), UIViewAnimatingPosition::end);
+
+    // Stopping without finishing leaves the views where they are and drops the completions.
+    const auto dropped = make<UIViewPropertyAnimator>(1, CAMediaTimingFunction::linear());
+    dropped->addAnimations([&] { square->setFrame({100, 200, 40, 40}); });
+    dropped->addCompletion([&](UIViewAnimatingPosition position) { completions.push_back(position); });
+    dropped->startAnimation();
+    device.advance(0.5);
+    dropped->stopAnimation(true);
+    device.advance(1);
+    EXPECT_NEAR(shownX(), 50, 1);
+    EXPECT_EQ(completions.size(), 2u);
+    EXPECT_EQ(dropped->state(), UIViewAnimatingState::inactive);
 }
 
 TEST_F(Animation, AnimatorsScrubbedTogetherKeepInStepAndTheirKeyframesFollow) {
