@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CorvelUI/Utilities/Namespace.h"
+
+#include <vector>
+
+namespace platform {
+class UIInterfaceAction;
+}
+
+namespace corvel {
+
+class ContextActionsConfiguration;
+
+/// One entry of the host's lists of context actions.
+class ContextAction {
+public:
+    virtual ~ContextAction() = default;
+
+    /// The rows that this entry adds to a sheet about `configuration`, in order; may be none. Asked each time
+    /// a sheet is built.
+    virtual std::vector<Ref<UIInterfaceAction>>
+    interfaceActions(const Ref<ContextActionsConfiguration>& configuration) const = 0;
+};
+
+} // namespace corvel
