@@ -1,6 +1,7 @@
 #include "CorvelUI/Corvel/Player/CorvelDataProvider.h"
 #include "CorvelUI/Corvel/Player/CorvelMetadataPlaceholder.h"
 #include "CorvelUI/Corvel/Player/KDHVNVideoView.h"
+#include "CorvelUI/Corvel/Player/OptionalObjects.h"
 #include "CorvelUI/Corvel/Player/PlaybackExtensions.h"
 #include "CorvelUI/Corvel/Player/PlayerProtocol.h"
 #include "Platform/Foundation/KeyValueObserving.h"
@@ -65,6 +66,21 @@ TEST(PlaybackSpeed, OnlyTheFiveExactRatesAreSpeeds) {
         EXPECT_EQ(playbackSpeedWithRawValue(rate), speed);
     }
     EXPECT_EQ(playbackSpeedWithRawValue(1.3f), std::nullopt);
+}
+
+TEST(OptionalObjects, TheSecondWinsAndAbsenceIsAValueOfItsOwn) {
+    const std::optional<UIColor> none, red = UIColor{1, 0, 0, 1}, alsoRed = red, blue = UIColor{0, 0, 1, 1};
+    EXPECT_EQ(coalescedObject(red, none), red);
+    EXPECT_EQ(coalescedObject(red, blue), blue);
+    EXPECT_EQ(coalescedObject(none, none), none);
+
+    const std::tuple<std::optional<UIColor>, std::optional<UIColor>, bool> pairs[] = {
+        {none, none, true}, {none, red, false}, {red, none, false}, {red, alsoRed, true}, {red, blue, false}};
+    for (const auto& [first, second, equal] : pairs)
+        EXPECT_EQ(isEqualOptionalObjects(first, second), equal);
+
+    EXPECT_EQ(hashValueOfOptionalObject(none), 1000000);
+    EXPECT_EQ(hashValueOfOptionalObject(red), static_cast<long>(red->hash()));
 }
 
 TEST(PlaybackExtensions, TheEndOfTheClientHierarchyDecidesWhosePlayerItIs) {
