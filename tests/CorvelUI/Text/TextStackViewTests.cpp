@@ -197,12 +197,28 @@ TEST_F(TextStack, TheColumnAlignsToTopMiddleOrBottomBaselines) {
             EXPECT_NEAR(above, below, 1 / scale);
             break;
         case StackView::VerticalAlignment::bottom:
-            // The last box ends the scaled offset and a descender above the bottom.
-            EXPECT_NEAR(below, 10 - bodyFont.descender(), 1e-9);
+            // The last baseline sits the scaled offset above the bottom, the box a descent below it.
+            EXPECT_NEAR(below, 10 + bodyFont.descender(), 1e-9);
+            EXPECT_NEAR(stackFrame.maxY() - lines[1], 10, 1 / scale);
             break;
         }
         EXPECT_NEAR(ink(*title).maxY(), lines[0], 1);
         EXPECT_NEAR(ink(*subtitle).maxY(), lines[1], 1);
+    }
+
+    // Sized to fit, the column has no room to move: on its first or its last baseline, the texts stay put.
+    stack->setFrame({stackFrame.origin, stack->sizeThatFits({stackFrame.width(), 0})});
+    std::vector<std::vector<CGFloat>> placed;
+    for (const auto alignment : {StackView::VerticalAlignment::top, StackView::VerticalAlignment::bottom}) {
+        stack->setVerticalAlignment(alignment);
+        stack->setNeedsLayout();
+        placed.push_back(baselines());
+        EXPECT_NEAR(ink(*subtitle).maxY(), placed.back()[1], 1);
+    }
+    for (const std::vector<CGFloat>& lines : placed) {
+        EXPECT_NEAR(lines[0], placed[0][0], 1 / scale);
+        EXPECT_NEAR(lines[1], placed[0][1], 1 / scale);
+        EXPECT_NEAR(stack->frame().maxY() - lines[1], 10, 1 / scale);
     }
 }
 

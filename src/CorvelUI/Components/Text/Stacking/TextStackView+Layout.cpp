@@ -189,8 +189,10 @@ StackView::LayoutMetrics StackView::layOutComponents(CGRect bounds, CGFloat scal
     case VerticalAlignment::bottom: {
         const LabelProperties& properties = last.component->labelProperties();
         const FontMetrics font(properties, last.component->textValue());
+        // The box ends a descent below the last baseline (the descender is negative), so that baseline
+        // lands the scaled offset above the bottom, as the fitting height below places it.
         offset = (bounds.maxY() - last.frame.maxY()) -
-                 (font.scaled(properties.defaultLastBaselineToBottomOffset) - font.descender());
+                 (font.scaled(properties.defaultLastBaselineToBottomOffset) + font.descender());
         break;
     }
     }
