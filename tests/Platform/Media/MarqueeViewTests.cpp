@@ -45,7 +45,8 @@ TEST_F(Marquee, TextThatFitsOrIsOffScreenAsksForNoFrames) {
 
     const Scroller overflows = add(longTitle, 200);
     EXPECT_TRUE(overflows.marquee->isScrolling());
-    EXPECT_EQ(overflows.marquee->layer().model().fadedEdges, (UIEdgeInsets{0, 24, 0, 24}));
+    EXPECT_EQ(overflows.marquee->layer().model().fadedEdges, (UIEdgeInsets{0, 0, 0, 24}))
+        << "at rest the text begins unfaded";
 
     overflows.marquee->removeFromSuperview();
     EXPECT_FALSE(overflows.marquee->isScrolling());
@@ -62,6 +63,9 @@ TEST_F(Marquee, TheContentRestsThenSlidesWithACopyAGapBehind) {
     const CGFloat width = scroller.label->intrinsicContentSize().width;
     device.advance(VTUMarqueeView::restingDuration - 0.2);
     EXPECT_EQ(scroller.marquee->contentOffset(), 0);
+    const CGRect resting = inkOf(scroller);
+    EXPECT_NEAR(resting.minX(), 40, 2) << "the first letter is clear at rest";
+    EXPECT_LT(resting.maxX(), 240 - 6) << "the last letters fade out";
 
     device.advance(1.2);
     EXPECT_NEAR(scroller.marquee->contentOffset(), VTUMarqueeView::pointsPerSecond, 1);
@@ -85,6 +89,30 @@ TEST_F(Marquee, TheContentRestsThenSlidesWithACopyAGapBehind) {
 
     device.advance(100 / VTUMarqueeView::pointsPerSecond + 0.1);
     EXPECT_EQ(scroller.marquee->contentOffset(), 0) << "round to rest";
+}
+
+TEST_F(Marquee, RightToLeftTextBeginsAtTheRightAndSlidesRight) {
+    const Scroller scroller = add("عنوان طويل جدا لا يتسع في العرض الذي أعطي له أبدا", 100);
+    scroller.marquee->setAnimationDirection(true);
+    device.flush();
+    const CGFloat width = scroller.label->intrinsicContentSize().width;
+    ASSERT_GT(width, 200);
+    const CGRect resting = inkOf(scroller);
+    EXPECT_NEAR(resting.maxX(), 240, 2) << "the first letter is clear at rest";
+    EXPECT_GT(resting.minX(), 40 + 6) << "the last letters fade out on the left";
+
+    device.advance(VTUMarqueeView::restingDuration + 1);
+    EXPECT_NEAR(scroller.marquee->contentOffset(), VTUMarqueeView::pointsPerSecond, 1);
+    const CGRect label = scroller.label->convertRectToView(scroller.label->bounds(), nullptr);
+    EXPECT_NEAR(label.maxX(), 240 + 30, 1);
+    EXPECT_LT(inkOf(scroller).maxX(), 240 - 6) << "the right edge fades while the text slides";
+
+    // Nearly round: the copy's end has come in from the left, the gap after it blank.
+    device.advance((width + 32 - 100) / VTUMarqueeView::pointsPerSecond - 1);
+    const CGFloat copyEnd = 240 - (width + 32) + scroller.marquee->contentOffset();
+    EXPECT_NEAR(inkBounds(*device.frame(), 2, {copyEnd - 60, 100, 70, 30}).maxX(), copyEnd, 3);
+    EXPECT_TRUE(inkBounds(*device.frame(), 2, {copyEnd + 4, 100, 24, 30}).isEmpty()) << "the gap";
+    keepPicture("marquee-right-to-left");
 }
 
 TEST_F(Marquee, CoordinatedMarqueesStartTogetherAndWaitForTheLongest) {

@@ -73,12 +73,22 @@ void VTUMarqueeView::setContentGap(CGFloat gap) {
 
 void VTUMarqueeView::setFadeEdgeInsets(UIEdgeInsets insets) {
     fadeEdgeInsets_ = insets;
+    if (isScrolling())
+        updateFadedEdges();
     setNeedsLayout();
 }
 
 void VTUMarqueeView::setViewForContentSize(UIView* view) {
     viewForContentSize_ = weak(view);
     invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+void VTUMarqueeView::setAnimationDirection(bool rightToLeft) {
+    if (std::exchange(animatesRightToLeft_, rightToLeft) == rightToLeft)
+        return;
+    if (isScrolling())
+        updateFadedEdges();
     setNeedsLayout();
 }
 
@@ -142,7 +152,19 @@ void VTUMarqueeView::layoutSubviews() {
 void VTUMarqueeView::place() {
     const CGSize size = contentSize();
     const CGFloat height = bounds().size.height;
-    contentView_->setFrame({-offset_, 0, std::max(size.width, bounds().size.width), height});
+    const CGFloat width = std::max(size.width, bounds().size.width);
+    if (animatesRightToLeft_) {
+        // Mirrored: the text begins at the right edge and slides right, its copy following on the left.
+        contentView_->setFrame({bounds().size.width - width + offset_, 0, width, height});
+        if (UIView* view = viewForContentSize())
+            view->setFrame({width - size.width, 0, size.width, height});
+        if (repetition_) {
+            const CGFloat copyWidth = repetition_->bounds().size.width;
+            repetition_->setFrame({width - size.width - contentGap_ - copyWidth, 0, copyWidth, height});
+        }
+        return;
+    }
+    contentView_->setFrame({-offset_, 0, width, height});
     if (UIView* view = viewForContentSize())
         view->setFrame({0, 0, size.width, height});
     if (repetition_)
@@ -162,7 +184,7 @@ void VTUMarqueeView::startScrolling() {
     link_ = make<CADisplayLink>(
         weakly(this, [](VTUMarqueeView& self, CADisplayLink& link) { self.advance(link.timestamp()); }));
     link_->addToRunLoop();
-    layer().setFadedEdges({0, fadeEdgeInsets_.left, 0, fadeEdgeInsets_.right});
+    updateFadedEdges();
     refreshRepetition();
 }
 
@@ -205,7 +227,17 @@ void VTUMarqueeView::advance(TimeInterval now) {
     if (offset != offset_) {
         offset_ = offset;
         place();
+        updateFadedEdges();
     }
+}
+
+void VTUMarqueeView::updateFadedEdges() {
+    // The text runs out past the trailing edge the whole time, but leaves by the leading edge only while
+    // it slides: at rest its first letters stay clear.
+    const CGFloat leading = offset_ > 0 ? 1 : 0;
+    layer().setFadedEdges(animatesRightToLeft_
+                              ? UIEdgeInsets{0, fadeEdgeInsets_.left, 0, leading * fadeEdgeInsets_.right}
+                              : UIEdgeInsets{0, leading * fadeEdgeInsets_.left, 0, fadeEdgeInsets_.right});
 }
 
 } // namespace platform

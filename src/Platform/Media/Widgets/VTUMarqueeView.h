@@ -10,9 +10,10 @@ enum class VTUMarqueeOptions : unsigned { none = 0 };
 
 /// Shows its content view scrolled sideways in a loop while the content is wider than itself: a pause at
 /// rest, then the content slides away with a copy following a gap behind it, until the copy is where the
-/// content began. The edges fade meanwhile. Marquees that are coordinated start each loop together and wait
-/// for the longest. It asks for frames only while it scrolls: never when its content fits or it is off
-/// screen. Its size and baselines are those of the view that gives the content size.
+/// content began. The trailing edge fades meanwhile, and the leading one while the content slides.
+/// Marquees that are coordinated start each loop together and wait for the longest. It asks for frames
+/// only while it scrolls: never when its content fits or it is off screen. Its size and baselines are
+/// those of the view that gives the content size.
 class VTUMarqueeView : public UIView {
 public:
     /// How fast the content slides, and how long it rests before each loop.
@@ -35,6 +36,10 @@ public:
     /// A view inside the content view whose natural size is the content's. The marquee places it.
     UIView* viewForContentSize() const { return viewForContentSize_.lock().get(); }
     void setViewForContentSize(UIView* view);
+
+    /// Right to left for texts that read that way: they begin at the right edge and slide to the right.
+    bool animatesRightToLeft() const { return animatesRightToLeft_; }
+    void setAnimationDirection(bool rightToLeft);
 
     bool isMarqueeEnabled() const { return isMarqueeEnabled_; }
     void setMarqueeEnabled(bool enabled, VTUMarqueeOptions options = VTUMarqueeOptions::none);
@@ -70,6 +75,7 @@ private:
     void stopScrolling();
     void advance(TimeInterval now);
     void place();
+    void updateFadedEdges();
     void refreshRepetition();
 
     Ref<ContentView> contentView_;
@@ -78,6 +84,7 @@ private:
     CGFloat contentGap_ = 0;
     UIEdgeInsets fadeEdgeInsets_;
     bool isMarqueeEnabled_ = false;
+    bool animatesRightToLeft_ = false;
     CGFloat offset_ = 0;
     Ref<CADisplayLink> link_;
     std::shared_ptr<Group> group_;
