@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Private/ICU.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/normalizer2.h>
 #include <unicode/numberformatter.h>
@@ -146,6 +147,22 @@ std::string canonicalForm(std::string_view text) {
         return std::string(text);
     const icu::UnicodeString composed = composer->normalize(toICU(text), status);
     return U_SUCCESS(status) ? fromICU(composed) : std::string(text);
+}
+
+size_t characterCount(std::string_view text) {
+    if (text.empty())
+        return 0;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    const icu::UnicodeString unicode = toICU(text);
+    if (U_FAILURE(status))
+        return static_cast<size_t>(unicode.countChar32());
+    characters->setText(unicode);
+    size_t count = 0;
+    while (characters->next() != icu::BreakIterator::DONE)
+        ++count;
+    return count;
 }
 
 bool isCanonicallyEquivalent(std::string_view a, std::string_view b) {

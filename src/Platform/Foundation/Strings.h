@@ -26,6 +26,9 @@ bool containsIgnoringCase(std::string_view text, std::string_view part);
 
 std::string trimmingWhitespaceAndNewlines(std::string_view text);
 
+/// The characters a person would count: a letter with its accents, or a flag, is one.
+size_t characterCount(std::string_view text);
+
 /// The text with each invalid sequence, and each NUL, replaced by U+FFFD.
 std::string repairedUTF8(std::string_view text);
 

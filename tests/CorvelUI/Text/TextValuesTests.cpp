@@ -3,6 +3,8 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Media/Support/VTUFloat.h"
 
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 namespace corvel::Text {
@@ -242,6 +244,30 @@ TEST_F(TextDrawingCache, NearlyEqualSizesShareAMeasurement) {
     cache->invalidate();
     cache->textDrawingContext("Artist", counted, {100, 40});
     EXPECT_EQ(measured, 3);
+}
+
+TEST_F(TextDrawingCache, ItKeepsTwoHundredThousandCharactersOfText) {
+    int measured = 0;
+    // What is measured costs nothing to lay out; what is kept is the text asked for.
+    const LabelProperties counted("counted", [&](const std::string&) {
+        ++measured;
+        return NSAttributedString("");
+    });
+    // 300 characters, of two code points each but for the number in front.
+    std::string accented;
+    for (int index = 0; index < 297; ++index)
+        accented += "e\u0301";
+    const auto text = [&](int index) { return fmt::format("{:03}", index) + accented; };
+    for (int index = 0; index < 666; ++index)
+        cache->textDrawingContext(text(index), counted, {100, 0});
+    cache->textDrawingContext(text(0), counted, {100, 0});
+    EXPECT_EQ(measured, 666) << "199800 characters fit";
+
+    cache->textDrawingContext(text(666), counted, {100, 0});
+    cache->textDrawingContext(text(0), counted, {100, 0});
+    EXPECT_EQ(measured, 667) << "the text used last stays";
+    cache->textDrawingContext(text(1), counted, {100, 0});
+    EXPECT_EQ(measured, 668) << "the one used least recently went";
 }
 
 TEST_F(TextDrawingCache, CoalescingPostsOnceAtTheLastEnd) {

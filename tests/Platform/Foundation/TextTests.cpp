@@ -65,6 +65,8 @@ TEST(Strings, FollowTheLocaleAndSurviveInvalidBytes) {
     EXPECT_EQ(trimmingWhitespaceAndNewlines("\u00a0\n a \xff\u2028"), "a \xff");
     EXPECT_EQ(repairedUTF8(std::string("a\xff\0é", 5)), "a\uFFFD\uFFFDé");
     EXPECT_EQ(canonicalForm("e\u0301 \u212A"), "é K");
+    EXPECT_EQ(characterCount(""), 0u);
+    EXPECT_EQ(characterCount("e\u0301t\u00e9 \U0001F1EB\U0001F1F7 \xff"), 7u);
 }
 
 TEST(Formatters, WriteDatesSpansAndNumbers) {

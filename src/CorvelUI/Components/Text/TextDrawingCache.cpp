@@ -5,18 +5,11 @@
 #include "CorvelUI/Utilities/Geometry/Hashing.h"
 #include "CorvelUI/Utilities/Observation/NotificationObserver.h"
 #include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/Strings.h"
 #include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Controllers/UIViewController.h"
 
 namespace corvel::Text::Drawing {
-namespace {
-
-/// What a text costs to keep: its characters.
-size_t characterCount(std::string_view text) {
-    return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; }));
-}
-
-} // namespace
 
 bool Cache::Key::operator==(const Key& other) const {
     return this == &other || (text == other.text && labelProperties == other.labelProperties &&
