@@ -138,6 +138,10 @@ TEST_F(TextStack, AnExclusionRectangleNarrowsOnlyTheTextsBesideIt) {
     EXPECT_EQ(title->textDrawingView->frame().minX(), 40);
     EXPECT_EQ(subtitle->textDrawingView->frame().minX(), 0) << "below the rectangle";
     EXPECT_NEAR(ink(*title).minX(), stackFrame.minX() + 40, 2);
+    const std::vector<CGFloat> lines = baselines();
+    EXPECT_NEAR(ink(*title).maxY(), lines[0], 1);
+    EXPECT_NEAR(ink(*subtitle).maxY(), lines[1], 1);
+    EXPECT_NEAR(lines[1] - lines[0], 22, 1 / scale) << "the narrowing moves nothing up or down";
 
     // With more room on the right, by a little, the text goes right.
     stack->setExclusionRectangle(CGRect{130, 0, 40, 20});
@@ -268,6 +272,27 @@ TEST_F(TextStack, FittingSizesSurviveAnUnlimitedOffer) {
                 std::max(metrics->frame.width(),
                          stack->layoutMetrics(*subtitle, {0, 0, 300, 500}, scale)->frame.width()),
                 1e-9);
+}
+
+TEST_F(TextStack, TextsThatDoNotFitArePlacedBelowTheBottom) {
+    const std::string words = "HOW HIGH THE HILLS HAVE HELD THE HEAVY HEATHER THROUGH THE HARSH WINTER";
+    title->setTextValue("HI");
+    subtitle->setLabelProperties(propertiesOf(body, 22, 0));
+    subtitle->setTextValue(words);
+    const CGRect low{0, 0, 300, 20};
+    const auto metrics = stack->layoutMetrics(*subtitle, low, scale);
+    ASSERT_TRUE(metrics);
+    // No room is left at all, so the text is measured as if there were no bottom.
+    const Drawing::Context whole = cache->textDrawingContext(words, subtitle->labelProperties(), {300, 0});
+    EXPECT_EQ(metrics->textDrawingContext.numberOfLineFragments, whole.numberOfLineFragments);
+    EXPECT_GT(whole.numberOfLineFragments, 1);
+    EXPECT_EQ(metrics->frame.height(), whole.boundingSize.height);
+    EXPECT_GT(metrics->frame.minY(), low.height() - 10);
+
+    stack->setFrame({stackFrame.origin, low.size});
+    device.settle();
+    EXPECT_LT(stack->lastBaselineOffsetFromBottom(), -20);
+    EXPECT_EQ(stack->fittingMetrics({300, 0}).numberOfLineFragments, 1 + whole.numberOfLineFragments);
 }
 
 TEST_F(TextStack, ViewsComeFromThePoolAndGoBackToIt) {
