@@ -4,7 +4,6 @@
 #include "Platform/Media/Support/VTUFloat.h"
 
 #include <fmt/format.h>
-
 #include <gtest/gtest.h>
 
 namespace corvel::Text {
