@@ -118,7 +118,7 @@ private:
     void configureBackgroundColor(const Ref<MPArtworkCatalog>& loaded);
     bool needsRequest(const Ref<MPArtworkCatalog>& loaded) const;
     void request(const Ref<MPArtworkCatalog>& loaded, CGFloat scale);
-    void applyImage(Ref<UIImage> image, bool isBestRepresentation, CGFloat scale);
+    void applyImage(Ref<UIImage> image, CGFloat scale);
     void reportLoadingFinished();
 
     // Treatment, overlays and fade.
@@ -150,9 +150,7 @@ private:
     Ref<UIView> foregroundOverlayView_;
 
     bool isBackgroundColorConfigured_ = false;
-    bool didUpdateWithImageFromConfigurationBlock_ = false;
     bool hasActualImage_ = false;
-    bool isBestImageRepresentation_ = true;
     bool appliedEmptyState_ = false;
     /// True while the catalog is being handed the image view: what it delivers meanwhile was at hand.
     bool isApplyingArtworkCatalogDestination_ = false;

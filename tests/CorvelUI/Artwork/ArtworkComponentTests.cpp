@@ -92,6 +92,22 @@ TEST_F(ArtworkComponentScreen, ImageAtHandIsShownWithoutAFade) {
     EXPECT_THAT(device.colorAt(middle), IsColor(red));
 }
 
+TEST_F(ArtworkComponentScreen, ANewIdealSizeBringsAnImageOfThatSize) {
+    component->setIdealSize({48, 48});
+    component->setCatalog(catalogOf(picture("red", 100, 100, "<!-- resized -->")));
+    layOut({50, 100, 48, 48});
+    device.advance(0.1);
+    EXPECT_EQ(component->imageView()->image()->cgImage()->width(), 96);
+
+    // A thumbnail stretched over a card would look blurred: the catalog delivers again, unasked.
+    const auto catalog = artworkCatalog(*component->imageView());
+    component->setIdealSize({200, 200});
+    layOut({50, 100, 200, 200});
+    device.advance(0.5);
+    EXPECT_EQ(artworkCatalog(*component->imageView()), catalog);
+    EXPECT_EQ(component->imageView()->image()->cgImage()->width(), 400);
+}
+
 TEST_F(ArtworkComponentScreen, ItemsChangedQuicklyWithSlowCatalogsEndOnTheLastOne) {
     const std::vector<std::pair<std::string, TimeInterval>> items{
         {"lime", 1.0}, {"blue", 0.6}, {"yellow", 0.8}, {"red", 0.2}};
