@@ -13,4 +13,10 @@ inline constexpr char UIApplicationWillEnterForegroundNotification[] =
 inline constexpr char UIContentSizeCategoryDidChangeNotification[] =
     "UIContentSizeCategoryDidChangeNotification";
 
+/// Posted when the status bar grows, shrinks, comes or goes. Its user info holds the duration of the change.
+inline constexpr char UIApplicationStatusBarHeightChangedNotification[] =
+    "UIApplicationStatusBarHeightChangedNotification";
+inline constexpr char UIApplicationStatusBarHeightChangedDurationKey[] =
+    "UIApplicationStatusBarHeightChangedDurationKey";
+
 } // namespace platform

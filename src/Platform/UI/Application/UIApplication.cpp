@@ -14,15 +14,90 @@ UIApplication& UIApplication::shared() {
     return **application;
 }
 
+namespace {
+
+constexpr TimeInterval statusBarChangeDuration = 0.35;
+
+} // namespace
+
 void UIApplication::init() {
     screenLayer_->setBackgroundColor(UIColor::black());
     screenLayer_->setFrame(UIScreen::main().bounds());
     deviceChanges_ = DeviceProfile::observe(weakly(this, &UIApplication::deviceDidChange));
+    placeStatusBar();
 }
 
 CGFloat UIApplication::statusBarHeight() const {
     const auto device = DeviceProfile::current();
-    return device->isLandscape && device->idiom == UIUserInterfaceIdiom::phone ? 0 : device->statusBarHeight;
+    const bool isShown = !isStatusBarHidden_ && !isStatusBarHiddenByController_ &&
+                         !(device->isLandscape && device->idiom == UIUserInterfaceIdiom::phone);
+    return isShown ? device->statusBarHeight : 0;
+}
+
+void UIApplication::placeStatusBar() {
+    UIView::performWithoutAnimation([this] {
+        const CGFloat height = statusBarHeight();
+        statusBar_->setFrame({0, 0, UIScreen::main().bounds().width(), _statusBarDefaultHeight()});
+        statusBar_->setHidden(height == 0);
+        statusBar_->layoutIfNeeded();
+    });
+    screenLayer_->addSublayer(retained(&statusBar_->layer()));
+}
+
+void UIApplication::setStatusBarStyle(UIStatusBarStyle style, UIStatusBarAnimation animation) {
+    statusBarStyle_ = style;
+    showStatusBarAppearance(animation);
+}
+
+void UIApplication::setStatusBarHidden(bool hidden, UIStatusBarAnimation animation) {
+    const CGFloat previous = statusBarHeight();
+    isStatusBarHidden_ = hidden;
+    statusBarHeightMayHaveChanged(previous, animation);
+}
+
+void UIApplication::_updateStatusBarAppearance() {
+    showStatusBarAppearance(std::nullopt);
+}
+
+void UIApplication::showStatusBarAppearance(std::optional<UIStatusBarAnimation> animation) {
+    const UIWindow* window = keyWindow();
+    const Ref<UIViewController> root = window ? window->rootViewController() : nullptr;
+    auto& hooks = UIViewController::presentationHooks();
+    UIStatusBarAppearance* styleController =
+        root ? hooks._currentStatusBarStyleViewController(*root) : nullptr;
+    UIStatusBarAppearance* hiddenController =
+        root ? hooks._currentStatusBarHiddenViewController(*root) : nullptr;
+    const UIStatusBarStyle chosen =
+        styleController ? styleController->preferredStatusBarStyle() : UIStatusBarStyle::default_;
+    const UIStatusBarAnimation controllerAnimation =
+        styleController ? styleController->preferredStatusBarUpdateAnimation() : UIStatusBarAnimation::none;
+    statusBar_->setStyle(chosen == UIStatusBarStyle::default_ ? statusBarStyle_ : chosen,
+                         animation.value_or(controllerAnimation));
+
+    const bool hidden = hiddenController && hiddenController->prefersStatusBarHidden();
+    if (hidden == isStatusBarHiddenByController_)
+        return;
+    const CGFloat previous = statusBarHeight();
+    isStatusBarHiddenByController_ = hidden;
+    statusBarHeightMayHaveChanged(previous, hiddenController
+                                                ? hiddenController->preferredStatusBarUpdateAnimation()
+                                                : UIStatusBarAnimation::none);
+}
+
+void UIApplication::statusBarHeightMayHaveChanged(CGFloat previous, UIStatusBarAnimation animation) {
+    const CGFloat height = statusBarHeight();
+    placeStatusBar();
+    if (height == previous)
+        return;
+    const TimeInterval duration = animation == UIStatusBarAnimation::none ? 0 : statusBarChangeDuration;
+    for (const Ref<UIWindow>& window : std::vector(windows_)) {
+        if (const Ref<UIViewController> root = window->rootViewController())
+            UIViewController::presentationHooks().statusBarWillChangeHeight(*root, *window, previous, height);
+        window->transitionToFrame(window->frame());
+    }
+    NotificationCenter::defaultCenter().post({UIApplicationStatusBarHeightChangedNotification,
+                                              retained(this),
+                                              {{UIApplicationStatusBarHeightChangedDurationKey, duration}}});
 }
 
 UIEdgeInsets UIApplication::screenSafeAreaInsets() const {
@@ -43,7 +118,7 @@ void UIApplication::windowDidChange(UIWindow& window) {
     }
     const auto above = std::ranges::upper_bound(windows_, window.windowLevel(), {}, &UIWindow::windowLevel);
     screenLayer_->insertSublayer(retained(&window.layer()),
-                                 above == windows_.end() ? nullptr : &(*above)->layer());
+                                 above == windows_.end() ? &statusBar_->layer() : &(*above)->layer());
     windows_.insert(above, changed);
 }
 
@@ -54,6 +129,7 @@ void UIApplication::deviceDidChange(const DeviceProfile& previous) {
         TouchDispatcher::shared().cancelAllTouches();
 
     UIView::performWithoutAnimation([&] { screenLayer_->setFrame(bounds); });
+    placeStatusBar();
     CALayer::setNeedsComposite();
     for (const WeakRef<UIWindow>& reference : std::vector(allWindows_)) {
         if (const Ref<UIWindow> window = reference.lock())
@@ -122,6 +198,7 @@ void UIApplication::prepareFrame() {
     for (const Block& block : std::exchange(afterCommit_, {}))
         block();
     layOutWindows();
+    _updateStatusBarAppearance();
     AnimationTimeline::commitAll(Clock::now());
 }
 

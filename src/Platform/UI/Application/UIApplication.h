@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/UI/Application/ApplicationNotifications.h"
+#include "Platform/UI/Application/UIStatusBar.h"
 #include "Platform/UI/Application/UIWindow.h"
 #include "Platform/UI/Touches/TouchDispatcher.h"
 
@@ -28,6 +29,19 @@ public:
 
     /// 0 while there is no status bar.
     CGFloat statusBarHeight() const;
+    /// What the status bar is high when it is shown.
+    CGFloat _statusBarDefaultHeight() const { return DeviceProfile::current()->statusBarHeight; }
+
+    /// Above every window. Its style is that of the controller that has the say over it, unless that says
+    /// only the default, when it is the application's own.
+    UIStatusBar& statusBar() const { return *statusBar_; }
+    UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
+    void setStatusBarStyle(UIStatusBarStyle style, UIStatusBarAnimation animation);
+    bool isStatusBarHidden() const { return isStatusBarHidden_; }
+    void setStatusBarHidden(bool hidden, UIStatusBarAnimation animation);
+
+    /// Asks the key window's controllers again how the status bar should look.
+    void _updateStatusBarAppearance();
 
     /// What the status bar and the shape of the screen take away.
     UIEdgeInsets screenSafeAreaInsets() const;
@@ -77,7 +91,17 @@ private:
     void deviceDidChange(const DeviceProfile& previous);
     UIView* hitTest(CGPoint location) const;
 
+    void placeStatusBar();
+    /// With the controller's animation when none is given.
+    void showStatusBarAppearance(std::optional<UIStatusBarAnimation> animation);
+    void statusBarHeightMayHaveChanged(CGFloat previous, UIStatusBarAnimation animation);
+
     const Ref<CALayer> screenLayer_ = make<CALayer>();
+    const Ref<UIStatusBar> statusBar_ = make<UIStatusBar>();
+    UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::default_;
+    bool isStatusBarHidden_ = false;
+    /// What the controllers last asked for.
+    bool isStatusBarHiddenByController_ = false;
     std::vector<Ref<UIWindow>> windows_;
     /// Also the hidden ones, which follow the device all the same.
     std::vector<WeakRef<UIWindow>> allWindows_;

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "Platform/Foundation/Hook.h"
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/UI/Controllers/UIViewControllerTransitionCoordinator.h"
+#include "Platform/UI/Presentation/UIStatusBarAppearance.h"
 #include "Platform/UI/Views/UIView.h"
 
 namespace platform {
 
 class UINavigationController;
 class UINavigationItem;
+class UIPresentationController;
 class UITabBarItem;
+class PresentationTransition;
 
 /// Owns a view and the controllers whose views lie in it. Owned by its parent or its window. Main thread
 /// only. The callbacks do nothing unless they say so.
-class UIViewController : public UIResponder {
+class UIViewController : public UIResponder, public UIStatusBarAppearance {
 public:
     /// Makes a controller anew for restoring its state.
     using RestorationClass = std::function<Ref<UIViewController>(const NSCoder&)>;
@@ -79,6 +83,81 @@ public:
                                                  UIViewControllerTransitionCoordinator& coordinator);
     virtual void viewWillTransitionToSize(CGSize size, UIViewControllerTransitionCoordinator& coordinator);
 
+    // MARK: Presentation
+
+    /// Shows `controller` over this one's presentation context, through the presentation controller that its
+    /// style asks for. The controllers and the coordinator exist when this returns, so that the caller can
+    /// still set flags and add changes alongside; the transition itself starts on the next turn of the main
+    /// queue. A controller that already presents, or one that is already presented, refuses; the completion
+    /// is then released without running.
+    void presentViewController(Ref<UIViewController> controller, bool animated, Block completion = nullptr);
+
+    /// Closes what this controller presents, and only that; a controller that presents nothing closes itself,
+    /// and a child closes the presented controller that holds it. The completion runs once it has gone.
+    void dismissViewControllerAnimated(bool animated, Block completion = nullptr);
+
+    /// Runs `transitions` with presentations and dismissals starting at once instead of on the next turn.
+    static void _performWithoutDeferringTransitions(const Block& transitions);
+
+    UIViewController* presentedViewController() const { return presented_.get(); }
+    /// The controller that presents this one or, for a child, its presented ancestor.
+    UIViewController* presentingViewController() const;
+
+    /// The size that the controller would like in a popover; zero leaves the choice to the popover.
+    CGSize preferredContentSize() const { return preferredContentSize_; }
+    void setPreferredContentSize(CGSize size) { preferredContentSize_ = size; }
+
+    UIModalPresentationStyle modalPresentationStyle() const { return modalPresentationStyle_; }
+    void setModalPresentationStyle(UIModalPresentationStyle style) { modalPresentationStyle_ = style; }
+
+    /// Chooses the animator, the interaction and, for the custom style, the presentation controller.
+    WeakRef<UIViewControllerTransitioningDelegate> transitioningDelegate() const;
+    void setTransitioningDelegate(WeakRef<UIViewControllerTransitioningDelegate> delegate) {
+        transitioningDelegate_ = std::move(delegate);
+    }
+    /// Takes the place of the transitioning delegate, for those who present on someone else's behalf.
+    void _setOverrideTransitioningDelegate(WeakRef<UIViewControllerTransitioningDelegate> delegate) {
+        overrideTransitioningDelegate_ = std::move(delegate);
+    }
+
+    /// While this controller is presented, or on its way, through a presentation controller; else none.
+    UIPresentationController* presentationController() const { return presentationController_.get(); }
+
+    /// The coordinator of the presentation or dismissal under way that concerns this controller or its
+    /// ancestors; none when nothing is under way.
+    UIViewControllerTransitionCoordinator* transitionCoordinator() const;
+
+    /// True from the start of the transition to the end of its appearance callbacks.
+    bool isBeingPresented() const { return isBeingPresented_; }
+    bool isBeingDismissed() const { return isBeingDismissed_; }
+
+    // MARK: Status bar
+
+    UIStatusBarStyle preferredStatusBarStyle() const override { return UIStatusBarStyle::default_; }
+    /// Asks the status bar to look again.
+    void setNeedsStatusBarAppearanceUpdate();
+
+    /// Platform decisions that code above the platform may replace.
+    struct PresentationHooks {
+        /// Who has the say over the status bar's style, and who over its visibility, below `root`.
+        Hook<UIStatusBarAppearance*(UIViewController& root)> _currentStatusBarStyleViewController;
+        Hook<UIStatusBarAppearance*(UIViewController& root)> _currentStatusBarHiddenViewController;
+        /// Whether the presented controller's style needs a presentation controller that the platform does
+        /// not have.
+        Hook<bool(const UIViewController& presented)> _requiresCustomPresentationController;
+        /// The presentation controller for `presented`'s style; asked of `presented`.
+        Hook<Ref<UIPresentationController>(UIViewController& presented, UIViewController* presenting,
+                                           UIViewController& source)>
+            _presentationControllerForPresentedController;
+        /// Tells `controller`, whose view fills `window`, that the status bar changes height.
+        Hook<void(UIViewController& controller, UIWindow& window, CGFloat oldHeight, CGFloat newHeight)>
+            statusBarWillChangeHeight;
+    };
+    static PresentationHooks& presentationHooks();
+
+    /// What a full-screen controller's view does when the status bar changes height: it makes room.
+    void _windowStatusBarWillChangeHeight(UIWindow& window, CGFloat oldHeight, CGFloat newHeight);
+
     // MARK: State restoration
 
     const std::optional<std::string>& restorationIdentifier() const { return restorationIdentifier_; }
@@ -134,6 +213,9 @@ private:
     void finishAppearanceChange();
     bool isInExplicitTransition() const;
 
+    friend class PresentationTransition;
+    friend class UIPresentationController;
+
     Ref<UIView> view_;
     UIViewController* parent_ = nullptr;
     std::vector<Ref<UIViewController>> children_;
@@ -149,6 +231,18 @@ private:
     Ref<UITabBarItem> tabBarItem_;
     std::optional<std::string> restorationIdentifier_;
     RestorationClass restorationClass_;
+
+    UIModalPresentationStyle modalPresentationStyle_ = UIModalPresentationStyle::fullScreen;
+    CGSize preferredContentSize_;
+    WeakRef<UIViewControllerTransitioningDelegate> transitioningDelegate_;
+    WeakRef<UIViewControllerTransitioningDelegate> overrideTransitioningDelegate_;
+    Ref<UIViewController> presented_;
+    UIViewController* presenting_ = nullptr;
+    Ref<UIPresentationController> presentationController_;
+    /// The transition under way in which this controller is the presented one.
+    Ref<PresentationTransition> transition_;
+    bool isBeingPresented_ = false;
+    bool isBeingDismissed_ = false;
 };
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/Clock.h"
+#include "Platform/UI/Presentation/UIViewControllerTransitioning.h"
 
 #include <functional>
 
@@ -20,6 +20,9 @@ public:
 
     /// `animation` moves with the transition and `completion` runs after it. Either may be null.
     virtual void animateAlongsideTransition(Handler animation, Handler completion) = 0;
+
+    /// The transition between controllers that this coordinates; none for a change of size.
+    virtual UIViewControllerContextTransitioning* transitionContext() { return nullptr; }
 };
 
 } // namespace platform

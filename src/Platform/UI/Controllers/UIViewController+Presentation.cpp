@@ -1,0 +1,139 @@
+#include "Platform/UI/Controllers/UIViewController.h"
+
+#include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/NeverDestroyed.h"
+#include "Platform/UI/Application/UIApplication.h"
+#include "Platform/UI/Presentation/PresentationTransition.h"
+#include "Platform/UI/Presentation/UIPresentationStyles.h"
+
+namespace platform {
+namespace {
+
+/// The controller that presents on behalf of `controller`: the top of its chain of parents.
+UIViewController& presentationContext(UIViewController& controller) {
+    UIViewController* context = &controller;
+    while (context->parentViewController())
+        context = context->parentViewController();
+    return *context;
+}
+
+/// Below `root`, the presented controller that last takes the say over the status bar.
+UIStatusBarAppearance* topStatusBarController(UIViewController& root) {
+    UIViewController* chosen = &root;
+    for (UIViewController* presented = root.presentedViewController(); presented;
+         presented = presented->presentedViewController()) {
+        const UIPresentationController* controller = presented->presentationController();
+        if (controller && controller->_activePresentationController()
+                              ->_shouldPresentedViewControllerControlStatusBarAppearance())
+            chosen = presented;
+    }
+    return chosen;
+}
+
+} // namespace
+
+UIViewController::PresentationHooks& UIViewController::presentationHooks() {
+    using Presented = UIViewController&;
+    static NeverDestroyed<PresentationHooks> hooks(PresentationHooks{
+        Hook<UIStatusBarAppearance*(UIViewController&)>(topStatusBarController),
+        Hook<UIStatusBarAppearance*(UIViewController&)>(topStatusBarController),
+        Hook<bool(const UIViewController&)>([](const UIViewController&) { return false; }),
+        Hook<Ref<UIPresentationController>(Presented, UIViewController*, UIViewController&)>(
+            [](Presented presented, UIViewController* presenting, UIViewController& source) {
+                return makePresentationControllerForStyle(presented, presenting ? presenting : &source);
+            }),
+        Hook<void(UIViewController&, UIWindow&, CGFloat, CGFloat)>(
+            [](UIViewController& controller, UIWindow& window, CGFloat oldHeight, CGFloat newHeight) {
+                controller._windowStatusBarWillChangeHeight(window, oldHeight, newHeight);
+            }),
+    });
+    return *hooks;
+}
+
+void UIViewController::_windowStatusBarWillChangeHeight(UIWindow& window, CGFloat, CGFloat) {
+    if (view_ && view_->superview() == &window)
+        view_->setFrame(window.bounds());
+}
+
+void UIViewController::_performWithoutDeferringTransitions(const Block& transitions) {
+    ++PresentationTransition::nonDeferringDepth();
+    transitions();
+    --PresentationTransition::nonDeferringDepth();
+}
+
+UIViewController* UIViewController::presentingViewController() const {
+    if (presenting_)
+        return presenting_;
+    return parent_ ? parent_->presentingViewController() : nullptr;
+}
+
+WeakRef<UIViewControllerTransitioningDelegate> UIViewController::transitioningDelegate() const {
+    return overrideTransitioningDelegate_.expired() ? transitioningDelegate_ : overrideTransitioningDelegate_;
+}
+
+UIViewControllerTransitionCoordinator* UIViewController::transitionCoordinator() const {
+    if (transition_ && !transition_->transitionWasCancelled())
+        return transition_.get();
+    if (presented_ && presented_->transition_)
+        return presented_->transition_.get();
+    return parent_ ? parent_->transitionCoordinator() : nullptr;
+}
+
+void UIViewController::presentViewController(Ref<UIViewController> controller, bool animated,
+                                             Block completion) {
+    UIViewController& presenting = presentationContext(*this);
+    if (presenting.presented_ || controller->presenting_ || controller->parent_ ||
+        controller.get() == &presenting) {
+        logInfo("A presentation was refused: " + presenting.className() + " already presents, or " +
+                controller->className() + " is already shown");
+        return; // The completion is released unrun.
+    }
+    const bool wantsCustom = presentationHooks()._requiresCustomPresentationController(*controller);
+    Ref<UIPresentationController> presentationController;
+    if (controller->modalPresentationStyle_ == UIModalPresentationStyle::custom || wantsCustom) {
+        if (const auto delegate = controller->transitioningDelegate().lock())
+            presentationController =
+                delegate->presentationControllerForPresentedViewController(*controller, &presenting, *this);
+    }
+    if (!presentationController)
+        presentationController = presentationHooks()._presentationControllerForPresentedController(
+            *controller, &presenting, *this);
+
+    presenting.presented_ = controller;
+    controller->presenting_ = &presenting;
+    controller->presentationController_ = std::move(presentationController);
+    controller->transition_ = make<PresentationTransition>(
+        PresentationTransition::Kind::presentation, *controller, presenting, animated, std::move(completion));
+    controller->transition_->schedule();
+}
+
+void UIViewController::dismissViewControllerAnimated(bool animated, Block completion) {
+    Ref<UIViewController> dismissed = presented_;
+    if (!dismissed && presenting_)
+        dismissed = retained(this);
+    if (!dismissed) {
+        if (parent_)
+            return parent_->dismissViewControllerAnimated(animated, std::move(completion));
+        if (completion)
+            completion();
+        return;
+    }
+    if (dismissed->transition_) {
+        logInfo("A dismissal was refused: " + dismissed->className() + " is still in a transition");
+        return;
+    }
+    // Whatever the dismissed controller presents goes first, at once.
+    if (dismissed->presented_)
+        _performWithoutDeferringTransitions([&] { dismissed->dismissViewControllerAnimated(false); });
+
+    UIViewController& presenting = *dismissed->presenting_;
+    dismissed->transition_ = make<PresentationTransition>(PresentationTransition::Kind::dismissal, *dismissed,
+                                                          presenting, animated, std::move(completion));
+    dismissed->transition_->schedule();
+}
+
+void UIViewController::setNeedsStatusBarAppearanceUpdate() {
+    UIApplication::shared()._updateStatusBarAppearance();
+}
+
+} // namespace platform

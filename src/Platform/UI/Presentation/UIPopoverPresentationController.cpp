@@ -1,0 +1,134 @@
+#include "Platform/UI/Presentation/UIPopoverPresentationController.h"
+
+#include "Platform/Graphics/CGContext.h"
+#include "Platform/Graphics/CGPath.h"
+
+namespace platform {
+namespace {
+
+/// The bubble: a rounded white body with an arrow on the side of the anchor, and the content inside the body.
+class PopoverView : public UIView {
+public:
+    explicit PopoverView(UIView& content) : content_(retained(&content)) {}
+
+    void setArrow(UIPopoverArrowDirection arrow) {
+        arrow_ = arrow;
+        setNeedsLayout();
+        setNeedsDisplay();
+    }
+
+protected:
+    void init() override {
+        UIView::init();
+        setBackgroundColor(UIColor::clear());
+        addSubview(content_);
+        content_->setClipsToBounds(true);
+        content_->layer().setCornerRadius(UIPopoverPresentationController::cornerRadius);
+    }
+
+    void layoutSubviews() override {
+        UIView::layoutSubviews();
+        content_->setFrame(body());
+    }
+
+    void drawRect(CGContext& context, CGRect) override {
+        const CGRect box = body();
+        context.fill(CGPath::roundedRect(box, UIPopoverPresentationController::cornerRadius),
+                     UIColor::white());
+        const CGFloat middle = bounds().midX(), half = UIPopoverPresentationController::arrowHeight;
+        CGPath arrow;
+        const bool up = arrow_ == UIPopoverArrowDirection::up;
+        const CGFloat base = up ? box.minY() : box.maxY(), tip = up ? bounds().minY() : bounds().maxY();
+        arrow.moveTo({middle - half, base});
+        arrow.addLineTo({middle, tip});
+        arrow.addLineTo({middle + half, base});
+        arrow.close();
+        context.fill(arrow, UIColor::white());
+    }
+
+private:
+    CGRect body() const {
+        const CGFloat arrow = UIPopoverPresentationController::arrowHeight;
+        const CGRect all = bounds();
+        return arrow_ == UIPopoverArrowDirection::up ? CGRect{0, arrow, all.width(), all.height() - arrow}
+                                                     : CGRect{0, 0, all.width(), all.height() - arrow};
+    }
+
+    const Ref<UIView> content_;
+    UIPopoverArrowDirection arrow_ = UIPopoverArrowDirection::up;
+};
+
+} // namespace
+
+UIPopoverPresentationController::UIPopoverPresentationController(UIViewController& presented,
+                                                                 UIViewController* presenting)
+    : UIPresentationController(presented, presenting) {
+    setOverrideTraitCollection({.horizontalSizeClass = UIUserInterfaceSizeClass::compact});
+}
+
+UIPopoverPresentationController::Placement
+UIPopoverPresentationController::place(CGSize contentSize, CGRect anchor, CGRect container) {
+    const CGRect inner = container.inset({margin, margin, margin, margin});
+    const CGSize size{std::min(contentSize.width, inner.width()),
+                      std::min(contentSize.height, inner.height() - arrowHeight)};
+    const CGFloat height = size.height + arrowHeight;
+    const bool fitsBelow = anchor.maxY() + height <= inner.maxY() || anchor.minY() - height < inner.minY();
+    const CGFloat x = std::clamp(anchor.midX() - size.width / 2, inner.minX(), inner.maxX() - size.width);
+    const CGFloat y = fitsBelow ? std::max(anchor.maxY(), inner.minY()) : anchor.minY() - height;
+    return {{x, std::min(y, inner.maxY() - height), size.width, height},
+            fitsBelow ? UIPopoverArrowDirection::up : UIPopoverArrowDirection::down};
+}
+
+CGRect UIPopoverPresentationController::anchorInContainer() const {
+    const Ref<UIView> source = sourceView.lock();
+    if (!source || !containerView())
+        return {};
+    const CGRect rect = sourceRect.isEmpty() ? source->bounds() : sourceRect;
+    return source->convertRectToView(rect, containerView());
+}
+
+CGRect UIPopoverPresentationController::frameOfPresentedViewInContainerView() const {
+    UIViewController* presented = presentedViewController();
+    if (!presented || !containerView())
+        return {};
+    const CGSize preferred = presented->preferredContentSize();
+    const Placement placement =
+        place(preferred.width > 0 && preferred.height > 0 ? preferred : defaultContentSize,
+              anchorInContainer(), containerView()->bounds());
+    arrowDirection_ = placement.arrow;
+    return placement.frame;
+}
+
+void UIPopoverPresentationController::presentationTransitionWillBegin() {
+    UIPresentationController::presentationTransitionWillBegin();
+    UIViewController* presented = presentedViewController();
+    outside_ = make<UIView>(containerView()->bounds());
+    outside_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
+    const auto tap = make<UITapGestureRecognizer>();
+    outsideTap_ =
+        tap->addTarget(weakly(this, [](UIPopoverPresentationController& self, UIGestureRecognizer& gesture) {
+            UIViewController* presented = self.presentedViewController();
+            const Ref<UIAdaptivePresentationControllerDelegate> delegate = self.delegate.lock();
+            if (gesture.state() != UIGestureRecognizerState::ended || !presented ||
+                presented->isBeingPresented() || presented->isBeingDismissed() ||
+                (delegate && !delegate->presentationControllerShouldDismiss(self)))
+                return;
+            presented->dismissViewControllerAnimated(true);
+        }));
+    outside_->addGestureRecognizer(tap);
+    containerView()->addSubview(outside_);
+    bubble_ = make<PopoverView>(*presented->view());
+    bubble_->setFrame(frameOfPresentedViewInContainerView());
+    static_cast<PopoverView&>(*bubble_).setArrow(arrowDirection_);
+}
+
+void UIPopoverPresentationController::containerViewDidLayoutSubviews() {
+    UIPresentationController::containerViewDidLayoutSubviews();
+    UIViewController* presented = presentedViewController();
+    if (!bubble_ || !presented || presented->isBeingPresented() || presented->isBeingDismissed())
+        return;
+    bubble_->setFrame(frameOfPresentedViewInContainerView());
+    static_cast<PopoverView&>(*bubble_).setArrow(arrowDirection_);
+}
+
+} // namespace platform

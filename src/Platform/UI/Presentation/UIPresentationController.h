@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Platform/UI/Controllers/UIViewController.h"
+#include "Platform/UI/Presentation/UIStatusBarAppearance.h"
+#include "Platform/UI/Presentation/UIViewControllerTransitioning.h"
+
+namespace platform {
+
+class UIPresentationController;
+
+class UIAdaptivePresentationControllerDelegate {
+public:
+    virtual ~UIAdaptivePresentationControllerDelegate() = default;
+
+    /// Asked before a dismissal that the person asked for, such as a tap beside the presented view.
+    virtual bool presentationControllerShouldDismiss(UIPresentationController&) { return true; }
+};
+
+/// Manages the views around one presented controller, from the start of its presentation to the end of its
+/// dismissal: the container view that holds them, where the presented view goes, and what goes with it. The
+/// presented controller owns it; it refers to both controllers weakly. Main thread only.
+///
+/// Subclasses add their own changes to a transition through the coordinator of the presenting controller.
+class UIPresentationController : public Object, public UIStatusBarAppearance {
+public:
+    UIPresentationController(UIViewController& presented, UIViewController* presenting);
+
+    UIViewController* presentedViewController() const { return presented_.lock().get(); }
+    UIViewController* presentingViewController() const { return presenting_.lock().get(); }
+
+    virtual UIModalPresentationStyle presentationStyle() const { return UIModalPresentationStyle::custom; }
+
+    /// From the start of the presentation until the end of the dismissal.
+    UIView* containerView() const { return containerView_.get(); }
+
+    /// The view that the animator moves; by default the presented controller's own.
+    virtual UIView* presentedView() const;
+    virtual CGRect frameOfPresentedViewInContainerView() const;
+
+    /// Whether the presenting view leaves the window while the presented one covers it.
+    virtual bool shouldRemovePresentersView() const { return false; }
+
+    /// Traits that the presented controller gets, whatever its surroundings say.
+    const UITraitCollection& overrideTraitCollection() const { return overrideTraits_; }
+    void setOverrideTraitCollection(UITraitCollection traits);
+
+    /// The traits of the presented controller.
+    UITraitCollection traitCollection() const;
+
+    /// The controller that stands in for this one in `traits`; by default this one.
+    virtual UIModalPresentationStyle
+    adaptivePresentationStyleForTraitCollection(const UITraitCollection&) const {
+        return presentationStyle();
+    }
+    virtual Ref<UIPresentationController>
+    _presentationControllerForTraitCollection(const UITraitCollection&) {
+        return retained(this);
+    }
+
+    /// The controller that presents now: this one, or the one that it adapted into.
+    UIPresentationController* _activePresentationController() const;
+
+    WeakRef<UIAdaptivePresentationControllerDelegate> delegate;
+
+    // MARK: Status bar
+
+    UIStatusBarStyle preferredStatusBarStyle() const override { return UIStatusBarStyle::default_; }
+    /// Whether the status bar asks this controller, rather than the presented one, while it presents.
+    virtual bool forcesStatusBarAppearance() const { return false; }
+    /// Whether the presented controller has the say over the status bar while it is shown.
+    virtual bool _shouldPresentedViewControllerControlStatusBarAppearance() const;
+
+    // MARK: The transitions
+
+    virtual void presentationTransitionWillBegin() {}
+    virtual void presentationTransitionDidEnd(bool /*completed*/) {}
+    virtual void dismissalTransitionWillBegin() {}
+    virtual void dismissalTransitionDidEnd(bool /*completed*/) {}
+    virtual void containerViewWillLayoutSubviews() {}
+    virtual void containerViewDidLayoutSubviews() {}
+
+    /// Puts the container view into `superview`, where the presentation takes place.
+    virtual void _initViewHierarchyForPresentationSuperview(UIView& superview);
+    CGRect _frameForTransitionViewInPresentationSuperview(const UIView& superview) const;
+
+    /// Hands the presentation, without animation, to the controller that suits the present traits, if that
+    /// is another one. Waits while a transition runs.
+    void _updateAdaptation();
+
+private:
+    friend class PresentationTransition;
+
+    WeakRef<UIViewController> presented_;
+    WeakRef<UIViewController> presenting_;
+    Ref<UIView> containerView_;
+    UITraitCollection overrideTraits_;
+    /// While it stands in for this one.
+    Ref<UIPresentationController> adapted_;
+    bool isAdapting_ = false;
+};
+
+} // namespace platform

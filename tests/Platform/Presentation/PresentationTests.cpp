@@ -1,0 +1,380 @@
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Application/UIApplication.h"
+#include "Platform/UI/Presentation/UIDefaultTransitionAnimator.h"
+#include "Platform/UI/Presentation/UIPopoverPresentationController.h"
+
+#include "support/Screen.h"
+
+using namespace platform;
+using namespace support;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Writes down what happens to it, and whether it is being presented or dismissed as it happens.
+class LoggingController : public UIViewController {
+public:
+    LoggingController(std::vector<std::string>& log, UIColor color) : log_(log), color_(color) {}
+
+    UIStatusBarStyle style = UIStatusBarStyle::default_;
+    bool hidesStatusBar = false;
+
+    UIStatusBarStyle preferredStatusBarStyle() const override { return style; }
+    bool prefersStatusBarHidden() const override { return hidesStatusBar; }
+
+protected:
+    void viewDidLoad() override { view()->setBackgroundColor(color_); }
+    void viewWillAppear(bool) override { note("willAppear"); }
+    void viewDidAppear(bool) override { note("didAppear"); }
+    void viewWillDisappear(bool) override { note("willDisappear"); }
+    void viewDidDisappear(bool) override { note("didDisappear"); }
+
+private:
+    void note(const std::string& what) {
+        log_.push_back(what + (isBeingPresented() ? " presented" : "") +
+                       (isBeingDismissed() ? " dismissed" : ""));
+    }
+
+    std::vector<std::string>& log_;
+    UIColor color_;
+};
+
+/// A card over the lower part of the container, that tells of each step and adapts to a wider one in
+/// regular width.
+class SheetController : public UIPresentationController {
+public:
+    SheetController(UIViewController& presented, UIViewController* presenting, std::vector<std::string>& log,
+                    bool isWide = false)
+        : UIPresentationController(presented, presenting), log_(log), isWide_(isWide) {}
+
+    CGRect frameOfPresentedViewInContainerView() const override {
+        const CGRect bounds = containerView()->bounds();
+        return isWide_ ? bounds : CGRect{0, 100, bounds.width(), bounds.height() - 100};
+    }
+    Ref<UIPresentationController>
+    _presentationControllerForTraitCollection(const UITraitCollection& traits) override {
+        if (isWide_ || traits.horizontalSizeClass != UIUserInterfaceSizeClass::regular)
+            return UIPresentationController::_presentationControllerForTraitCollection(traits);
+        if (!wide_)
+            wide_ = make<SheetController>(*presentedViewController(), presentingViewController(), log_, true);
+        return wide_;
+    }
+
+    void _initViewHierarchyForPresentationSuperview(UIView& superview) override {
+        log_.push_back(std::string(isWide_ ? "wide " : "") + "initViewHierarchy");
+        UIPresentationController::_initViewHierarchyForPresentationSuperview(superview);
+    }
+    void presentationTransitionWillBegin() override {
+        log_.push_back(std::string(isWide_ ? "wide " : "") + "willBegin");
+        if (auto* coordinator = presentingViewController()->transitionCoordinator())
+            coordinator->animateAlongsideTransition(
+                [this](UIViewControllerTransitionCoordinator* context) {
+                    const CGRect final =
+                        context->transitionContext()->finalFrameForViewController(*presentedViewController());
+                    log_.push_back("alongside " + std::to_string(int(final.minY())));
+                },
+                [this](UIViewControllerTransitionCoordinator* context) {
+                    log_.push_back(context->isCancelled() ? "alongside cancelled" : "alongside done");
+                });
+    }
+    void presentationTransitionDidEnd(bool completed) override {
+        log_.push_back(std::string(isWide_ ? "wide " : "") + "didEnd " +
+                       (completed ? "completed" : "cancelled"));
+    }
+    void dismissalTransitionDidEnd(bool completed) override {
+        log_.push_back(std::string(isWide_ ? "wide " : "") + "dismissalDidEnd " +
+                       (completed ? "completed" : "cancelled"));
+    }
+
+private:
+    std::vector<std::string>& log_;
+    const bool isWide_;
+    Ref<SheetController> wide_;
+};
+
+/// Hands out the sheet, the platform's slide, and an interaction that the test drives by hand.
+class SheetDelegate : public Object,
+                      public UIViewControllerTransitioningDelegate,
+                      public UIViewControllerInteractiveTransitioning {
+public:
+    explicit SheetDelegate(std::vector<std::string>& log) : log_(log) {}
+
+    bool interactive = false;
+    UIViewControllerContextTransitioning* context = nullptr;
+    Ref<UIViewControllerAnimatedTransitioning> animator;
+
+    Ref<UIPresentationController> presentationControllerForPresentedViewController(
+        UIViewController& presented, UIViewController* presenting, UIViewController&) override {
+        return make<SheetController>(presented, presenting, log_);
+    }
+    Ref<UIViewControllerAnimatedTransitioning>
+    animationControllerForPresentedController(UIViewController&, UIViewController&,
+                                              UIViewController&) override {
+        return animator = make<UIDefaultTransitionAnimator>(false);
+    }
+    Ref<UIViewControllerInteractiveTransitioning>
+    interactionControllerForPresentation(UIViewControllerAnimatedTransitioning&) override {
+        return interactive ? Ref<UIViewControllerInteractiveTransitioning>(retained(this)) : nullptr;
+    }
+    void startInteractiveTransition(UIViewControllerContextTransitioning& transition) override {
+        context = &transition;
+        animator->interruptibleAnimatorForTransition(transition)->pauseAnimation();
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class Presenting : public ScreenTest {
+protected:
+    Presenting() : ScreenTest(DeviceProfile::smallPhone()) {}
+
+    Ref<LoggingController> controller(UIColor color) { return make<LoggingController>(log, color); }
+
+    Ref<LoggingController> presentSheet(bool animated = true) {
+        const auto sheet = controller(blue);
+        sheet->setModalPresentationStyle(UIModalPresentationStyle::custom);
+        sheet->setTransitioningDelegate(delegate);
+        rootController->presentViewController(sheet, animated, [this] { log.push_back("completion"); });
+        return sheet;
+    }
+
+    std::vector<std::string> takeLog() { return std::exchange(log, {}); }
+
+    std::vector<std::string> log;
+    const Ref<SheetDelegate> delegate = make<SheetDelegate>(log);
+};
+
+} // namespace
+
+TEST_F(Presenting, StartsOnTheNextTurnAndRunsItsStepsInOrder) {
+    const auto sheet = presentSheet();
+    ASSERT_NE(sheet->presentationController(), nullptr);
+    ASSERT_NE(sheet->transitionCoordinator(), nullptr);
+    EXPECT_THAT(takeLog(), IsEmpty());
+
+    device.flush();
+    EXPECT_THAT(takeLog(),
+                ElementsAre("initViewHierarchy", "willAppear presented", "willBegin", "alongside 100"));
+    device.advance(UIDefaultTransitionAnimator::duration / 2);
+    const CGFloat midway = sheet->view()->layer().presentation().frame().minY();
+    EXPECT_GT(midway, 150);
+    EXPECT_LT(midway, 600);
+    EXPECT_THAT(device.colorAt({100, 120}), IsColor(UIColor::white()));
+    keepPicture("presentation-sliding");
+
+    device.settle();
+    EXPECT_THAT(takeLog(),
+                ElementsAre("didAppear presented", "didEnd completed", "alongside done", "completion"));
+    EXPECT_THAT(sheet->view()->frame(), IsRect({0, 100, 375, 567}));
+    EXPECT_FALSE(sheet->isBeingPresented());
+    EXPECT_EQ(sheet->transitionCoordinator(), nullptr);
+    EXPECT_EQ(rootController->presentedViewController(), sheet.get());
+    EXPECT_THAT(device.colorAt({100, 50}), IsColor(UIColor::white()));
+    EXPECT_THAT(device.colorAt({100, 300}), IsColor(blue));
+}
+
+TEST_F(Presenting, WithoutDeferringTheTransitionStartsAtOnce) {
+    UIViewController::_performWithoutDeferringTransitions([&] { presentSheet(); });
+    EXPECT_THAT(takeLog(),
+                ElementsAre("initViewHierarchy", "willAppear presented", "willBegin", "alongside 100"));
+}
+
+TEST_F(Presenting, AnUnanimatedTransitionStillHasACoordinatorAndEndsAtOnce) {
+    const auto sheet = presentSheet(false);
+    EXPECT_NE(sheet->transitionCoordinator(), nullptr);
+    device.flush();
+    EXPECT_THAT(takeLog(),
+                ElementsAre("initViewHierarchy", "willAppear presented", "willBegin", "alongside 100",
+                            "didAppear presented", "didEnd completed", "alongside done", "completion"));
+    EXPECT_THAT(sheet->view()->frame(), IsRect({0, 100, 375, 567}));
+}
+
+TEST_F(Presenting, DismissingPutsTheTreeBackAndReleasesEverything) {
+    const size_t subviews = window->subviews().size();
+    WeakRef<UIViewController> presented;
+    WeakRef<UIPresentationController> presentation;
+    WeakRef<UIView> container;
+    {
+        const auto sheet = presentSheet();
+        device.settle();
+        presented = sheet;
+        presentation = retained(sheet->presentationController());
+        container = retained(sheet->presentationController()->containerView());
+        takeLog();
+    }
+    const auto completion = std::make_shared<int>(0);
+    rootController->dismissViewControllerAnimated(true, [completion] { ++*completion; });
+    device.flush();
+    EXPECT_TRUE(presented.lock()->isBeingDismissed());
+    device.settle();
+
+    EXPECT_EQ(*completion, 1);
+    EXPECT_EQ(completion.use_count(), 1) << "the completion is released after it ran";
+    EXPECT_THAT(takeLog(), ElementsAre("willDisappear dismissed", "didDisappear dismissed",
+                                       "dismissalDidEnd completed"));
+    EXPECT_EQ(window->subviews().size(), subviews);
+    EXPECT_EQ(rootController->presentedViewController(), nullptr);
+    EXPECT_TRUE(presented.expired());
+    EXPECT_TRUE(presentation.expired());
+    EXPECT_TRUE(container.expired());
+    EXPECT_THAT(device.colorAt({100, 300}), IsColor(UIColor::white()));
+}
+
+TEST_F(Presenting, ARefusedPresentationReleasesItsCompletionUnrun) {
+    presentSheet();
+    device.settle();
+    const auto completion = std::make_shared<int>(0);
+    const auto second = controller(red);
+    rootController->presentViewController(second, true, [completion] { ++*completion; });
+    device.settle();
+    EXPECT_EQ(*completion, 0);
+    EXPECT_EQ(completion.use_count(), 1);
+    EXPECT_EQ(second->presentationController(), nullptr);
+}
+
+TEST_F(Presenting, ACancelledInteractiveTransitionLeavesNothingBehind) {
+    delegate->interactive = true;
+    const size_t subviews = window->subviews().size();
+    const auto completion = std::make_shared<int>(0);
+    const auto sheet = controller(blue);
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::custom);
+    sheet->setTransitioningDelegate(delegate);
+    rootController->presentViewController(sheet, true, [completion] { ++*completion; });
+    device.flush();
+    ASSERT_NE(delegate->context, nullptr);
+    EXPECT_TRUE(delegate->context->isInteractive());
+
+    const auto animator = delegate->animator->interruptibleAnimatorForTransition(*delegate->context);
+    animator->setFractionComplete(0.5);
+    device.flush();
+    EXPECT_THAT(sheet->view()->layer().presentation().frame().minY(),
+                testing::DoubleNear((100 + 767) / 2.0, 1));
+    delegate->context->cancelInteractiveTransition();
+    animator->setReversed(true);
+    animator->continueAnimation(nullptr, 0);
+    device.settle();
+
+    EXPECT_THAT(takeLog(), ElementsAre("initViewHierarchy", "willAppear presented", "willBegin",
+                                       "alongside 100", "willDisappear presented", "didDisappear presented",
+                                       "didEnd cancelled", "alongside cancelled"));
+    EXPECT_EQ(*completion, 0);
+    EXPECT_EQ(completion.use_count(), 1);
+    EXPECT_EQ(window->subviews().size(), subviews);
+    EXPECT_EQ(rootController->presentedViewController(), nullptr);
+    EXPECT_EQ(sheet->presentationController(), nullptr);
+}
+
+TEST_F(Presenting, DismissingClosesOnlyWhatTheControllerPresents) {
+    const auto first = controller(green);
+    const auto second = controller(red);
+    const auto child = controller(blue);
+    UIViewController::_performWithoutDeferringTransitions([&] {
+        rootController->presentViewController(first, false);
+        first->addChildViewController(child);
+        first->view()->addSubview(child->view());
+        child->didMoveToParentViewController(first.get());
+        child->presentViewController(second, false);
+    });
+    ASSERT_EQ(second->presentingViewController(), first.get()) << "a child presents through its parent";
+
+    first->dismissViewControllerAnimated(false);
+    device.flush();
+    EXPECT_EQ(first->presentedViewController(), nullptr);
+    EXPECT_EQ(rootController->presentedViewController(), first.get());
+
+    child->dismissViewControllerAnimated(false);
+    device.flush();
+    EXPECT_EQ(rootController->presentedViewController(), nullptr);
+}
+
+TEST_F(Presenting, FullScreenTakesThePresentingViewOutOfTheWindowAndBringsItBack) {
+    const auto cover = controller(red);
+    rootController->presentViewController(cover, true);
+    device.settle();
+    EXPECT_EQ(root->window(), nullptr);
+    EXPECT_THAT(device.colorAt({100, 300}), IsColor(red));
+
+    cover->dismissViewControllerAnimated(true);
+    device.flush();
+    EXPECT_EQ(root->window(), window.get());
+    device.settle();
+    EXPECT_EQ(root->window(), window.get());
+    EXPECT_EQ(window->subviews().size(), 1u);
+    EXPECT_THAT(device.colorAt({100, 300}), IsColor(UIColor::white()));
+}
+
+TEST_F(Presenting, APresentationAdaptsWhenTheWidthClassChanges) {
+    const auto sheet = presentSheet(false);
+    device.flush();
+    takeLog();
+    window->transitionToFrame({0, 0, 1024, 768});
+    device.flush();
+    EXPECT_THAT(takeLog(), ElementsAre("wide initViewHierarchy", "wide willBegin",
+                                       "dismissalDidEnd completed", "wide didEnd completed"));
+    EXPECT_THAT(sheet->view()->frame(), IsRect({0, 0, 1024, 768}));
+    EXPECT_EQ(window->subviews().size(), 2u);
+
+    window->transitionToFrame({0, 0, 375, 667});
+    device.flush();
+    EXPECT_THAT(sheet->view()->frame(), IsRect({0, 100, 375, 567}));
+    EXPECT_EQ(window->subviews().size(), 2u);
+}
+
+TEST_F(Presenting, APopoverPointsAtItsAnchorAndHasACompactWidth) {
+    const auto anchor = addBox({150, 100, 60, 30}, green);
+    const auto content = controller(red);
+    content->setModalPresentationStyle(UIModalPresentationStyle::popover);
+    content->setPreferredContentSize({200, 150});
+    rootController->presentViewController(content, true);
+    auto& popover = dynamic_cast<UIPopoverPresentationController&>(*content->presentationController());
+    popover.sourceView = anchor;
+    device.settle();
+    keepPicture("popover");
+
+    EXPECT_EQ(popover.arrowDirection(), UIPopoverArrowDirection::up);
+    EXPECT_THAT(popover.presentedView()->frame(), IsRect({80, 130, 200, 163}));
+    EXPECT_EQ(content->traitCollection().horizontalSizeClass, UIUserInterfaceSizeClass::compact);
+    EXPECT_THAT(device.colorAt({180, 200}), IsColor(red));
+
+    const auto low = UIPopoverPresentationController::place({200, 150}, {150, 600, 60, 30}, {0, 0, 375, 667});
+    EXPECT_EQ(low.arrow, UIPopoverArrowDirection::down);
+    EXPECT_THAT(low.frame, IsRect({80, 437, 200, 163}));
+
+    device.tap({30, 600});
+    device.settle();
+    EXPECT_EQ(rootController->presentedViewController(), nullptr);
+}
+
+TEST_F(Presenting, TheStatusBarFollowsTheControllerThatHasTheSay) {
+    UIStatusBar& bar = UIApplication::shared().statusBar();
+    EXPECT_THAT(bar.frame(), IsRect({0, 0, 375, 20}));
+    EXPECT_EQ(bar.style(), UIStatusBarStyle::default_);
+
+    const auto cover = controller(UIColor::black());
+    cover->style = UIStatusBarStyle::lightContent;
+    rootController->presentViewController(cover, false);
+    device.settle();
+    EXPECT_EQ(bar.style(), UIStatusBarStyle::lightContent);
+    keepPicture("status-bar-light");
+
+    std::vector<TimeInterval> durations;
+    const Subscription changes = NotificationCenter::defaultCenter().addObserver(
+        UIApplicationStatusBarHeightChangedNotification, nullptr, [&](const Notification& notification) {
+            durations.push_back(std::any_cast<TimeInterval>(
+                notification.userInfo.at(UIApplicationStatusBarHeightChangedDurationKey)));
+        });
+    cover->hidesStatusBar = true;
+    cover->setNeedsStatusBarAppearanceUpdate();
+    EXPECT_EQ(UIApplication::shared().statusBarHeight(), 0);
+    EXPECT_TRUE(bar.isHidden());
+    EXPECT_EQ(durations.size(), 1u);
+    EXPECT_EQ(cover->view()->safeAreaInsets().top, 0);
+
+    cover->dismissViewControllerAnimated(false);
+    device.settle();
+    EXPECT_EQ(bar.style(), UIStatusBarStyle::default_);
+    EXPECT_EQ(UIApplication::shared().statusBarHeight(), 20);
+    EXPECT_EQ(root->safeAreaInsets().top, 20);
+}
