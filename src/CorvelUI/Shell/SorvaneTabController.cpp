@@ -1,5 +1,6 @@
 #include "CorvelUI/Shell/SorvaneTabController.h"
 
+#include "CorvelUI/Shell/__UIShims.h"
 #include "CorvelUI/Utilities/Geometry/Rounding.h"
 #include "CorvelUI/Utilities/Views/BlurEffects.h"
 #include "Platform/Foundation/NeverDestroyed.h"
@@ -21,6 +22,7 @@ const Ref<SorvaneTabBarPaletteBlurEffect>& SorvaneTabController::paletteBlurEffe
 }
 
 void SorvaneTabController::init() {
+    __UIShims::load();
     UITabBarController::init();
     separator_->setBackgroundColor(UIColor::_barHairlineShadowColor());
 }

@@ -1,5 +1,6 @@
 #include "CorvelUI/Shell/Window.h"
 
+#include "CorvelUI/Shell/__UIShims.h"
 #include "CorvelUI/Utilities/Geometry/Comparison.h"
 #include "CorvelUI/Utilities/Other/SorvaneCapabilities.h"
 #include "CorvelUI/Utilities/Other/Theme/Theme.h"
@@ -10,6 +11,7 @@ namespace corvel {
 Window::Window(CGRect frame) : UIWindow(frame), lastSeenDimensions_{frame.size, dimensions(screen())} {}
 
 void Window::init() {
+    __UIShims::load();
     UIWindow::init();
     setBackgroundColor(UIColor::withWhite(0, 0.2));
     setTintColor(Theme::tintColor());

@@ -36,6 +36,8 @@ struct UIColor {
     static constexpr UIColor systemRed() { return withHex(0xf0443a); }
     static constexpr UIColor systemBlue() { return withHex(0x1a73f0); }
     static constexpr UIColor _barHairlineShadowColor() { return withWhite(0, 0.22); }
+    /// Laid over what a presentation covers.
+    static constexpr UIColor _dimmingViewColor() { return withWhite(0, 0.4); }
 
     constexpr UIColor withAlphaComponent(CGFloat newAlpha) const { return {red, green, blue, newAlpha}; }
 

@@ -48,6 +48,9 @@ public:
                     bool isWide = false)
         : UIPresentationController(presented, presenting), log_(log), isWide_(isWide) {}
 
+    UIModalPresentationStyle presentationStyle() const override {
+        return isWide_ ? UIModalPresentationStyle::overFullScreen : UIModalPresentationStyle::custom;
+    }
     CGRect frameOfPresentedViewInContainerView() const override {
         const CGRect bounds = containerView()->bounds();
         return isWide_ ? bounds : CGRect{0, 100, bounds.width(), bounds.height() - 100};

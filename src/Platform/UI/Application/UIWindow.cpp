@@ -4,6 +4,7 @@
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Controllers/UIViewController.h"
+#include "Platform/UI/Scrolling/UIScrollView.h"
 
 namespace platform {
 namespace {
@@ -138,6 +139,23 @@ void UIWindow::transitionToFrame(CGRect newFrame) {
     if (resizes)
         layoutIfNeeded();
     coordinator->runCompletions();
+}
+
+void UIWindow::_scrollToTopViewsUnderScreenPointIfNecessary(CGPoint point,
+                                                            const std::function<void(bool)>& resultHandler) {
+    bool didScroll = false;
+    for (UIView* view = hitTest(convertPointFromScreen(point)); view; view = view->superview()) {
+        auto* scrollView = dynamic_cast<UIScrollView*>(view);
+        if (!scrollView)
+            continue;
+        const CGPoint top{scrollView->contentOffset().x, -scrollView->adjustedContentInset().top};
+        if (std::abs(scrollView->contentOffset().y - top.y) > 0.5) {
+            scrollView->setContentOffsetAnimated(top, true);
+            didScroll = true;
+        }
+    }
+    if (resultHandler)
+        resultHandler(didScroll);
 }
 
 void UIWindow::boundsDidChange(CGRect) {

@@ -38,6 +38,11 @@ public:
 
     bool needsLayoutPass() const { return hasPendingLayout(); }
 
+    /// Scrolls to their tops the scroll views under `point` (in screen coordinates) that are away from it,
+    /// and tells whether there were any.
+    void _scrollToTopViewsUnderScreenPointIfNecessary(CGPoint point,
+                                                      const std::function<void(bool)>& resultHandler);
+
     struct WindowHooks {
         /// Runs when `UIWindow`'s own part of `init()` is done.
         Hook<void(UIWindow&)> didInitialize;

@@ -247,8 +247,12 @@ void PresentationTransition::finish(bool completed) {
     interaction_ = nullptr;
     interruptibleAnimator_ = nullptr;
     animations_.clear();
-    if (!endsPresentation)
-        controller->_updateAdaptation();
+    if (!endsPresentation) {
+        // What changed while the transition ran, the presentation now catches up with.
+        if (UIView* container = controller->containerView())
+            container->setNeedsLayout();
+        presented_->presentationController()->_updateAdaptation();
+    }
 }
 
 void PresentationTransition::endAppearance(bool completed) {

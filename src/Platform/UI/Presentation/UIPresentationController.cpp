@@ -93,7 +93,7 @@ void UIPresentationController::_updateAdaptation() {
     UIWindow& window = *container->window();
     const Ref<UIPresentationController> next =
         _presentationControllerForTraitCollection(window.traitCollection());
-    if (next.get() == current)
+    if (next.get() == current || next->presentationStyle() == current->presentationStyle())
         return;
 
     const Ref<UIPresentationController> keepAlive = retained(this);

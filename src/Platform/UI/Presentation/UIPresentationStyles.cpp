@@ -1,8 +1,17 @@
 #include "Platform/UI/Presentation/UIPresentationStyles.h"
 
+#include "Platform/Foundation/NeverDestroyed.h"
 #include "Platform/UI/Presentation/UIPopoverPresentationController.h"
 
 namespace platform {
+
+UIFullscreenPresentationController::FullscreenHooks& UIFullscreenPresentationController::fullscreenHooks() {
+    static NeverDestroyed<FullscreenHooks> hooks(FullscreenHooks{
+        Hook<bool(const UIFullscreenPresentationController&)>(
+            [](const UIFullscreenPresentationController&) { return true; }),
+    });
+    return *hooks;
+}
 
 Ref<UIPresentationController> makePresentationControllerForStyle(UIViewController& presented,
                                                                  UIViewController* presenting) {

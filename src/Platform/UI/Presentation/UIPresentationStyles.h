@@ -12,7 +12,15 @@ public:
     UIModalPresentationStyle presentationStyle() const override {
         return UIModalPresentationStyle::fullScreen;
     }
-    bool shouldRemovePresentersView() const override { return true; }
+    bool shouldRemovePresentersView() const override {
+        return fullscreenHooks()._shouldGrabPresentersView(*this);
+    }
+
+    struct FullscreenHooks {
+        /// Whether the presenting view leaves the window; by default it does.
+        Hook<bool(const UIFullscreenPresentationController&)> _shouldGrabPresentersView;
+    };
+    static FullscreenHooks& fullscreenHooks();
 };
 
 /// Covers the presenting view, which stays in the window under it.
