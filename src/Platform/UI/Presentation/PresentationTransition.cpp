@@ -26,7 +26,7 @@ void PresentationTransition::schedule() {
 }
 
 UIPresentationController& PresentationTransition::presentation() const {
-    return *presented_->presentationController()->_activePresentationController();
+    return active_ ? *active_ : *presented_->presentationController()->_activePresentationController();
 }
 
 // MARK: Starting
@@ -38,9 +38,14 @@ void PresentationTransition::start() {
     const Ref<PresentationTransition> keepAlive = retained(this);
     if (kind_ == Kind::presentation && !prepareViews()) {
         logInfo("A presentation was refused: the presenting controller's view is in no window");
+        // Those waiting for the end hear of it as called off.
+        isCancelled_ = hasFinished_ = true;
+        for (const Handler& completion : std::exchange(completions_, {}))
+            completion(this);
         unlink();
         return;
     }
+    active_ = retained(&presentation());
     beginAppearance();
     UIPresentationController& controller = presentation();
     if (kind_ == Kind::presentation) {
@@ -104,9 +109,19 @@ void PresentationTransition::beginAppearance() {
     if (!presentingChangesAppearance_)
         return;
     if (!presenting && presenting_->isViewLoaded() && !presenting_->view()->superview()) {
-        UIView& container = *presentation().containerView();
-        UIView::performWithoutAnimation([&] { presenting_->view()->setFrame(container.frame()); });
-        container.superview()->insertSubviewBelow(presenting_->view(), container);
+        UIPresentationController& controller = presentation();
+        UIView& container = *controller.containerView();
+        const Ref<UIView> home = controller.presentersHome_.lock();
+        const Ref<UIView> view = presenting_->view();
+        UIView::performWithoutAnimation([&] {
+            if (home) {
+                view->setFrame(controller.presentersFrame_);
+                home->insertSubview(view, std::min(controller.presentersIndex_, home->subviews().size()));
+            } else {
+                view->setFrame(container.frame());
+                container.superview()->insertSubviewBelow(view, container);
+            }
+        });
     }
     presenting_->beginAppearanceTransition(!presenting, isAnimated_);
 }
@@ -266,8 +281,14 @@ void PresentationTransition::endAppearance(bool completed) {
     presented_->endAppearanceTransition();
     if (presentingChangesAppearance_) {
         const bool presenterLeaves = presenting == completed;
-        if (presenterLeaves && presenting_->isViewLoaded())
-            presenting_->view()->removeFromSuperview();
+        if (presenterLeaves && presenting_->isViewLoaded() && presenting_->view()->superview()) {
+            UIPresentationController& controller = presentation();
+            UIView& view = *presenting_->view();
+            controller.presentersHome_ = retained(view.superview());
+            controller.presentersIndex_ = view.indexInSuperview();
+            controller.presentersFrame_ = view.frame();
+            view.removeFromSuperview();
+        }
         presenting_->endAppearanceTransition();
     }
     presented_->isBeingPresented_ = false;

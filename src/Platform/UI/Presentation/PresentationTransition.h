@@ -63,6 +63,8 @@ private:
     const bool isAnimated_;
     Block completion_;
 
+    /// The controller that presents, kept for those who ask after the presentation has ended.
+    Ref<UIPresentationController> active_;
     Ref<UIViewControllerAnimatedTransitioning> animator_;
     Ref<UIViewControllerInteractiveTransitioning> interaction_;
     Ref<UIViewPropertyAnimator> interruptibleAnimator_;

@@ -93,6 +93,10 @@ private:
     WeakRef<UIViewController> presented_;
     WeakRef<UIViewController> presenting_;
     Ref<UIView> containerView_;
+    /// Where the presenting view was before it left the window, to go back there.
+    WeakRef<UIView> presentersHome_;
+    size_t presentersIndex_ = 0;
+    CGRect presentersFrame_;
     UITraitCollection overrideTraits_;
     /// While it stands in for this one.
     Ref<UIPresentationController> adapted_;
