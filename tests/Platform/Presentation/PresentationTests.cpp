@@ -1,5 +1,6 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Application/UIApplication.h"
+#include "Platform/UI/Presentation/UIAlertController.h"
 #include "Platform/UI/Presentation/UIDefaultTransitionAnimator.h"
 #include "Platform/UI/Presentation/UIPopoverPresentationController.h"
 
@@ -380,4 +381,44 @@ TEST_F(Presenting, TheStatusBarFollowsTheControllerThatHasTheSay) {
     EXPECT_EQ(bar.style(), UIStatusBarStyle::default_);
     EXPECT_EQ(UIApplication::shared().statusBarHeight(), 20);
     EXPECT_EQ(root->safeAreaInsets().top, 20);
+}
+
+TEST_F(Presenting, AnActionSheetRisesWithItsChoicesAndRunsTheOneTapped) {
+    const auto sheet = make<UIAlertController>("Sort by", std::nullopt, UIAlertControllerStyle::actionSheet);
+    std::vector<std::string> chosen;
+    const auto choice = [&](std::string title, UIAlertActionStyle style = UIAlertActionStyle::default_) {
+        auto action = make<UIAlertAction>(
+            title, style, [&chosen](UIAlertAction& action) { chosen.push_back(action.title()); });
+        sheet->addAction(action);
+        return action;
+    };
+    choice("Title");
+    choice("Artist")->_setChecked(true);
+    choice("Cancel", UIAlertActionStyle::cancel);
+    rootController->presentViewController(sheet, true);
+    device.settle();
+    keepPicture("action-sheet");
+
+    const CGFloat height = 8 + 64 + 2 * UIAlertController::rowHeight + 8 + UIAlertController::rowHeight + 8;
+    EXPECT_EQ(sheet->sheetHeight(), height);
+    EXPECT_THAT(sheet->view()->frame(), IsRect({0, 667 - height, 375, height}));
+    UIButton& artist = *sheet->_buttonForAction(*sheet->actions()[1]);
+    const CGRect artistRow = artist.convertRectToView(artist.bounds(), nullptr);
+    EXPECT_THAT(device.colorAt({artistRow.maxX() - 27, artistRow.midY() + 3}),
+                IsColor(UIColor::systemBlue(), 0.2))
+        << "the check mark";
+    EXPECT_THAT(device.colorAt({20, 100}), IsColor(UIColor::withWhite(0.6), 0.05)) << "dimmed";
+
+    device.tap(artist);
+    EXPECT_THAT(chosen, IsEmpty()) << "the handler waits for the sheet to go";
+    device.settle();
+    EXPECT_THAT(chosen, ElementsAre("Artist"));
+    EXPECT_EQ(rootController->presentedViewController(), nullptr);
+
+    rootController->presentViewController(sheet, true);
+    device.settle();
+    device.tap({200, 100});
+    device.settle();
+    EXPECT_THAT(chosen, ElementsAre("Artist", "Cancel"));
+    EXPECT_EQ(window->subviews().size(), 1u);
 }

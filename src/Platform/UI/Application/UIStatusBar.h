@@ -22,6 +22,7 @@ public:
 protected:
     void init() override;
     void layoutSubviews() override;
+    void boundsDidChange(CGRect) override { setNeedsDisplay(); }
     void drawRect(CGContext& context, CGRect rect) override;
 
 private:

@@ -24,11 +24,19 @@ protected:
         addSubview(content_);
         content_->setClipsToBounds(true);
         content_->layer().setCornerRadius(UIPopoverPresentationController::cornerRadius);
+        layer().setShadowColor(UIColor::black());
+        layer().setShadowOpacity(shadowOpacity);
+        layer().setShadowRadius(shadowRadius);
     }
+
+    static constexpr CGFloat shadowOpacity = 0.2;
+    static constexpr CGFloat shadowRadius = 12;
 
     void layoutSubviews() override {
         UIView::layoutSubviews();
         content_->setFrame(body());
+        // A soft shadow sets the bubble apart from a light screen under it.
+        layer().setShadowPath(CGPath::roundedRect(body(), UIPopoverPresentationController::cornerRadius));
     }
 
     void drawRect(CGContext& context, CGRect) override {
