@@ -274,3 +274,22 @@ TEST_F(PalettePresentation, AnUnanimatedDismissalStillBringsTheArtworkHome) {
     device.flush();
     expectAsBefore();
 }
+
+TEST_F(PalettePresentation, AFlickOpensTheCardAllTheWayAndAFastReleaseDecidesByDirection) {
+    device.drag({200, 600}, {200, 450}, 0.1, HeadlessDevice::Release::whileMoving);
+    ASSERT_NE(interaction->animation(), nullptr);
+    EXPECT_FALSE(interaction->animation()->transitionContext().isInteractive());
+    device.settle();
+    EXPECT_THAT(onScreen(*lastCard.lock()->view()), IsRect({0, 33, 375, 634}));
+    interaction->dismissAnimated(false);
+    device.settle();
+
+    // Far up under the finger, then a fast flick down: back to the palette all the same.
+    device.touchDown({200, 600});
+    device.slide({200, 560}, 0.3);
+    device.slide({200, 250}, 1.2);
+    device.slide({200, 400}, 0.08);
+    device.touchUp();
+    device.settle();
+    expectAsBefore();
+}

@@ -40,11 +40,6 @@ _UICardStackPresentationController* cardStackPresentationController(const UIView
     return dynamic_cast<_UICardStackPresentationController*>(controller.presentationController());
 }
 
-CGFloat pullOfScrollView(const UIScrollView& scrollView) {
-    // Measured from where the content rests, which an inset moves above the top.
-    return scrollView.contentOffset().y + scrollView.adjustedContentInset().top;
-}
-
 // MARK: Presenting
 
 void _UICardStackPresentationController::init() {
@@ -272,14 +267,14 @@ void _UICardStackPresentationController::statusBarHeightChanged(const Notificati
 // MARK: Pulling and tapping
 
 void _UICardStackPresentationController::_observeScrollViewDidScroll(UIScrollView& scrollView) {
-    const CGFloat pull = pullOfScrollView(scrollView);
+    const CGFloat pull = DismissalPull::of(scrollView);
     const bool isDecelerating = scrollView.isDecelerating();
     if (scrollView.isTracking() || dismissing_) {
         lastWasDecelerating_ = isDecelerating;
     } else {
         const bool wasDecelerating = std::exchange(lastWasDecelerating_, isDecelerating);
         // Only the first news after the finger has lifted decides.
-        if (pull <= dismissalThreshold && !wasDecelerating)
+        if (pull <= DismissalPull::threshold && !wasDecelerating)
             return dismissByPull(scrollView);
     }
     if (!dismissing_)
@@ -306,7 +301,7 @@ void _UICardStackPresentationController::dismissByPull(UIScrollView& scrollView)
 }
 
 void _UICardStackPresentationController::followPull(CGFloat pull) {
-    const double progress = std::clamp(pull / pullRange, 0.0, maximumFollowProgress);
+    const double progress = DismissalPull::progress(pull);
     const double scale = scaleAmount_ + progress * (1 - scaleAmount_);
     const CGRect behind = untransformedFrame(*presentingContainerView_);
     const CGFloat height = behind.height();

@@ -50,9 +50,6 @@ public:
     /// How much narrower the card behind is than its own width, before scaling.
     static constexpr CGFloat backgroundCardInset = 26;
     static constexpr CGFloat cornerRadius = 10;
-    static constexpr CGFloat dismissalThreshold = -75;
-    static constexpr CGFloat pullRange = -225;
-    static constexpr CGFloat maximumFollowProgress = 0.75;
     /// How much higher a card that goes to the bottom of a stack sits.
     static constexpr CGFloat bottomStackLift = 2;
 
@@ -128,9 +125,5 @@ private:
 
 /// The controller's presentation controller when that is a card stack.
 _UICardStackPresentationController* cardStackPresentationController(const UIViewController& controller);
-
-/// The pull of a scroll view: how far its content is pulled down from its resting place, as a negative
-/// number; positive once it is scrolled up.
-CGFloat pullOfScrollView(const UIScrollView& scrollView);
 
 } // namespace corvel

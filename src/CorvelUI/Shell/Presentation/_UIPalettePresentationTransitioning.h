@@ -30,4 +30,21 @@ public:
     virtual UIScrollView* scrollViewForDismissalInteraction() { return nullptr; }
 };
 
+/// How a pull of the card's scroll view works on a card or a panel.
+struct DismissalPull {
+    /// Letting go pulled at least this far dismisses.
+    static constexpr CGFloat threshold = -75;
+    /// The pull over which the follow goes from nothing to all the way.
+    static constexpr CGFloat range = -225;
+    static constexpr double maximumProgress = 0.75;
+
+    /// How far the content is pulled down from where it rests, as a negative number; positive once it is
+    /// scrolled up.
+    static CGFloat of(const UIScrollView& scrollView) {
+        // Measured from where the content rests, which an inset moves above the top.
+        return scrollView.contentOffset().y + scrollView.adjustedContentInset().top;
+    }
+    static double progress(CGFloat pull) { return std::clamp(pull / range, 0.0, maximumProgress); }
+};
+
 } // namespace corvel

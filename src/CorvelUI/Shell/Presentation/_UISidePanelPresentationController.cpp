@@ -116,7 +116,7 @@ void _UISidePanelPresentationController::dimmingViewWasTapped(__UIDimmingView&) 
     if (!presented || presented->isBeingPresented() || presented->isBeingDismissed())
         return;
     UIScrollView* scrollView = dismissalScrollView();
-    if (!scrollView || std::abs(pullOfScrollView(*scrollView)) <= scrollToTopTolerance)
+    if (!scrollView || std::abs(DismissalPull::of(*scrollView)) <= scrollToTopTolerance)
         return dismiss();
     scrollView->setContentOffsetAnimated({0, -scrollView->adjustedContentInset().top}, true);
     DispatchQueue::main().asyncAfter(scrollView->_contentOffsetAnimationDuration(),
@@ -124,13 +124,13 @@ void _UISidePanelPresentationController::dimmingViewWasTapped(__UIDimmingView&) 
 }
 
 void _UISidePanelPresentationController::_observeScrollViewDidScroll(UIScrollView& scrollView) {
-    const CGFloat pull = pullOfScrollView(scrollView);
+    const CGFloat pull = DismissalPull::of(scrollView);
     const bool isDecelerating = scrollView.isDecelerating();
     UIView* panel = presentedView();
     if (scrollView.isTracking() || dismissing_) {
         lastWasDecelerating_ = isDecelerating;
     } else if (const bool wasDecelerating = std::exchange(lastWasDecelerating_, isDecelerating);
-               pull <= dismissalThreshold && !wasDecelerating && panel) {
+               pull <= DismissalPull::threshold && !wasDecelerating && panel) {
         dismissing_ = true;
         panel->setClipsToBounds(false);
         panel->setTransform({});
@@ -143,7 +143,7 @@ void _UISidePanelPresentationController::_observeScrollViewDidScroll(UIScrollVie
     }
     if (dismissing_ || !panel)
         return;
-    const double progress = std::clamp(pull / pullRange, 0.0, maximumFollowProgress);
+    const double progress = DismissalPull::progress(pull);
     dimmingView_->setAlpha(1 - progress);
     panel->setClipsToBounds(true);
     panel->setTransform(CGAffineTransform::translation(0, std::max<CGFloat>(-pull, 0)));

@@ -15,9 +15,6 @@ class _UISidePanelPresentationController : public UIPresentationController,
                                            public _UIScrollViewScrollObserver {
 public:
     static constexpr CGFloat panelWidth = 416;
-    static constexpr CGFloat dismissalThreshold = -75;
-    static constexpr CGFloat pullRange = -225;
-    static constexpr CGFloat maximumFollowProgress = 0.75;
     /// How far from its top a scroll view still counts as at the top.
     static constexpr CGFloat scrollToTopTolerance = 1.1920928955078125e-07;
 

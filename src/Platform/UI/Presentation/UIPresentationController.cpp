@@ -68,6 +68,13 @@ UIPresentationController* UIPresentationController::_activePresentationControlle
     return adapted_ ? adapted_.get() : const_cast<UIPresentationController*>(this);
 }
 
+bool UIPresentationController::_isSettled() const {
+    UIViewController* presented = presentedViewController();
+    const UIPresentationController* original = presented ? presented->presentationController() : nullptr;
+    return original && original->_activePresentationController() == this && !presented->isBeingPresented() &&
+           !presented->isBeingDismissed() && presentedView() && presentedView()->transform().isIdentity();
+}
+
 bool UIPresentationController::_shouldPresentedViewControllerControlStatusBarAppearance() const {
     return shouldRemovePresentersView();
 }

@@ -60,6 +60,10 @@ public:
     /// The controller that presents now: this one, or the one that it adapted into.
     UIPresentationController* _activePresentationController() const;
 
+    /// Whether this controller presents now, no transition runs, and nobody has moved the presented view
+    /// by a transform: the time when a layout may put it where it belongs.
+    bool _isSettled() const;
+
     WeakRef<UIAdaptivePresentationControllerDelegate> delegate;
 
     // MARK: Status bar

@@ -1,0 +1,145 @@
+#include "CorvelUI/Shell/Presentation/_UIPresentationDonation.h"
+#include "CorvelUI/Shell/Presentation/__UIDimmingView.h"
+
+#include "support/Screen.h"
+
+using namespace corvel;
+using namespace support;
+using testing::ElementsAre;
+
+namespace {
+
+class Dimming : public ScreenTest, public UIDimmingViewDelegate {
+protected:
+    Dimming() {
+        dimming->setFrame(root->bounds());
+        dimming->delegate = WeakRef<UIDimmingViewDelegate>(asDelegate);
+        root->addSubview(dimming);
+        device.flush();
+    }
+
+    void dimmingViewWasTapped(__UIDimmingView&) override { ++taps; }
+
+    const std::shared_ptr<Dimming> asDelegate{this, [](auto*) {}};
+    const Ref<__UIDimmingView> dimming = make<__UIDimmingView>();
+    int taps = 0;
+};
+
+/// Offers the targets and items it is given, and notes who asked it.
+class Donor : public Object, public _UIPresentationDonating {
+public:
+    Donor(std::string name, std::vector<std::string>& asked) : name(std::move(name)), asked_(asked) {}
+
+    std::string name;
+    DonationTargets targets;
+    bool gives = true;
+
+    DonationTargets donationTargetsForTransitionContext(UIViewControllerContextTransitioning&) override {
+        return targets;
+    }
+    Ref<_UIPresentationDonationItem> donationItemForTarget(_UIPresentationDonationTarget& target) override {
+        asked_.push_back(name + " for " + target.identifier());
+        return gives ? make<_UIPresentationDonationItem>(name, make<UIView>()) : nullptr;
+    }
+
+    static Ref<_UIPresentationDonationTarget> target(std::string identifier) {
+        auto target = make<_UIPresentationDonationTarget>(std::move(identifier), make<UIView>());
+        target->targetFrame = [](_UIPresentationDonationItem&) { return CGRect(); };
+        target->adopt = [](_UIPresentationDonationItem&) {};
+        return target;
+    }
+
+private:
+    std::vector<std::string>& asked_;
+};
+
+/// The pairing reads nothing of the context.
+class NoContext : public UIViewControllerContextTransitioning {
+public:
+    UIView& containerView() const override { return *view; }
+    bool isAnimated() const override { return true; }
+    bool isInteractive() const override { return false; }
+    bool transitionWasCancelled() const override { return false; }
+    UIViewController* viewControllerForKey(UITransitionContextKey) const override { return nullptr; }
+    UIView* viewForKey(UITransitionContextKey) const override { return nullptr; }
+    CGRect initialFrameForViewController(const UIViewController&) const override { return {}; }
+    CGRect finalFrameForViewController(const UIViewController&) const override { return {}; }
+    void updateInteractiveTransition(double) override {}
+    void finishInteractiveTransition() override {}
+    void cancelInteractiveTransition() override {}
+    void completeTransition(bool) override {}
+
+    Ref<UIView> view = make<UIView>();
+};
+
+} // namespace
+
+TEST_F(Dimming, ShowsItsColourOnlyWhileDisplayedAndFadesWithinAnAnimation) {
+    EXPECT_FALSE(dimming->isDisplayed());
+    EXPECT_THAT(device.colorAt({100, 300}), IsColor(UIColor::white()));
+    UIView::animate(1, [&] { dimming->display(true); });
+    device.advance(0.5);
+    const UIColor halfway = device.colorAt({100, 300});
+    EXPECT_GT(halfway.red, 0.65);
+    EXPECT_LT(halfway.red, 0.95);
+    device.settle();
+    EXPECT_TRUE(dimming->isDisplayed());
+    EXPECT_THAT(device.colorAt({100, 300}), IsColor(UIColor::withWhite(0.6)));
+
+    dimming->ignoresTouches = true;
+    dimming->display(false, 0.3, 0);
+    device.settle();
+    EXPECT_EQ(dimming->superview(), nullptr) << "a fade-out that ignores touches removes the view";
+}
+
+TEST_F(Dimming, ReportsTapsOnItselfAndLetsPassthroughViewsHaveTheirs) {
+    const auto inside = addBox({10, 10, 50, 50}, red, dimming.get());
+    const auto below = addBox({100, 400, 100, 100}, green);
+    root->bringSubviewToFront(*dimming);
+    int belowTaps = 0;
+    const auto tap = make<UITapGestureRecognizer>();
+    const Subscription action = tap->addTarget([&](UIGestureRecognizer& gesture) {
+        belowTaps += gesture.state() == UIGestureRecognizerState::ended;
+    });
+    below->addGestureRecognizer(tap);
+
+    device.tap({30, 30});
+    device.tap({150, 300});
+    device.tap({150, 450});
+    EXPECT_EQ(taps, 2) << "not on its subview";
+    EXPECT_EQ(belowTaps, 0);
+
+    dimming->passthroughViews = {below};
+    device.tap({150, 450});
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(belowTaps, 1);
+
+    dimming->ignoresTouches = true;
+    device.tap({150, 300});
+    EXPECT_EQ(taps, 2);
+}
+
+TEST(PresentationDonation, PairsEachTargetWithTheFirstOtherDonorThatGivesAnItem) {
+    std::vector<std::string> asked;
+    NoContext context;
+    const auto player = make<Donor>("player", asked);
+    const auto screen = make<Donor>("screen", asked);
+    const auto other = make<Donor>("other", asked);
+    screen->targets = {Donor::target("Artwork"), Donor::target("FullScreen")};
+    player->targets = {Donor::target("Artwork")};
+    other->gives = false;
+    const auto unusable = make<_UIPresentationDonationTarget>("Artwork", make<UIView>());
+    other->targets = {unusable};
+
+    const DonationItems items =
+        _UIPresentationDonationItemsFromDonors({other.get(), player.get(), screen.get()}, context);
+    std::vector<std::string> pairs;
+    for (const auto& item : items)
+        pairs.push_back(item->identifier() + " to " + item->target->identifier());
+    EXPECT_THAT(pairs, ElementsAre("screen to Artwork", "player to Artwork", "player to FullScreen"));
+    EXPECT_THAT(asked, ElementsAre("other for Artwork", "screen for Artwork", "other for Artwork",
+                                   "player for Artwork", "other for FullScreen", "player for FullScreen"))
+        << "nobody is asked for its own targets, nor after another has given, nor for an unusable target";
+
+    EXPECT_TRUE(_UIPresentationDonationItemsFromDonors({player.get()}, context).empty());
+}
