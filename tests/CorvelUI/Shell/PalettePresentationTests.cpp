@@ -293,3 +293,21 @@ TEST_F(PalettePresentation, AFlickOpensTheCardAllTheWayAndAFastReleaseDecidesByD
     device.settle();
     expectAsBefore();
 }
+
+TEST_F(PalettePresentation, NewGesturesAndARotationInMidTransitionLeaveNothingBehind) {
+    device.tap({200, 590});
+    device.advance(0.1);
+    const _UIPalettePresentationAnimation* first = interaction->animation().get();
+    device.tap({200, 300});
+    device.drag({200, 500}, {200, 300}, 0.2);
+    EXPECT_EQ(interaction->animation().get(), first) << "no second transition starts over a running one";
+    DeviceProfile::update([](DeviceProfile& profile) { profile.isLandscape = true; });
+    device.settle();
+    EXPECT_THAT(onScreen(*lastCard.lock()->view()), IsRect({0, 33, 667, 342}));
+
+    interaction->dismissAnimated(true);
+    device.advance(0.1);
+    DeviceProfile::update([](DeviceProfile& profile) { profile.isLandscape = false; });
+    device.settle();
+    expectAsBefore();
+}
