@@ -134,6 +134,16 @@ class Presenting : public ScreenTest {
 protected:
     Presenting() : ScreenTest(DeviceProfile::smallPhone()) {}
 
+    /// Closes what is still shown while the log that it writes to is there.
+    void TearDown() override {
+        UIViewController::_performWithoutDeferringTransitions([&] {
+            for (int depth = 0; depth < 3 && rootController->presentedViewController(); ++depth)
+                rootController->dismissViewControllerAnimated(false);
+        });
+        device.flush();
+        delegate->animator = nullptr;
+    }
+
     Ref<LoggingController> controller(UIColor color) { return make<LoggingController>(log, color); }
 
     Ref<LoggingController> presentSheet(bool animated = true) {
