@@ -136,6 +136,7 @@ protected:
 
     /// Closes what is still shown while the log that it writes to is there.
     void TearDown() override {
+        device.settle();
         UIViewController::_performWithoutDeferringTransitions([&] {
             for (int depth = 0; depth < 3 && rootController->presentedViewController(); ++depth)
                 rootController->dismissViewControllerAnimated(false);
