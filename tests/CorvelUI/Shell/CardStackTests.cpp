@@ -245,3 +245,45 @@ TEST_F(SidePanel, TheCardAndThePanelTradePlacesWithTheWidthClass) {
     device.settle();
     expectTreeAsBefore();
 }
+
+TEST_F(SidePanel, APullMovesThePanelAndLightensTheDimmingAndFarEnoughDismisses) {
+    const auto card = present(*tabs);
+    device.settle();
+    auto& panel = dynamic_cast<_UISidePanelPresentationController&>(
+        *card->presentationController()->_activePresentationController());
+
+    EXPECT_EQ(panel.dimmingView()->alpha(), 1);
+    device.touchDown({800, 300});
+    device.slide({800, 400}, 0.4);
+    EXPECT_LT(panel.dimmingView()->alpha(), 1);
+    EXPECT_GE(panel.dimmingView()->alpha(), 0.25);
+    EXPECT_FALSE(card->view()->transform().isIdentity());
+    device.touchUp();
+    device.settle();
+    EXPECT_EQ(tabs->presentedViewController(), card.get());
+
+    device.drag({800, 150}, {800, 700}, 0.5);
+    device.settle();
+    expectTreeAsBefore();
+}
+
+TEST_F(SidePanel, APanelOnAPanelTakesTheDimmingAndGivesItBack) {
+    const auto first = present(*tabs);
+    device.settle();
+    const auto second = present(*first, red);
+    device.settle();
+    auto* lower = dynamic_cast<_UISidePanelPresentationController*>(
+        first->presentationController()->_activePresentationController());
+    auto* upper = dynamic_cast<_UISidePanelPresentationController*>(
+        second->presentationController()->_activePresentationController());
+    ASSERT_TRUE(lower && upper);
+    EXPECT_FALSE(lower->dimmingView()->isDisplayed());
+    EXPECT_TRUE(upper->dimmingView()->isDisplayed());
+
+    first->dismissViewControllerAnimated(true);
+    device.settle();
+    EXPECT_TRUE(lower->dimmingView()->isDisplayed());
+    tabs->dismissViewControllerAnimated(true);
+    device.settle();
+    expectTreeAsBefore();
+}
