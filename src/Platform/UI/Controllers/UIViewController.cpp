@@ -11,6 +11,9 @@ UIViewController::~UIViewController() {
         view_->controller_ = nullptr;
     for (const Ref<UIViewController>& child : children_)
         child->parent_ = nullptr;
+    // What it presents may outlive it in someone else's hands.
+    if (presented_ && presented_->presenting_ == this)
+        presented_->presenting_ = nullptr;
 }
 
 const Ref<UIView>& UIViewController::view() {
