@@ -238,13 +238,7 @@ void _UICardStackPresentationController::animateToTopStackWithCoordinator(
 
 void _UICardStackPresentationController::containerViewDidLayoutSubviews() {
     UIPresentationController::containerViewDidLayoutSubviews();
-    UIViewController* presented = presentedViewController();
-    const UIPresentationController* active =
-        presented && presented->presentationController()
-            ? presented->presentationController()->_activePresentationController()
-            : nullptr;
-    if (active != this || presented->isBeingPresented() || presented->isBeingDismissed() ||
-        !presentedView() || !presentedView()->transform().isIdentity())
+    if (!_isSettled())
         return;
     UIView& container = *containerView();
     presentedContainerView_->setFrame(frameOfPresentedViewInContainerView());

@@ -95,13 +95,7 @@ void _UISidePanelPresentationController::dismissalTransitionDidEnd(bool complete
 
 void _UISidePanelPresentationController::containerViewDidLayoutSubviews() {
     UIPresentationController::containerViewDidLayoutSubviews();
-    UIViewController* presented = presentedViewController();
-    const UIPresentationController* active =
-        presented && presented->presentationController()
-            ? presented->presentationController()->_activePresentationController()
-            : nullptr;
-    if (active != this || presented->isBeingPresented() || presented->isBeingDismissed() ||
-        !presentedView() || !presentedView()->transform().isIdentity())
+    if (!_isSettled())
         return;
     presentedView()->setFrame(frameOfPresentedViewInContainerView());
 }
