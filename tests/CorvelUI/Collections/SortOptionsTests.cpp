@@ -1,0 +1,187 @@
+#include "CorvelUI/Model/Utilities/SortOptionsHandlingController.h"
+#include "CorvelUI/Utilities/Settings/Settings.h"
+#include "Platform/Media/Model/MPModelSortDescriptor.h"
+
+#include "support/StringTable.h"
+
+#include <gmock/gmock.h>
+
+namespace corvel {
+namespace {
+
+using testing::ElementsAre;
+using enum SortType;
+
+const ContentType songs = ContentType::songs(false), musicVideos = ContentType::songs(true),
+                  albums = ContentType::albums(AlbumsViewType::full),
+                  scopedAlbums = ContentType::albums(AlbumsViewType::scoped),
+                  compilations = ContentType::albums(AlbumsViewType::compilationsOnly),
+                  playlists = ContentType::playlists();
+
+/// "Relationship.Property ascending": a key path is joined with dots, and a plain key has no path.
+std::vector<std::string> written(const SortDescriptors& descriptors) {
+    std::vector<std::string> lines;
+    for (const auto& descriptor : descriptors) {
+        std::string name = descriptor->key();
+        if (const auto* path = dynamic_cast<const MPModelSortDescriptor*>(descriptor.get())) {
+            name = "path";
+            for (const std::string& key : path->keyPath())
+                name += ":" + key;
+        }
+        lines.push_back(name + (descriptor->ascending() ? " ascending" : " descending"));
+    }
+    return lines;
+}
+
+class SortOptions : public testing::Test {
+protected:
+    const Ref<UserDefaults> defaults = UserDefaults::standardUserDefaults();
+};
+
+TEST_F(SortOptions, EachKindOfContentIsOfferedItsOrdersInTheSheetsOrder) {
+    const struct {
+        ContentType content;
+        std::vector<SortType> offered;
+    } cases[] = {
+        {songs, {title, artist}},  {musicVideos, {title, artist}},
+        {albums, {title, artist}}, {scopedAlbums, {title, ascendingYear, descendingYear}},
+        {compilations, {title}},   {playlists, {playlistType, title, recentlyAdded}},
+    };
+    for (const auto& [content, offered] : cases)
+        EXPECT_EQ(SortOptionsHandlingController::supportedSortTypes(content), offered)
+            << rawValue(content.userDefaultsKey());
+}
+
+TEST_F(SortOptions, TheCurrentOrderIsTheStoredOneWhenTheContentHasThatSort) {
+    const struct {
+        ContentType content;
+        std::optional<Value> stored;
+        SortType current;
+    } cases[] = {
+        {songs, std::nullopt, artist},
+        {musicVideos, std::nullopt, artist},
+        {albums, std::nullopt, artist},
+        {scopedAlbums, std::nullopt, title},
+        {compilations, std::nullopt, title},
+        {playlists, std::nullopt, playlistType},
+        {albums, Value("ByTitle"), title},
+        {scopedAlbums, Value("ByDescendingYear"), descendingYear},
+        {playlists, Value("ByLibraryAddedDate"), recentlyAdded},
+        // Never offered, but playlists can be ordered so.
+        {playlists, Value("ByLastModifiedDate"), recentlyUpdated},
+        // Not an order at all.
+        {playlists, Value("bylibraryaddeddate"), playlistType},
+        {playlists, Value("ByTitle "), playlistType},
+        {songs, Value(""), artist},
+        {songs, Value(3), artist},
+        // An order that this content has no sort for, as another writer of the settings could store.
+        {songs, Value("ByPlaylistType"), artist},
+        {compilations, Value("ByArtist"), title},
+        {playlists, Value("ByAscendingYear"), playlistType},
+    };
+    for (const auto& [content, stored, current] : cases) {
+        const std::string key(rawValue(content.userDefaultsKey()));
+        defaults->removeObjectForKey(key);
+        if (stored)
+            defaults->setObject(*stored, key);
+        EXPECT_EQ(SortOptionsHandlingController::currentSortType(content), current) << key;
+    }
+}
+
+TEST_F(SortOptions, AStoredOrderBelongsToItsKindOfContentAlone) {
+    setAlbumsSortType(*defaults, title);
+    EXPECT_EQ(SortOptionsHandlingController::currentSortType(albums), title);
+    EXPECT_EQ(SortOptionsHandlingController::currentSortType(songs), artist);
+    EXPECT_EQ(SortOptionsHandlingController::currentSortType(compilations), title);
+    EXPECT_NE(songs, musicVideos);
+    EXPECT_NE(songs.hashValue(), musicVideos.hashValue());
+    EXPECT_EQ(ContentType::albums(AlbumsViewType::full), albums);
+}
+
+TEST_F(SortOptions, EachSortAsksTheQueryForItsOwnOrder) {
+    const struct {
+        SortType sort;
+        ContentType content;
+        std::vector<std::string> descriptors;
+    } cases[] = {
+        {title, playlists, {"MPModelPropertyPlaylistName ascending"}},
+        {title, songs, {}},
+        {title, compilations, {}},
+        {artist,
+         musicVideos,
+         {"path:MPModelRelationshipSongAlbum:MPModelRelationshipAlbumArtist:MPModelPropertyArtistName "
+          "ascending",
+          "path:MPModelRelationshipSongAlbum:MPModelPropertyAlbumTitle ascending",
+          "MPModelPropertySongDiscNumber ascending", "MPModelPropertySongTrackNumber ascending",
+          "MPModelPropertySongTitle ascending"}},
+        // Albums in every view, though artist is offered only for the full one.
+        {artist,
+         compilations,
+         {"path:MPModelRelationshipAlbumArtist:MPModelPropertyArtistName ascending",
+          "MPModelPropertyAlbumTitle ascending"}},
+        {playlistType, playlists, {}},
+        {recentlyAdded, playlists, {"MPModelPropertyPlaylistLibraryAddedDate descending"}},
+        {recentlyUpdated, playlists, {"MPModelPropertyPlaylistLastModifiedDateComponents descending"}},
+        {ascendingYear,
+         scopedAlbums,
+         {"MPModelPropertyAlbumYear ascending", "MPModelPropertyAlbumTitle ascending"}},
+        {descendingYear,
+         albums,
+         {"MPModelPropertyAlbumYear descending", "MPModelPropertyAlbumTitle ascending"}},
+    };
+    for (const auto& [sort, content, descriptors] : cases)
+        EXPECT_EQ(written(sortDescriptors(sort, content)), descriptors)
+            << rawValue(sort) << " for " << rawValue(content.userDefaultsKey());
+
+    const auto first = sortDescriptors(artist, albums), second = sortDescriptors(artist, compilations);
+    EXPECT_EQ(first, second) << "the same descriptor objects every time";
+}
+
+TEST_F(SortOptions, ASortAskedForContentItCannotOrderStopsTheProcess) {
+    const std::pair<SortType, ContentType> cases[] = {
+        {artist, playlists},      {playlistType, songs},  {recentlyAdded, albums},
+        {recentlyUpdated, songs}, {ascendingYear, songs}, {descendingYear, playlists},
+    };
+    for (const auto& [sort, content] : cases)
+        EXPECT_DEATH(sortDescriptors(sort, content), "This sort does not support the content type")
+            << rawValue(sort);
+}
+
+TEST_F(SortOptions, TheSheetChecksTheCurrentOrderAndStoresOnlyThePick) {
+    support::writeStringTable({{"SORT_BY_TITLE_BUTTON_TITLE", Value("Title")},
+                               {"SORT_BY_PLAYLIST_TYPE_BUTTON_TITLE", Value("Playlist Type")},
+                               {"SORT_BY_LIBRARY_ADDED_DATE_BUTTON_TITLE", Value("Recently Added")},
+                               {"Cancel", Value("Cancel")}});
+    setPlaylistsSortType(*defaults, recentlyAdded);
+    const auto actions = SortOptionsHandlingController::sortOptionActions(
+        playlists, SortOptionsHandlingController::supportedSortTypes(playlists), defaults);
+
+    std::vector<std::string> rows;
+    for (const SortOptionAction& action : actions)
+        rows.push_back(action.title + (action.isChecked ? " (checked)" : "") +
+                       (action.style == SortOptionAction::Style::cancel ? " (cancel)" : ""));
+    EXPECT_THAT(rows, ElementsAre("Playlist Type", "Title", "Recently Added (checked)", "Cancel (cancel)"));
+    EXPECT_FALSE(actions.back().handler);
+
+    actions[1].handler();
+    EXPECT_EQ(defaults->objectForKey("playlistsSortType"), Value("ByTitle"));
+    for (const ContentType other : {songs, musicVideos, albums, scopedAlbums, compilations})
+        EXPECT_TRUE(defaults->objectForKey(rawValue(other.userDefaultsKey())).isNothing());
+}
+
+TEST_F(SortOptions, EverySortHasItsOwnButtonTitle) {
+    const std::pair<SortType, const char*> titles[] = {
+        {title, "SORT_BY_TITLE_BUTTON_TITLE"},
+        {artist, "SORT_BY_ARTIST_BUTTON_TITLE"},
+        {playlistType, "SORT_BY_PLAYLIST_TYPE_BUTTON_TITLE"},
+        {recentlyAdded, "SORT_BY_LIBRARY_ADDED_DATE_BUTTON_TITLE"},
+        {recentlyUpdated, "SORT_BY_LAST_MODIFIED_DATE_BUTTON_TITLE"},
+        {ascendingYear, "SORT_BY_ASCENDING_YEAR_BUTTON_TITLE"},
+        {descendingYear, "SORT_BY_DESCENDING_YEAR_BUTTON_TITLE"},
+    };
+    for (const auto& [sort, key] : titles)
+        EXPECT_EQ(localizedTitle(sort), key) << "an untranslated key shows as itself";
+}
+
+} // namespace
+} // namespace corvel
