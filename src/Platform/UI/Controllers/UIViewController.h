@@ -16,7 +16,7 @@ class PresentationTransition;
 
 /// Owns a view and the controllers whose views lie in it. Owned by its parent or its window. Main thread
 /// only. The callbacks do nothing unless they say so.
-class UIViewController : public UIResponder, public UIStatusBarAppearance {
+class UIViewController : public UIResponder, public UIStatusBarAppearance, public UITraitEnvironment {
 public:
     /// Makes a controller anew for restoring its state.
     using RestorationClass = std::function<Ref<UIViewController>(const NSCoder&)>;
@@ -73,7 +73,7 @@ public:
     // MARK: Traits and size
 
     /// Its view's while that is in a window; until then its parent's, or the screen's.
-    virtual UITraitCollection traitCollection() const;
+    UITraitCollection traitCollection() const override;
 
     /// Traits that hold for this controller and all in it, whatever its surroundings say.
     void setOverrideTraitCollection(UITraitCollection traits);

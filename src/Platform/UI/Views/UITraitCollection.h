@@ -36,4 +36,11 @@ struct UITraitCollection {
     bool operator==(const UITraitCollection& other) const;
 };
 
+/// Whatever has traits of its own: views and view controllers.
+class UITraitEnvironment {
+public:
+    virtual ~UITraitEnvironment() = default;
+    virtual UITraitCollection traitCollection() const = 0;
+};
+
 } // namespace platform

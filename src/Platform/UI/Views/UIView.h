@@ -39,7 +39,7 @@ inline constexpr CGSize UILayoutFittingExpandedSize{10000, 10000};
 ///
 /// Its geometry and looks live in its layer, and its constraints in `ViewConstraints`. Setting a value that
 /// is already there changes nothing and asks for nothing. The callbacks do nothing unless they say so.
-class UIView : public UIResponder, public LayoutItem, private CALayerDelegate {
+class UIView : public UIResponder, public LayoutItem, public UITraitEnvironment, private CALayerDelegate {
 public:
     explicit UIView(CGRect frame = {});
     ~UIView() override;
@@ -127,7 +127,7 @@ public:
     // MARK: Surroundings
 
     /// Unspecified outside a window.
-    virtual UITraitCollection traitCollection() const { return traits_.value_or(UITraitCollection()); }
+    UITraitCollection traitCollection() const override { return traits_.value_or(UITraitCollection()); }
 
     UISemanticContentAttribute semanticContentAttribute() const { return semanticContentAttribute_; }
     void setSemanticContentAttribute(UISemanticContentAttribute attribute);
