@@ -97,6 +97,10 @@ void UIViewController::removeFromParentViewController() {
     didMoveToParentViewController(nullptr);
 }
 
+void UIViewController::setEditing(bool editing, bool /*animated*/) {
+    editing_ = editing;
+}
+
 void UIViewController::beginAppearanceTransition(bool isAppearing, bool animated) {
     hasBegunTransition_ = true;
     startAppearanceChange(isAppearing, animated);

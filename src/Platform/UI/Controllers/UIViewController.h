@@ -63,6 +63,12 @@ public:
     virtual void willMoveToParentViewController(UIViewController*) {}
     virtual void didMoveToParentViewController(UIViewController*) {}
 
+    // MARK: Editing
+
+    bool isEditing() const { return editing_; }
+    /// Records the state. An override shows it in its views and calls this.
+    virtual void setEditing(bool editing, bool animated);
+
     // MARK: Appearance
 
     /// For containers that know better than the view's window when a child comes or goes. Without them, a
@@ -223,6 +229,7 @@ private:
     Appearance appearance_ = Appearance::disappeared;
     bool isAppearanceAnimated_ = false;
     bool hasBegunTransition_ = false;
+    bool editing_ = false;
 
     UITraitCollection overrideTraits_;
     UIEdgeInsets additionalSafeAreaInsets_;
