@@ -14,6 +14,11 @@ using Kind = ContentType::Kind;
     fatalError("This sort does not support the content type");
 }
 
+void requirePlaylists(ContentType contentType) {
+    if (contentType.kind() != Kind::playlists)
+        unsupported();
+}
+
 Ref<NSSortDescriptor> byKey(const char* key, bool ascending) {
     return make<NSSortDescriptor>(key, ascending);
 }
@@ -67,20 +72,17 @@ SortDescriptors ArtistSort::sortDescriptors(ContentType contentType) const {
 }
 
 SortDescriptors PlaylistTypeSort::sortDescriptors(ContentType contentType) const {
-    if (contentType.kind() != Kind::playlists)
-        unsupported();
+    requirePlaylists(contentType);
     return {};
 }
 
 SortDescriptors RecentlyAddedSort::sortDescriptors(ContentType contentType) const {
-    if (contentType.kind() != Kind::playlists)
-        unsupported();
+    requirePlaylists(contentType);
     return {byKey(MPModelPropertyPlaylistLibraryAddedDate, false)};
 }
 
 SortDescriptors RecentlyUpdatedSort::sortDescriptors(ContentType contentType) const {
-    if (contentType.kind() != Kind::playlists)
-        unsupported();
+    requirePlaylists(contentType);
     return {byKey(MPModelPropertyPlaylistLastModifiedDateComponents, false)};
 }
 

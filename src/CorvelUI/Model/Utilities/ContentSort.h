@@ -38,30 +38,32 @@ struct ArtistSort : ContentSort {
     SortDescriptors sortDescriptors(ContentType contentType) const override;
 };
 
+/// A sort that only playlists take.
+struct PlaylistSort : ContentSort {
+    std::vector<ContentType> supportedContentTypes() const override { return {ContentType::playlists()}; }
+};
+
 /// Playlists in the library's own grouping by kind.
-struct PlaylistTypeSort : ContentSort {
+struct PlaylistTypeSort : PlaylistSort {
     LocalizationKey localizedTitleKey() const override {
         return LocalizationKey::sortByPlaylistTypeButtonTitle;
     }
-    std::vector<ContentType> supportedContentTypes() const override { return {ContentType::playlists()}; }
     SortDescriptors sortDescriptors(ContentType contentType) const override;
 };
 
 /// Playlists, the newest in the library first.
-struct RecentlyAddedSort : ContentSort {
+struct RecentlyAddedSort : PlaylistSort {
     LocalizationKey localizedTitleKey() const override {
         return LocalizationKey::sortByLibraryAddedDateButtonTitle;
     }
-    std::vector<ContentType> supportedContentTypes() const override { return {ContentType::playlists()}; }
     SortDescriptors sortDescriptors(ContentType contentType) const override;
 };
 
 /// Playlists, the last changed first.
-struct RecentlyUpdatedSort : ContentSort {
+struct RecentlyUpdatedSort : PlaylistSort {
     LocalizationKey localizedTitleKey() const override {
         return LocalizationKey::sortByLastModifiedDateButtonTitle;
     }
-    std::vector<ContentType> supportedContentTypes() const override { return {ContentType::playlists()}; }
     SortDescriptors sortDescriptors(ContentType contentType) const override;
 };
 
