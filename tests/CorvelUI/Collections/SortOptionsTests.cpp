@@ -153,17 +153,20 @@ TEST_F(SortOptions, TheSheetChecksTheCurrentOrderAndStoresOnlyThePick) {
                                {"SORT_BY_LIBRARY_ADDED_DATE_BUTTON_TITLE", Value("Recently Added")},
                                {"Cancel", Value("Cancel")}});
     setPlaylistsSortType(*defaults, recentlyAdded);
-    const auto actions = SortOptionsHandlingController::sortOptionActions(
+    const auto sheet = SortOptionsHandlingController::sortOptionsSheet(
         playlists, SortOptionsHandlingController::supportedSortTypes(playlists), defaults);
+    EXPECT_EQ(sheet->preferredStyle(), UIAlertControllerStyle::actionSheet);
+    EXPECT_EQ(sheet->title(), std::nullopt);
 
     std::vector<std::string> rows;
-    for (const SortOptionAction& action : actions)
-        rows.push_back(action.title + (action.isChecked ? " (checked)" : "") +
-                       (action.style == SortOptionAction::Style::cancel ? " (cancel)" : ""));
+    for (const auto& action : sheet->actions())
+        rows.push_back(action->title() + (action->_isChecked() ? " (checked)" : "") +
+                       (action->style() == UIAlertActionStyle::cancel ? " (cancel)" : ""));
     EXPECT_THAT(rows, ElementsAre("Playlist Type", "Title", "Recently Added (checked)", "Cancel (cancel)"));
-    EXPECT_FALSE(actions.back().handler);
+    EXPECT_FALSE(sheet->actions().back()->handler());
 
-    actions[1].handler();
+    const auto& pickTitle = sheet->actions()[1];
+    pickTitle->handler()(*pickTitle);
     EXPECT_EQ(defaults->objectForKey("playlistsSortType"), Value("ByTitle"));
     for (const ContentType other : {songs, musicVideos, albums, scopedAlbums, compilations})
         EXPECT_TRUE(defaults->objectForKey(rawValue(other.userDefaultsKey())).isNothing());

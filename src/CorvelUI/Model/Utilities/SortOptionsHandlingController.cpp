@@ -29,19 +29,23 @@ SortType SortOptionsHandlingController::currentSortType(ContentType contentType)
     return currentSortType(contentType, *UserDefaults::standardUserDefaults());
 }
 
-std::vector<SortOptionAction> SortOptionsHandlingController::sortOptionActions(
-    ContentType contentType, const std::vector<SortType>& sortTypes, Ref<UserDefaults> defaults) {
+Ref<UIAlertController> SortOptionsHandlingController::sortOptionsSheet(ContentType contentType,
+                                                                       const std::vector<SortType>& sortTypes,
+                                                                       Ref<UserDefaults> defaults) {
+    const auto sheet =
+        make<UIAlertController>(std::nullopt, std::nullopt, UIAlertControllerStyle::actionSheet);
     const SortType current = currentSortType(contentType, *defaults);
-    std::vector<SortOptionAction> actions;
     for (const SortType type : sortTypes) {
-        actions.push_back(
-            {.title = localizedTitle(type),
-             .isChecked = type == current,
-             .handler = [contentType, defaults, type] { setSortType(*defaults, type, contentType); }});
+        const auto choose = [contentType, defaults, type](UIAlertAction&) {
+            setSortType(*defaults, type, contentType);
+        };
+        const auto action = make<UIAlertAction>(localizedTitle(type), UIAlertActionStyle::default_, choose);
+        action->_setChecked(type == current);
+        sheet->addAction(action);
     }
-    actions.push_back({.title = localizedString(LocalizationKey::cancelButtonTitle),
-                       .style = SortOptionAction::Style::cancel});
-    return actions;
+    sheet->addAction(make<UIAlertAction>(localizedString(LocalizationKey::cancelButtonTitle),
+                                         UIAlertActionStyle::cancel, nullptr));
+    return sheet;
 }
 
 } // namespace corvel

@@ -2,26 +2,13 @@
 
 #include "CorvelUI/Model/Utilities/ContentSort.h"
 #include "Platform/Foundation/UserDefaults.h"
-
-#include <functional>
+#include "Platform/UI/Presentation/UIAlertController.h"
 
 namespace corvel {
 
-/// One row of the sheet that changes the order of a kind of content.
-struct SortOptionAction {
-    enum class Style { default_, cancel };
-
-    std::string title;
-    Style style = Style::default_;
-    /// Marks the order in use.
-    bool isChecked = false;
-    /// Stores the row's order when the user picks it; none for the cancel row.
-    std::function<void()> handler;
-};
-
 /// The orders offered for each kind of library content and the user's current choice. It has no state: the
-/// choices live in the settings, read afresh on every question. Main thread for the sheet's rows, which
-/// write the settings; the rest may run anywhere.
+/// choices live in the settings, read afresh on every question. Main thread for the sheet, whose rows write
+/// the settings; the rest may run anywhere.
 class SortOptionsHandlingController {
 public:
     /// The order in which the sheet lists the sort types. The most recently updated order is never offered,
@@ -37,12 +24,12 @@ public:
     static SortType currentSortType(ContentType contentType, const UserDefaults& defaults);
     static SortType currentSortType(ContentType contentType);
 
-    /// The sheet's rows: one for each of `sortTypes` in order, titled and with the current one checked, then
-    /// "Cancel". Picking a row stores its order for `contentType` in `defaults`, and does nothing else:
-    /// screens read the new order the next time they ask.
-    static std::vector<SortOptionAction> sortOptionActions(ContentType contentType,
-                                                           const std::vector<SortType>& sortTypes,
-                                                           Ref<UserDefaults> defaults);
+    /// The action sheet that changes the order: a row for each of `sortTypes` in order, the current one
+    /// checked, then "Cancel". Picking a row stores its order for `contentType` in `defaults`, and does
+    /// nothing else: screens read the new order the next time they ask.
+    static Ref<UIAlertController> sortOptionsSheet(ContentType contentType,
+                                                   const std::vector<SortType>& sortTypes,
+                                                   Ref<UserDefaults> defaults);
 };
 
 } // namespace corvel
