@@ -2,6 +2,7 @@
 #include "CorvelUI/Utilities/Settings/Settings.h"
 #include "Platform/Media/Model/MPModelSortDescriptor.h"
 
+#include "support/Screen.h"
 #include "support/StringTable.h"
 
 #include <gmock/gmock.h>
@@ -184,6 +185,27 @@ TEST_F(SortOptions, EverySortHasItsOwnButtonTitle) {
     };
     for (const auto& [sort, key] : titles)
         EXPECT_EQ(localizedTitle(sort), key) << "an untranslated key shows as itself";
+}
+
+using SortSheet = support::ScreenTest;
+
+TEST_F(SortSheet, TappingAnOrderStoresItOnceTheSheetHasGone) {
+    support::writeStringTable({{"SORT_BY_TITLE_BUTTON_TITLE", Value("Title")},
+                               {"SORT_BY_ASCENDING_YEAR_BUTTON_TITLE", Value("Oldest First")},
+                               {"SORT_BY_DESCENDING_YEAR_BUTTON_TITLE", Value("Newest First")}});
+    const auto defaults = UserDefaults::standardUserDefaults();
+    const auto sheet = SortOptionsHandlingController::sortOptionsSheet(
+        scopedAlbums, SortOptionsHandlingController::supportedSortTypes(scopedAlbums), defaults);
+    rootController->presentViewController(sheet, true);
+    device.settle();
+    keepPicture("sort-sheet");
+
+    const auto& newestFirst = *sheet->actions()[2];
+    EXPECT_TRUE(sheet->actions()[0]->_isChecked()) << "title, the default for albums of one artist";
+    device.tap(*sheet->_buttonForAction(newestFirst));
+    device.settle();
+    EXPECT_EQ(rootController->presentedViewController(), nullptr);
+    EXPECT_EQ(SortOptionsHandlingController::currentSortType(scopedAlbums), descendingYear);
 }
 
 } // namespace
