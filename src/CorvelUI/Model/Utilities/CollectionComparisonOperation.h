@@ -114,26 +114,27 @@ foldedIntoMoves(std::vector<CollectionComparisonOperation<Element>> script) {
     using Kind = CollectionComparisonOperationType::Kind;
     std::vector<std::optional<CollectionComparisonOperation<Element>>> folded;
     folded.reserve(script.size());
-    std::vector<size_t> unpaired; // Deletions and insertions in `folded` still waiting for a partner.
+    // Where in `folded` the deletions and the insertions still waiting for a partner stand. Each kind looks
+    // only among the other, so the search costs at most the product of the two lists' lengths.
+    std::vector<size_t> unpairedDeletions, unpairedInsertions;
     for (auto& operation : script) {
         const Kind kind = operation.type.kind();
         if (kind != Kind::delete_ && kind != Kind::insert) {
             folded.emplace_back(std::move(operation));
             continue;
         }
-        const Kind partnerKind = kind == Kind::delete_ ? Kind::insert : Kind::delete_;
-        const auto partner = std::ranges::find_if(unpaired, [&](size_t position) {
-            return folded[position]->type.kind() == partnerKind && folded[position]->value == operation.value;
-        });
-        if (partner == unpaired.end()) {
-            unpaired.push_back(folded.size());
+        const bool isDeletion = kind == Kind::delete_;
+        auto& partners = isDeletion ? unpairedInsertions : unpairedDeletions;
+        const auto partner = std::ranges::find_if(
+            partners, [&](size_t position) { return folded[position]->value == operation.value; });
+        if (partner == partners.end()) {
+            (isDeletion ? unpairedDeletions : unpairedInsertions).push_back(folded.size());
             folded.emplace_back(std::move(operation));
             continue;
         }
         const long partnerIndex = folded[*partner]->index;
         folded[*partner].reset();
-        unpaired.erase(partner);
-        const bool isDeletion = kind == Kind::delete_;
+        partners.erase(partner);
         const long from = isDeletion ? operation.index : partnerIndex;
         const long to = isDeletion ? partnerIndex : operation.index;
         folded.emplace_back(CollectionComparisonOperation<Element>{
