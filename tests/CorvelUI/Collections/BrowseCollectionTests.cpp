@@ -80,7 +80,8 @@ TEST(BrowseSortOptions, AMediaPickerShowsNoSortOptions) {
 }
 
 TEST(BrowseSortOptions, TheQueryFollowsTheStoredOrderOrTheDefault) {
-    UserDefaults& defaults = *UserDefaults::standardUserDefaults();
+    const Ref<UserDefaults> owner = UserDefaults::standardUserDefaults();
+    UserDefaults& defaults = *owner;
     const Screen screen(ContentType::playlists(), allowsEvery);
     EXPECT_TRUE(screen.currentSortDescriptors().empty()) << "by playlist type: the query's own order";
 
