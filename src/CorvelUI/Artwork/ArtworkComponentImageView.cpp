@@ -56,6 +56,7 @@ void ArtworkComponentImageView::configureBadge(UIImageView& badge, const Artwork
     badge.layer().setShadowOpacity(0);
     const auto radius = style.cornerRadius();
     badge.setClipsToBounds(radius.has_value());
+    badge.layer().setCornerCurve(radius ? CALayerCornerCurve::continuous : CALayerCornerCurve::circular);
     setCornerRadius(badge, radius.value_or(0));
 }
 
@@ -68,6 +69,7 @@ Ref<UIView> ArtworkComponentImageView::configuredStrokeView(const Artwork::Acces
     stroke->setBackgroundColor(color);
     const auto radius = style.cornerRadius();
     stroke->setClipsToBounds(radius.has_value());
+    stroke->layer().setCornerCurve(radius ? CALayerCornerCurve::continuous : CALayerCornerCurve::circular);
     setCornerRadius(*stroke, radius ? width + *radius : 0);
     return stroke;
 }

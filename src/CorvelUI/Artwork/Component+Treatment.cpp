@@ -12,7 +12,8 @@
 namespace corvel::Artwork {
 namespace {
 
-/// How far a continuous corner of radius 1 reaches along each edge.
+/// How far a continuous corner of radius 1 reaches along each edge, a little beyond where the platform's
+/// continuous curve begins, so that the stretched middle of an overlay never cuts into a corner.
 constexpr CGFloat continuousCornerExtent = 1.528665;
 constexpr TimeInterval crossFadeDuration = 0.2;
 
@@ -63,7 +64,8 @@ Ref<UIImage> roundedCornerOverlay(UIColor background, std::optional<UIColor> bor
     const CGFloat cap = std::ceil(extent);
     const CGRect square{0, 0, 2 * cap + 1, 2 * cap + 1};
     const CGFloat inset = ceilingValue(stroke.lineWidth, scale) / 2;
-    const CGPath hole = CGPath::roundedRect(square.insetBy(inset, inset), radius);
+    const CGPath hole = CGPath::roundedRect(square.insetBy(inset, inset), radius, CACornerMask::all,
+                                            CALayerCornerCurve::continuous);
     const Ref<UIImage> image = UIImage::render(square.size, scale, [&](CGContext& context) {
         drawOverlay(context, square, hole, background, stroke);
     });
@@ -124,6 +126,8 @@ void Component::updateCurrentTreatment() {
     if (std::exchange(currentTreatment_, current) == current)
         return;
     const bool isLiveRoundedCorners = current.kind() == Treatment::Kind::liveRoundedCorners;
+    imageView_->layer().setCornerCurve(isLiveRoundedCorners ? CALayerCornerCurve::continuous
+                                                            : CALayerCornerCurve::circular);
     setCornerRadius(*imageView_, isLiveRoundedCorners ? current.radius() : 0);
     requireContentsAndLayoutUpdate();
 }
@@ -144,6 +148,8 @@ void Component::updateTreatmentOverlay(CGSize size, CGFloat scale) {
         break;
     }
     case Treatment::Kind::liveArtistCircle:
+        // A circle is a quarter circle at each corner.
+        imageView_->layer().setCornerCurve(CALayerCornerCurve::circular);
         setCornerRadius(*imageView_, std::max<CGFloat>(0, std::min(size.width, size.height) * 0.5));
         break;
     case Treatment::Kind::liveRoundedCorners:

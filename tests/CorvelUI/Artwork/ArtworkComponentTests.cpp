@@ -226,6 +226,38 @@ TEST_F(ArtworkComponentScreen, TreatmentsShapeTheArtworkOnScreen) {
     }
 }
 
+TEST_F(ArtworkComponentScreen, RoundedCornersEaseIntoTheirSidesLiveAndByOverlay) {
+    // 16 points along the top edge, a quarter circle of radius 20 is less than half a point deep; the
+    // continuous curve, which begins half as far again from the corner, is a point deep.
+    constexpr CGPoint nearTheTopEdge{66.25, 100.75};
+    component->setBackgroundColor(blue);
+    component->setCatalog(
+        MPArtworkCatalog::staticArtworkCatalogWithImage(UIImage::withData(picture("red"), 2)));
+    for (const auto& [treatment, outside] : std::vector<std::pair<Treatment, UIColor>>{
+             {Treatment::liveRoundedCorners(20), UIColor::white()},
+             {Treatment::overlayRoundedCorners(20), blue},
+         }) {
+        component->setTreatment(treatment);
+        layOut();
+        keepPicture("treatment-continuous-" + std::to_string(static_cast<int>(treatment.kind())));
+        EXPECT_EQ(component->imageView()->layer().model().cornerCurve,
+                  treatment.kind() == Treatment::Kind::liveRoundedCorners ? CALayerCornerCurve::continuous
+                                                                          : CALayerCornerCurve::circular);
+        EXPECT_THAT(device.colorAt(nearTheTopEdge), IsColor(outside));
+        EXPECT_THAT(device.colorAt({50 + 35, 100.5}), IsColor(red))
+            << "past the corner, the edge is straight";
+    }
+    // The overlay's stretched middle lies beyond where its corners begin.
+    const auto overlay = component->_treatmentOverlayView()->image();
+    EXPECT_GE(overlay->capInsets().value().top,
+              CGPath::cornerReach({{}, overlay->size()}, 20, CALayerCornerCurve::continuous));
+
+    // A circle stays round.
+    component->setTreatment(Treatment::liveArtistCircle());
+    layOut();
+    EXPECT_EQ(component->imageView()->layer().model().cornerCurve, CALayerCornerCurve::circular);
+}
+
 TEST_F(ArtworkComponentScreen, OverlayBorderIsAHairlineAroundTheShape) {
     component->setBackgroundColor(blue);
     component->setBorderColor(green);

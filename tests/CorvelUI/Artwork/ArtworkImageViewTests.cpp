@@ -91,6 +91,8 @@ TEST_F(ArtworkBadge, CustomBadgeHasAWhiteRingThatFollowsTheDisplayScale) {
     EXPECT_EQ(stroke->indexInSuperview() + 1, badge.indexInSuperview());
     EXPECT_DOUBLE_EQ(cornerRadius(badge), 3);
     EXPECT_DOUBLE_EQ(cornerRadius(*stroke), 3 + width);
+    EXPECT_EQ(badge.layer().model().cornerCurve, CALayerCornerCurve::continuous);
+    EXPECT_EQ(stroke->layer().model().cornerCurve, CALayerCornerCurve::continuous);
     EXPECT_THAT(device.colorAt({91, 91}), IsColor(blue));
 
     // Straight to none keeps the ring for later; a built-in badge has none.
