@@ -338,7 +338,9 @@ void CorvelContentView::layoutSubviews() {
     radiosityView_->setFrame(placed.backdropFrame);
     placeholderImageView_->setFrame(placed.placeholderFrame);
     setShadow(*this, placed.shadow);
-    layer().setShadowPath(CGPath::roundedRect(placed.artworkFrame, shadowPathCornerRadius));
+    // The same curve as the artwork's own live corners, so that the shadow follows its outline.
+    layer().setShadowPath(CGPath::roundedRect(placed.artworkFrame, shadowPathCornerRadius, CACornerMask::all,
+                                              CALayerCornerCurve::continuous));
 }
 
 void CorvelContentView::logLayout(const Mode& effective, bool showsVideo) const {
