@@ -169,6 +169,23 @@ TEST_F(ContentViewScreen, ItemsChangedQuicklyEndOnTheLastItemsArtworkAndGlow) {
     EXPECT_GT(middle.red, middle.blue);
 }
 
+TEST_F(ContentViewScreen, AGlowThatArrivesAfterTheItemChangedIsDropped) {
+    content->setMode(Mode::corvel(true, false));
+    // Artwork at hand shows at once; its glow is made in the background, and the next item comes meanwhile.
+    content->artworkComponent()->setCatalog(
+        MPArtworkCatalog::staticArtworkCatalogWithImage(UIImage::withData(picture("#20a040"), 1)));
+    content->layoutIfNeeded();
+    show(picture("#c02020"), 0.5);
+    device.advance(0.3);
+    const auto glow = content->radiosityView()->image();
+    EXPECT_TRUE(!glow || glow->size().width <= 1) << "the first item's glow shows under the second";
+    device.advance(1);
+    const auto second = content->radiosityView()->image();
+    ASSERT_TRUE(second);
+    const UIColor middle = second->colorAt({second->size().width / 2, second->size().height / 2});
+    EXPECT_GT(middle.red, middle.green);
+}
+
 TEST_F(ContentViewScreen, RemoteRouteWithoutArtworkShowsTheRoutesGlyph) {
     writeImage("GenericSpeaker-Empty", picture("black", 40, 40));
     writeImage("OstrelTV-Empty", picture("black", 40, 20));
