@@ -2,6 +2,7 @@
 
 #include "Platform/Graphics/CGContext.h"
 #include "Platform/Graphics/CGPath.h"
+#include "Platform/UI/Controls/UIBarButtonItem.h"
 
 namespace platform {
 namespace {
@@ -75,12 +76,24 @@ UIPopoverPresentationController::UIPopoverPresentationController(UIViewControlle
 }
 
 UIPopoverPresentationController::Placement
-UIPopoverPresentationController::place(CGSize contentSize, CGRect anchor, CGRect container) {
+UIPopoverPresentationController::place(CGSize contentSize, CGRect anchor, CGRect container,
+                                       UIPopoverArrowDirection permitted) {
     const CGRect inner = container.inset({margin, margin, margin, margin});
-    const CGSize size{std::min(contentSize.width, inner.width()),
-                      std::min(contentSize.height, inner.height() - arrowHeight)};
+    CGSize size{std::min(contentSize.width, inner.width()),
+                std::min(contentSize.height, inner.height() - arrowHeight)};
+    const bool mayGoBelow = contains(permitted, UIPopoverArrowDirection::up);
+    const bool mayGoAbove = contains(permitted, UIPopoverArrowDirection::down);
+    const bool isSideChosen = mayGoBelow != mayGoAbove;
+    const bool fitsBelow = isSideChosen ? mayGoBelow
+                                        : anchor.maxY() + size.height + arrowHeight <= inner.maxY() ||
+                                              anchor.minY() - size.height - arrowHeight < inner.minY();
+    // On a side that was chosen for it, the bubble shrinks to the room there rather than cover the anchor.
+    if (isSideChosen) {
+        const CGFloat room = fitsBelow ? inner.maxY() - std::max(anchor.maxY(), inner.minY())
+                                       : std::min(anchor.minY(), inner.maxY()) - inner.minY();
+        size.height = std::clamp(room - arrowHeight, 0.0, size.height);
+    }
     const CGFloat height = size.height + arrowHeight;
-    const bool fitsBelow = anchor.maxY() + height <= inner.maxY() || anchor.minY() - height < inner.minY();
     const CGFloat x = std::clamp(anchor.midX() - size.width / 2, inner.minX(), inner.maxX() - size.width);
     const CGFloat y = fitsBelow ? std::max(anchor.maxY(), inner.minY()) : anchor.minY() - height;
     return {{x, std::min(y, inner.maxY() - height), size.width, height},
@@ -88,10 +101,11 @@ UIPopoverPresentationController::place(CGSize contentSize, CGRect anchor, CGRect
 }
 
 CGRect UIPopoverPresentationController::anchorInContainer() const {
-    const Ref<UIView> source = sourceView.lock();
+    UIView* const item = barButtonItem ? barButtonItem->view() : nullptr;
+    const Ref<UIView> source = item ? retained(item) : sourceView.lock();
     if (!source || !containerView())
         return {};
-    const CGRect rect = sourceRect.isEmpty() ? source->bounds() : sourceRect;
+    const CGRect rect = item || sourceRect.isEmpty() ? source->bounds() : sourceRect;
     return source->convertRectToView(rect, containerView());
 }
 
@@ -102,7 +116,7 @@ CGRect UIPopoverPresentationController::frameOfPresentedViewInContainerView() co
     const CGSize preferred = presented->preferredContentSize();
     const Placement placement =
         place(preferred.width > 0 && preferred.height > 0 ? preferred : defaultContentSize,
-              anchorInContainer(), containerView()->bounds());
+              anchorInContainer(), containerView()->bounds(), permittedArrowDirections);
     arrowDirection_ = placement.arrow;
     return placement.frame;
 }

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "Platform/Foundation/OptionSet.h"
 #include "Platform/UI/Presentation/UIPresentationController.h"
 #include "Platform/UI/Touches/UITapGestureRecognizer.h"
 
 namespace platform {
 
-enum class UIPopoverArrowDirection : unsigned { up = 1, down = 2, left = 4, right = 8, unknown = 0xF };
+enum class UIPopoverArrowDirection : unsigned {
+    up = 1,
+    down = 2,
+    left = 4,
+    right = 8,
+    any = 0xF,
+    unknown = 0xF
+};
+PLATFORM_OPTION_SET(UIPopoverArrowDirection);
+
+class UIBarButtonItem;
 
 /// Shows the presented controller in a bubble beside an anchor, with an arrow pointing at it. The content
 /// gets a compact width, so that it lays itself out as it would in a narrow window. A tap beside the bubble
@@ -25,6 +36,11 @@ public:
     /// The anchor: a rectangle in the coordinates of `sourceView`, or its bounds when empty.
     WeakRef<UIView> sourceView;
     CGRect sourceRect;
+    /// An anchor in a bar, in place of `sourceView`: the item's view.
+    Ref<UIBarButtonItem> barButtonItem;
+    /// The ways the arrow may point. The bubble goes above or below its anchor, so only up and down decide
+    /// where: with just one of them it goes where that arrow points from, otherwise where it fits.
+    UIPopoverArrowDirection permittedArrowDirections = UIPopoverArrowDirection::any;
 
     /// Which way the arrow points, once the bubble has been placed.
     UIPopoverArrowDirection arrowDirection() const { return arrowDirection_; }
@@ -38,8 +54,10 @@ public:
         CGRect frame;
         UIPopoverArrowDirection arrow = UIPopoverArrowDirection::up;
     };
-    /// Below the anchor when it fits there, else above it; across, centred on the anchor within the margins.
-    static Placement place(CGSize contentSize, CGRect anchor, CGRect container);
+    /// Below the anchor when it fits there, else above it, unless the permitted arrows say which; across,
+    /// centred on the anchor within the margins.
+    static Placement place(CGSize contentSize, CGRect anchor, CGRect container,
+                           UIPopoverArrowDirection permitted = UIPopoverArrowDirection::any);
 
 private:
     CGRect anchorInContainer() const;
