@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Application/UIWindow.h"
+#include "Platform/UI/Controllers/UIViewController.h"
 #include "Platform/UI/Controls/UIBarButtonItem.h"
 
 namespace corvel {
@@ -23,6 +24,34 @@ bool PresentationSource::prefersPopover() const {
     const UIWindow* keyWindow = UIApplication::shared().keyWindow();
     return keyWindow && position_ &&
            keyWindow->traitCollection().horizontalSizeClass == UIUserInterfaceSizeClass::regular;
+}
+
+void PresentationSource::present(const Ref<UIViewController>& controller,
+                                 bool wantsAutomaticModalPresentationStyle,
+                                 UIPopoverArrowDirection permittedArrowDirections, bool animated,
+                                 Block completion) const {
+    const Ref<UIViewController> presenting = viewController.lock();
+    if (!presenting)
+        return;
+    if (wantsAutomaticModalPresentationStyle && prefersPopover())
+        controller->setModalPresentationStyle(UIModalPresentationStyle::popover);
+    presenting->presentViewController(controller, animated, std::move(completion));
+
+    // The popover is set up after the call: it is placed when the presentation runs.
+    auto* const popover =
+        dynamic_cast<UIPopoverPresentationController*>(controller->presentationController());
+    if (!popover || !position_)
+        return;
+    if (auto delegate = std::dynamic_pointer_cast<UIAdaptivePresentationControllerDelegate>(controller))
+        popover->delegate = std::move(delegate);
+    popover->permittedArrowDirections = permittedArrowDirections;
+    if (const auto* item = std::get_if<Position::BarButtonItem>(&position_->anchor)) {
+        popover->barButtonItem = item->item;
+    } else {
+        const auto& view = std::get<Position::View>(position_->anchor);
+        popover->sourceView = view.view;
+        popover->sourceRect = view.rect;
+    }
 }
 
 } // namespace corvel

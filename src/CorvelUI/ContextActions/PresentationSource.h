@@ -2,6 +2,7 @@
 
 #include "CorvelUI/Utilities/Namespace.h"
 #include "Platform/Graphics/Geometry.h"
+#include "Platform/UI/Presentation/UIPopoverPresentationController.h"
 
 #include <optional>
 #include <variant>
@@ -51,6 +52,13 @@ struct PresentationSource {
     /// Whether a controller shown from here becomes a popover when its style is left to the source: only in a
     /// horizontally regular key window, and only with something to point at.
     bool prefersPopover() const;
+
+    /// Presents `controller` from the source's controller; once that has gone, nothing is shown and the
+    /// completion never runs. With `wantsAutomaticModalPresentationStyle` it becomes a popover where that is
+    /// preferred. A popover, whoever chose its style, points at the position with the permitted arrows.
+    void present(const Ref<UIViewController>& controller, bool wantsAutomaticModalPresentationStyle = true,
+                 UIPopoverArrowDirection permittedArrowDirections = UIPopoverArrowDirection::any,
+                 bool animated = true, Block completion = nullptr) const;
 
     /// The controller that presents.
     WeakRef<UIViewController> viewController;

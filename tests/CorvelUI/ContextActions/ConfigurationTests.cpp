@@ -2,6 +2,7 @@
 #include "CorvelUI/ContextActions/CorvelContextActionConfiguration.h"
 #include "CorvelUI/ContextActions/EpisodeIdentifierSet.h"
 #include "Platform/Media/Model/MPModelPodcastEpisode.h"
+#include "Platform/UI/Controllers/UIViewController.h"
 #include "Platform/UI/Controls/UIBarButtonItem.h"
 
 #include "support/Screen.h"
@@ -67,6 +68,73 @@ TEST_F(PresentationSourcesOnATablet, OnlyARegularKeyWindowWithAnAnchorPrefersAPo
     window->setHidden(true);
     EXPECT_FALSE(PresentationSource(rootController, Position::viewFor(anchor)).prefersPopover())
         << "without a key window";
+}
+
+/// A sheet that would rather decide itself whether it may be dismissed.
+class DecidingSheet : public UIViewController, public UIAdaptivePresentationControllerDelegate {};
+
+TEST_F(PresentationSourcesOnATablet, PresentsAPopoverAtThePositionWithThePermittedArrows) {
+    const auto sheet = make<DecidingSheet>();
+    sheet->setPreferredContentSize({200, 150});
+    bool presented = false;
+    PresentationSource(rootController, Position::view(anchor, {10, 10, 20, 20}))
+        .present(sheet, true, UIPopoverArrowDirection::down, true, [&] { presented = true; });
+    EXPECT_EQ(sheet->modalPresentationStyle(), UIModalPresentationStyle::popover);
+    auto& popover = dynamic_cast<UIPopoverPresentationController&>(*sheet->presentationController());
+    EXPECT_EQ(popover.sourceView.lock(), anchor);
+    EXPECT_EQ(popover.sourceRect, CGRect(10, 10, 20, 20));
+    EXPECT_EQ(popover.delegate.lock().get(),
+              static_cast<UIAdaptivePresentationControllerDelegate*>(sheet.get()));
+    device.settle();
+    keepPicture("context-popover");
+    EXPECT_TRUE(presented);
+    // Room enough below, but only an arrow pointing down is allowed: the bubble stands above the anchor, in
+    // what room there is.
+    EXPECT_EQ(popover.arrowDirection(), UIPopoverArrowDirection::down);
+    const CGRect bubble = popover.presentedView()->frame();
+    EXPECT_DOUBLE_EQ(bubble.maxY(), anchor->frame().minY() + 10);
+    EXPECT_DOUBLE_EQ(bubble.minY(), UIPopoverPresentationController::margin);
+}
+
+TEST_F(PresentationSourcesOnATablet, APopoverAtABarButtonItemPointsAtTheItem) {
+    const auto sheet = make<UIViewController>();
+    const auto item = make<UIBarButtonItem>(UIBarButtonSystemItem::done);
+    PresentationSource(rootController, Position::barButtonItem(item)).present(sheet);
+    auto& popover = dynamic_cast<UIPopoverPresentationController&>(*sheet->presentationController());
+    EXPECT_EQ(popover.barButtonItem, item);
+    EXPECT_FALSE(popover.sourceView.lock());
+    EXPECT_FALSE(popover.delegate.lock()) << "a controller that does not decide is left alone";
+    device.settle();
+}
+
+TEST_F(PresentationSources, ACompactWindowPresentsInTheControllersOwnStyle) {
+    const auto sheet = make<UIViewController>();
+    PresentationSource(rootController, Position::viewFor(anchor)).present(sheet);
+    EXPECT_EQ(sheet->modalPresentationStyle(), UIModalPresentationStyle::fullScreen);
+    EXPECT_FALSE(dynamic_cast<UIPopoverPresentationController*>(sheet->presentationController()));
+    device.settle();
+    EXPECT_EQ(rootController->presentedViewController(), sheet.get());
+
+    // A controller that is a popover of its own accord is still pointed at the position.
+    const auto own = make<UIViewController>();
+    own->setModalPresentationStyle(UIModalPresentationStyle::popover);
+    PresentationSource(sheet, Position::viewFor(anchor)).present(own, false);
+    EXPECT_EQ(
+        dynamic_cast<UIPopoverPresentationController&>(*own->presentationController()).sourceView.lock(),
+        anchor);
+    device.settle();
+}
+
+TEST_F(PresentationSources, AGonePresenterShowsNothingAndNeverCompletes) {
+    auto presenter = make<UIViewController>();
+    const PresentationSource source(presenter, Position::viewFor(anchor));
+    presenter.reset();
+    const auto sheet = make<UIViewController>();
+    bool completed = false;
+    source.present(sheet, true, UIPopoverArrowDirection::any, true, [&] { completed = true; });
+    device.settle();
+    EXPECT_FALSE(sheet->presentationController());
+    EXPECT_FALSE(completed);
 }
 
 /// A host that tells what it was asked to do, and from where.
