@@ -17,6 +17,7 @@ class IndexPath {
 public:
     IndexPath() = default;
     IndexPath(std::initializer_list<long> indexes) : indexes_(indexes) {}
+    explicit IndexPath(std::vector<long> indexes) : indexes_(std::move(indexes)) {}
 
     static IndexPath forItem(long item, long section) { return {section, item}; }
 

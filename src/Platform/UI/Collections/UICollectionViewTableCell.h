@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/UI/Collections/UICollectionViewCell.h"
+#include "Platform/UI/Collections/UITableViewCell.h"
+
+namespace platform {
+
+/// A cell of a table-style layout: a `UITableViewCell` that fills it gives it a separator, a selection
+/// background, a reorder control and swipe actions. Its content view is that of the table cell, so content
+/// slides with a swipe.
+class UICollectionViewTableCell : public UICollectionViewCell {
+public:
+    explicit UICollectionViewTableCell(CGRect frame = {}) : UICollectionViewCell(frame) {}
+
+    UITableViewCell& tableViewCell() const { return *tableViewCell_; }
+    UIView& contentView() const override { return tableViewCell_->contentView(); }
+
+    void setShowsReorderControl(bool shows) { tableViewCell_->setShowsReorderControl(shows); }
+
+    void setSelected(bool selected) override;
+    void setHighlighted(bool highlighted) override;
+    void setEditing(bool editing) override;
+    void prepareForReuse() override;
+    void applyLayoutAttributes(const UICollectionViewLayoutAttributes& attributes) override;
+
+protected:
+    void init() override;
+    void layoutSubviews() override;
+
+private:
+    void reorderDidChange(UIGestureRecognizer& pan);
+
+    Ref<UITableViewCell> tableViewCell_;
+    CGPoint grabOffset_;
+};
+
+} // namespace platform

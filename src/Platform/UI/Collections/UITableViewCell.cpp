@@ -1,0 +1,300 @@
+#include "Platform/UI/Collections/UITableViewCell.h"
+
+#include "Platform/Graphics/CGContext.h"
+#include "Platform/UI/Controls/UILabel.h"
+#include "Platform/UI/Touches/UIPanGestureRecognizer.h"
+#include "Platform/UI/Touches/UITapGestureRecognizer.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr UIColor separatorColor = UIColor::withHex(0x3c3c43, 0.29);
+constexpr UIColor selectionColor = UIColor::withHex(0xd1d1d6);
+constexpr UIColor reorderGripColor = UIColor::withHex(0xa3a3a8);
+
+/// A swipe that ends past this share of the actions' width opens them; a shorter one closes them.
+constexpr double openingShare = 0.5;
+
+/// Pulled past the actions, the content follows the finger only this much.
+constexpr double rubberBanding = 0.3;
+
+/// Three short bars, the grip that a person drags a row by.
+class ReorderControl : public UIView {
+public:
+    using UIView::UIView;
+
+protected:
+    void drawRect(CGContext& context, CGRect) override {
+        constexpr CGFloat barWidth = 18, barHeight = 1.5, gap = 5;
+        const CGPoint middle = bounds().center();
+        for (int bar = -1; bar <= 1; ++bar)
+            context.fill(CGRect::around({middle.x, middle.y + bar * gap}, {barWidth, barHeight}),
+                         reorderGripColor);
+    }
+};
+
+} // namespace
+
+UITableViewCell::~UITableViewCell() = default;
+
+void UITableViewCell::init() {
+    UIView::init();
+    setClipsToBounds(true);
+    selectedBackgroundView_ = make<UIView>();
+    selectedBackgroundView_->setBackgroundColor(selectionColor);
+    selectedBackgroundView_->setHidden(true);
+    addSubview(selectedBackgroundView_);
+    contentView_ = make<UIView>();
+    addSubview(contentView_);
+    separator_ = make<UIView>();
+    separator_->setBackgroundColor(separatorColor);
+    addSubview(separator_);
+    topSeparator_ = make<UIView>();
+    topSeparator_->setBackgroundColor(separatorColor);
+    topSeparator_->setHidden(true);
+    addSubview(topSeparator_);
+
+    reorderControl_ = make<ReorderControl>();
+    reorderControl_->setHidden(true);
+    reorderControl_->setNeedsDisplay();
+    addSubview(reorderControl_);
+    reorderPan_ = make<UIPanGestureRecognizer>();
+    subscriptions_.push_back(
+        reorderPan_->addTarget(weakly(this, [](UITableViewCell& self, UIGestureRecognizer&) {
+            if (self.reorderHandler)
+                self.reorderHandler(*self.reorderPan_);
+        })));
+    reorderControl_->addGestureRecognizer(reorderPan_);
+
+    swipe_ = make<UIPanGestureRecognizer>();
+    subscriptions_.push_back(swipe_->addTarget(
+        weakly(this, [](UITableViewCell& self, UIGestureRecognizer&) { self.swipeDidChange(); })));
+    addGestureRecognizer(swipe_);
+}
+
+void UITableViewCell::setSeparatorStyle(UITableViewCellSeparatorStyle style) {
+    separatorStyle_ = style;
+    updateLooks();
+}
+
+void UITableViewCell::setSeparatorInset(UIEdgeInsets inset) {
+    separatorInset_ = inset;
+    setNeedsLayout();
+}
+
+void UITableViewCell::_setDrawsSeparatorAtTopOfSection(bool draws) {
+    drawsTopSeparator_ = draws;
+    setNeedsLayout();
+}
+
+void UITableViewCell::_setDrawsSeparatorAtBottomOfSection(bool draws) {
+    drawsBottomSeparator_ = draws;
+    setNeedsLayout();
+}
+
+void UITableViewCell::_setIsLastRowOfSection(bool last) {
+    if (isLastRowOfSection_ == last)
+        return;
+    isLastRowOfSection_ = last;
+    setNeedsLayout();
+}
+
+void UITableViewCell::setSelected(bool selected) {
+    isSelected_ = selected;
+    updateLooks();
+}
+
+void UITableViewCell::setHighlighted(bool highlighted) {
+    isHighlighted_ = highlighted;
+    updateLooks();
+}
+
+void UITableViewCell::setEditing(bool editing) {
+    isEditing_ = editing;
+    if (editing)
+        _closeSwipeActions(false);
+    updateLooks();
+}
+
+void UITableViewCell::setShowsReorderControl(bool shows) {
+    showsReorderControl_ = shows;
+    updateLooks();
+}
+
+void UITableViewCell::_setAllowsReorderingWhenNotEditing(bool allows) {
+    allowsReorderingWhenNotEditing_ = allows;
+    updateLooks();
+}
+
+bool UITableViewCell::_isReorderControlVisible() const {
+    return showsReorderControl_ && (isEditing_ || allowsReorderingWhenNotEditing_);
+}
+
+void UITableViewCell::prepareForReuse() {
+    _closeSwipeActions(false);
+    isSelected_ = isHighlighted_ = false;
+    updateLooks();
+}
+
+void UITableViewCell::updateLooks() {
+    selectedBackgroundView_->setHidden(!(isSelected_ || isHighlighted_));
+    reorderControl_->setHidden(!_isReorderControlVisible());
+    setNeedsLayout();
+}
+
+void UITableViewCell::layoutSubviews() {
+    UIView::layoutSubviews();
+    const CGRect whole = bounds();
+    const CGFloat hairline = 1 / std::max<CGFloat>(1, traitCollection().displayScale);
+    const CGFloat reorderWidth = _isReorderControlVisible() ? reorderControlWidth : 0;
+    const CGRect content{whole.minX() - swipeOffset_, whole.minY(), whole.width() - reorderWidth,
+                         whole.height()};
+    contentView_->setFrame(content);
+    selectedBackgroundView_->setFrame(whole.offsetBy(-swipeOffset_, 0));
+    reorderControl_->setFrame(
+        {whole.maxX() - reorderWidth - swipeOffset_, whole.minY(), reorderWidth, whole.height()});
+
+    const bool separates = separatorStyle_ != UITableViewCellSeparatorStyle::none && whole.height() > 0;
+    const bool bottomVisible = separates && (!isLastRowOfSection_ || drawsBottomSeparator_);
+    const CGFloat inset = isLastRowOfSection_ ? 0 : separatorInset_.left;
+    separator_->setHidden(!bottomVisible);
+    separator_->setFrame({whole.minX() + inset, whole.maxY() - hairline,
+                          whole.width() - inset - separatorInset_.right, hairline});
+    topSeparator_->setHidden(!(separates && drawsTopSeparator_));
+    topSeparator_->setFrame({whole.minX(), whole.minY(), whole.width(), hairline});
+
+    // The actions fill what the content has uncovered, each an equal share.
+    const CGFloat revealed = std::max<CGFloat>(0, swipeOffset_);
+    const CGFloat share = actionViews_.empty() ? 0 : revealed / static_cast<CGFloat>(actionViews_.size());
+    for (size_t index = 0; index < actionViews_.size(); ++index) {
+        UIView& button = *actionViews_[index];
+        button.setFrame({whole.maxX() - revealed + share * static_cast<CGFloat>(index), whole.minY(), share,
+                         whole.height()});
+        // The title stays at the leading side of its button while a longer pull stretches it.
+        for (const auto& title : button.subviews())
+            title->setFrame({0, 0, std::max(share, swipeActionWidth), whole.height()});
+    }
+}
+
+// MARK: Swipe actions
+
+bool UITableViewCell::gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) {
+    if (&recognizer != swipe_.get())
+        return UIView::gestureRecognizerShouldBegin(recognizer);
+    if (isEditing_)
+        return false;
+    // Only a drag mostly sideways: an upward or downward one scrolls the list.
+    const CGPoint translation = swipe_->translationInView(this);
+    if (std::abs(translation.x) <= std::abs(translation.y))
+        return false;
+    return _isShowingSwipeActions() || (translation.x < 0 && loadSwipeActions());
+}
+
+bool UITableViewCell::loadSwipeActions() {
+    actions_ =
+        trailingSwipeActionsProvider ? trailingSwipeActionsProvider() : std::vector<Ref<UISwipeAction>>{};
+    for (const auto& view : actionViews_)
+        view->removeFromSuperview();
+    actionViews_.clear();
+    for (const auto& action : actions_) {
+        auto button = make<UIView>();
+        button->setBackgroundColor(action->backgroundColor());
+        button->setClipsToBounds(true);
+        auto label = make<UILabel>();
+        label->setText(action->title());
+        label->setTextColor(UIColor::white());
+        label->setFont(UIFont::systemFont(15, UIFontWeight::medium));
+        label->setTextAlignment(NSTextAlignment::center);
+        button->addSubview(label);
+        auto tap = make<UITapGestureRecognizer>();
+        subscriptions_.push_back(tap->addTarget(
+            weakly(this, [action = WeakRef<UISwipeAction>(action),
+                          button = weak(button.get())](UITableViewCell& self, UIGestureRecognizer&) {
+                const auto chosen = action.lock();
+                const auto source = button.lock();
+                if (!chosen || !source)
+                    return;
+                chosen->perform(*source);
+                if (chosen->resetsSwipedRow())
+                    self._closeSwipeActions(true);
+            })));
+        button->addGestureRecognizer(tap);
+        insertSubview(button, 0);
+        actionViews_.push_back(std::move(button));
+    }
+    return !actions_.empty();
+}
+
+CGFloat UITableViewCell::revealedWidth() const {
+    return swipeActionWidth * static_cast<CGFloat>(actionViews_.size());
+}
+
+void UITableViewCell::setSwipeOffset(CGFloat offset) {
+    swipeOffset_ = offset;
+    setNeedsLayout();
+    layoutIfNeeded();
+}
+
+void UITableViewCell::swipeDidChange() {
+    switch (swipe_->state()) {
+    case UIGestureRecognizerState::began:
+        swipeStartOffset_ = swipeOffset_;
+        break;
+    case UIGestureRecognizerState::changed: {
+        const CGFloat wanted = swipeStartOffset_ - swipe_->translationInView(this).x;
+        const CGFloat full = revealedWidth();
+        setSwipeOffset(wanted <= full ? std::max<CGFloat>(0, wanted)
+                                      : full + (wanted - full) * rubberBanding);
+        break;
+    }
+    case UIGestureRecognizerState::ended:
+        if (swipeOffset_ > revealedWidth() * openingShare)
+            _revealTrailingSwipeActions(true);
+        else
+            _closeSwipeActions(true);
+        break;
+    case UIGestureRecognizerState::cancelled:
+    case UIGestureRecognizerState::failed:
+        _closeSwipeActions(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void UITableViewCell::_revealTrailingSwipeActions(bool animated) {
+    if (actionViews_.empty() && !loadSwipeActions())
+        return;
+    const auto open = [this] { setSwipeOffset(revealedWidth()); };
+    animated ? UIView::animate(0.25, open) : open();
+}
+
+void UITableViewCell::_closeSwipeActions(bool animated) {
+    if (actionViews_.empty() && swipeOffset_ == 0)
+        return;
+    const auto views = std::exchange(actionViews_, {});
+    const auto close = [this] { setSwipeOffset(0); };
+    const auto removeActions = [views](bool) {
+        for (const auto& view : views)
+            view->removeFromSuperview();
+    };
+    if (animated) {
+        actionViews_ = views;
+        UIView::animate(0.25, close, [weakSelf = weak(this), removeActions](bool finished) {
+            const auto self = weakSelf.lock();
+            if (self && self->swipeOffset_ == 0) {
+                self->actionViews_.clear();
+                removeActions(finished);
+            }
+        });
+    } else {
+        close();
+        removeActions(true);
+    }
+    actions_.clear();
+}
+
+} // namespace platform
