@@ -3,12 +3,14 @@
 #include "Platform/UI/Collections/UICollectionView.h"
 #include "Platform/UI/Collections/UICollectionViewTableCell.h"
 #include "Platform/UI/Collections/UICollectionViewTableLayout.h"
-#include "Platform/UI/Controls/UILabel.h"
 #include "Platform/UI/Controllers/UIViewController.h"
+#include "Platform/UI/Controls/UILabel.h"
 
 #include "Figures.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 namespace benchmarks {
 namespace {
@@ -31,38 +33,46 @@ class Rows : public Object, public UICollectionViewDataSource, public UICollecti
 public:
     explicit Rows(long count) : count_(count) {}
 
-    long numberOfSections(UICollectionView&) override { return (count_ + rowsPerSection - 1) / rowsPerSection; }
+    long numberOfSections(UICollectionView&) override {
+        return (count_ + rowsPerSection - 1) / rowsPerSection;
+    }
     long numberOfItemsInSection(UICollectionView&, long section) override {
         return std::min(rowsPerSection, count_ - section * rowsPerSection);
     }
     Ref<UICollectionViewCell> cellForItemAtIndexPath(UICollectionView& view, const IndexPath& path) override {
-        auto cell = std::static_pointer_cast<TitleCell>(view.dequeueReusableCellWithReuseIdentifier("Row", path));
+        auto cell =
+            std::static_pointer_cast<TitleCell>(view.dequeueReusableCellWithReuseIdentifier("Row", path));
         cell->label->setText("Row " + std::to_string(path.item()));
         return cell;
     }
-    Ref<UICollectionReusableView> viewForSupplementaryElementOfKind(UICollectionView& view, const std::string& kind,
+    Ref<UICollectionReusableView> viewForSupplementaryElementOfKind(UICollectionView& view,
+                                                                    const std::string& kind,
                                                                     const IndexPath& path) override {
         return view.dequeueReusableSupplementaryViewOfKind(kind, "Header", path);
     }
-    CGFloat heightForHeaderInSection(UICollectionView&, UICollectionViewTableLayout&, long) override { return 28; }
+    CGFloat heightForHeaderInSection(UICollectionView&, UICollectionViewTableLayout&, long) override {
+        return 28;
+    }
 
 private:
     static constexpr long rowsPerSection = 1000;
     long count_;
 };
 
-/// One frame of scrolling a table of `state.range(0)` rows: the offset moves, the rows are laid out, and the
-/// screen is composited. The same stretch of the table is scrolled whatever its length.
-void TableScrollFrame(benchmark::State& state) {
+/// One frame of scrolling a table of `count` rows: the offset moves, the rows are laid out, and the screen is
+/// composited. The same stretch of the table is scrolled whatever its length.
+void scrollTable(benchmark::State& state, long count) {
     HeadlessDevice device;
     const auto window = make<UIWindow>();
     const auto controller = make<UIViewController>();
     window->setRootViewController(controller);
     window->makeKeyAndVisible();
-    const auto table = make<UICollectionView>(controller->view()->bounds(), make<UICollectionViewTableLayout>());
+    const auto table =
+        make<UICollectionView>(controller->view()->bounds(), make<UICollectionViewTableLayout>());
     table->registerCell<TitleCell>("Row");
-    table->registerSupplementaryView<UICollectionReusableView>(UICollectionElementKindSectionHeader, "Header");
-    const auto rows = make<Rows>(state.range(0));
+    table->registerSupplementaryView<UICollectionReusableView>(UICollectionElementKindSectionHeader,
+                                                               "Header");
+    const auto rows = make<Rows>(count);
     table->setDataSource(rows);
     table->setDelegate(rows);
     controller->view()->addSubview(table);
@@ -75,11 +85,18 @@ void TableScrollFrame(benchmark::State& state) {
         device.flush();
     }
 }
-BENCHMARK(TableScrollFrame)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+void ScrollShortTable(benchmark::State& state) {
+    scrollTable(state, 100);
+}
+BENCHMARK(ScrollShortTable)->Unit(benchmark::kMicrosecond);
 
-const Figure scrollGrowth("scroll-growth", [] {
-    return seconds("TableScrollFrame/100000") / seconds("TableScrollFrame/100");
-});
+void ScrollLongTable(benchmark::State& state) {
+    scrollTable(state, 100'000);
+}
+BENCHMARK(ScrollLongTable)->Unit(benchmark::kMicrosecond);
+
+const Figure scrollGrowth("scroll-growth",
+                          [] { return seconds("ScrollLongTable") / seconds("ScrollShortTable"); });
 
 } // namespace
 } // namespace benchmarks

@@ -179,6 +179,26 @@ TEST_F(TableReordering, CancellingPutsTheRowBack) {
     EXPECT_THAT(dragged->frame(), IsRect({0, 44, 375, 44}));
 }
 
+TEST_F(TableReordering, EditingShowsTheReorderControlsAndStopsSwipes) {
+    model->swipeActions = {UISwipeAction::swipeActionWithStyle(UISwipeActionStyle::destructive, "Remove",
+                                                               [](UISwipeAction&, UIView&) {})};
+    show({5});
+    auto& inner = std::static_pointer_cast<UICollectionViewTableCell>(cell(1))->tableViewCell();
+    inner.setShowsReorderControl(true);
+    EXPECT_FALSE(inner._isReorderControlVisible());
+    table->setEditing(true);
+    device.flush();
+    EXPECT_TRUE(inner._isReorderControlVisible());
+    EXPECT_TRUE(cell(4)->isEditing());
+    device.drag({300, 100 + 44 + 22}, {150, 100 + 44 + 22}, 0.2);
+    device.advance(0.5);
+    EXPECT_EQ(inner._swipeOffset(), 0);
+    // Rows dequeued while editing are editing too.
+    table->reloadData();
+    device.flush();
+    EXPECT_TRUE(cell(0)->isEditing());
+}
+
 class TableSwiping : public TableTest {};
 
 TEST_F(TableSwiping, ASwipeLeftRevealsTheActionsAndATapRunsOne) {

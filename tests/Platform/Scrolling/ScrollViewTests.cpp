@@ -89,6 +89,15 @@ TEST_F(ScrollViews, AFlingCoastsAtTheRateOfTheFactorAndRestsWhereItWasToldItWoul
                 testing::ElementsAre("begin dragging", "end dragging", "decelerate", "rest"));
 }
 
+TEST_F(ScrollViews, ALowerDecelerationFactorStopsAFlingSooner) {
+    scrollView->setVerticalScrollDecelerationFactor(0.99);
+    device.drag({187, 600}, {187, 400}, 0.1, HeadlessDevice::Release::whileMoving);
+    EXPECT_NEAR(listener->proposedTarget.y - offset(), listener->velocity.y / -std::log(0.99), 5);
+    device.advance(3);
+    EXPECT_FALSE(scrollView->isDecelerating());
+    EXPECT_NEAR(offset(), listener->proposedTarget.y, 1);
+}
+
 TEST_F(ScrollViews, TheDelegateMayMoveTheRestingPlace) {
     listener->chosenTarget = CGPoint{0, 700};
     device.drag({187, 600}, {187, 400}, 0.1, HeadlessDevice::Release::whileMoving);

@@ -108,6 +108,9 @@ public:
 
     virtual bool _shouldFadeCellsForBoundChangeWhileRotating() const { return true; }
 
+    /// Whether a layout should run from right to left.
+    virtual bool _shouldReverseLayoutDirection() const { return isRightToLeft(); }
+
     // MARK: What is on screen. These look up; none lays out.
 
     Ref<UICollectionViewCell> cellForItemAtIndexPath(const IndexPath& indexPath) const;
@@ -178,6 +181,11 @@ public:
 protected:
     void init() override;
     void layoutSubviews() override;
+
+    /// The layout chooses where a fling rests.
+    CGPoint targetContentOffset(CGPoint proposed, CGPoint velocity) override {
+        return layout_->targetContentOffsetForProposedContentOffset(proposed, velocity);
+    }
 
 private:
     struct ElementKey {

@@ -105,6 +105,9 @@ public:
         return proposed;
     }
 
+    /// Whether, laid out from right to left, the content starts scrolled to its right end.
+    virtual bool _shouldScrollToContentBeginningInRightToLeft() const { return true; }
+
     virtual bool canBeEdited() const { return false; }
     virtual bool isEditing() const;
     virtual void setEditing(bool) {}

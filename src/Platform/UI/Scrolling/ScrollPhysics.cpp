@@ -1,13 +1,10 @@
 #include "Platform/UI/Scrolling/ScrollPhysics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 namespace {
-
-// What is left of the velocity after each millisecond, and the same as a rate per second.
-constexpr double decelerationFactor = 0.998;
-const double decayRate = -1000 * std::log(decelerationFactor);
 
 // How much of the finger's movement the content follows just beyond an end.
 constexpr CGFloat rubberBandGive = 0.55;
@@ -31,8 +28,14 @@ CGFloat ScrollRange::drag(CGFloat offset, CGFloat distance) const {
     return clamp(unresisted) + pull / (1 + std::abs(pull) / viewport);
 }
 
-ScrollMomentum ScrollMomentum::coasting(CGFloat velocity) {
+double ScrollMomentum::decayRateOf(double decelerationFactor) {
+    // The factor per millisecond as a rate per second; a factor of 1 or more would coast for ever.
+    return -1000 * std::log(std::clamp(decelerationFactor, 0.5, 0.9999));
+}
+
+ScrollMomentum ScrollMomentum::coasting(CGFloat velocity, double decelerationFactor) {
     ScrollMomentum momentum;
+    momentum.decayRate_ = decayRateOf(decelerationFactor);
     momentum.isMoving_ = true;
     momentum.velocity_ = velocity;
     return momentum;
@@ -44,9 +47,10 @@ ScrollMomentum ScrollMomentum::aimedAt(CGFloat target, CGFloat velocity) {
     return momentum;
 }
 
-CGFloat ScrollMomentum::coastingDistance(CGFloat velocity) {
+CGFloat ScrollMomentum::coastingDistance(CGFloat velocity, double decelerationFactor) {
     // Coasting stops at the resting velocity, so that is where the prediction stops too.
-    return std::copysign(std::max(0.0, std::abs(velocity) - restingVelocity), velocity) / decayRate;
+    return std::copysign(std::max(0.0, std::abs(velocity) - restingVelocity), velocity) /
+           decayRateOf(decelerationFactor);
 }
 
 CGFloat ScrollMomentum::advance(CGFloat offset, TimeInterval elapsed, const ScrollRange& range) {
@@ -62,10 +66,10 @@ CGFloat ScrollMomentum::advance(CGFloat offset, TimeInterval elapsed, const Scro
 CGFloat ScrollMomentum::coast(CGFloat offset, TimeInterval elapsed, const ScrollRange& range) {
     // The speed decays exponentially, down to the resting velocity and no further: the content then stops
     // exactly where `coastingDistance` said it would.
-    const CGFloat speed = std::abs(velocity_) * std::exp(-decayRate * elapsed);
+    const CGFloat speed = std::abs(velocity_) * std::exp(-decayRate_ * elapsed);
     const CGFloat kept =
         std::copysign(std::max(speed, std::min(std::abs(velocity_), restingVelocity)), velocity_);
-    offset += (velocity_ - kept) / decayRate;
+    offset += (velocity_ - kept) / decayRate_;
     velocity_ = kept;
     const bool hasPassedAnEnd = offset != range.clamp(offset);
     isMoving_ = hasPassedAnEnd ? range.bounces : speed > restingVelocity;

@@ -26,14 +26,17 @@ public:
     /// At rest.
     ScrollMomentum() = default;
 
+    /// What is left of the velocity after each millisecond of coasting.
+    static constexpr double normalDecelerationFactor = 0.998;
+
     /// Coasts, and bounces back if it meets or has passed an end.
-    static ScrollMomentum coasting(CGFloat velocity);
+    static ScrollMomentum coasting(CGFloat velocity, double decelerationFactor = normalDecelerationFactor);
 
     /// Heads for `target` and stops there.
     static ScrollMomentum aimedAt(CGFloat target, CGFloat velocity);
 
     /// How far coasting would go if there were no ends.
-    static CGFloat coastingDistance(CGFloat velocity);
+    static CGFloat coastingDistance(CGFloat velocity, double decelerationFactor = normalDecelerationFactor);
 
     bool isMoving() const { return isMoving_; }
     CGFloat velocity() const { return velocity_; }
@@ -45,8 +48,11 @@ private:
     CGFloat coast(CGFloat offset, TimeInterval elapsed, const ScrollRange& range);
     CGFloat spring(CGFloat offset, CGFloat target, TimeInterval elapsed);
 
+    static double decayRateOf(double decelerationFactor);
+
     bool isMoving_ = false;
     CGFloat velocity_ = 0;
+    double decayRate_ = decayRateOf(normalDecelerationFactor);
     std::optional<CGFloat> target_;
 };
 

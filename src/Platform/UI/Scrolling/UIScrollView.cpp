@@ -23,12 +23,12 @@ CGFloat flingVelocity(CGFloat velocity) {
 }
 
 ScrollMomentum momentumFor(CGFloat offset, CGFloat velocity, CGFloat natural, CGFloat target,
-                           const ScrollRange& range) {
+                           const ScrollRange& range, double decelerationFactor) {
     if (target != natural)
         return ScrollMomentum::aimedAt(target, velocity);
     if (offset != range.clamp(offset) && natural == range.clamp(offset))
         return ScrollMomentum::aimedAt(natural, velocity * 0.3); // The rubber band took most of the speed.
-    return velocity != 0 ? ScrollMomentum::coasting(velocity) : ScrollMomentum();
+    return velocity != 0 ? ScrollMomentum::coasting(velocity, decelerationFactor) : ScrollMomentum();
 }
 
 } // namespace
@@ -242,8 +242,8 @@ void UIScrollView::followFinger() {
 
 void UIScrollView::release(CGPoint velocity) {
     const auto delegate = delegate_.lock();
-    const CGPoint coast{ScrollMomentum::coastingDistance(velocity.x),
-                        ScrollMomentum::coastingDistance(velocity.y)};
+    const CGPoint coast{ScrollMomentum::coastingDistance(velocity.x, horizontalDecelerationFactor_),
+                        ScrollMomentum::coastingDistance(velocity.y, verticalDecelerationFactor_)};
     const CGPoint natural = clampedContentOffset(contentOffset() + coast);
     const CGPoint perMillisecond = velocity * 0.001;
     CGPoint target = targetContentOffset(natural, perMillisecond);
@@ -251,8 +251,10 @@ void UIScrollView::release(CGPoint velocity) {
         delegate->scrollViewWillEndDragging(*this, perMillisecond, target);
 
     isDragging_ = false;
-    momentumX_ = momentumFor(contentOffset().x, velocity.x, natural.x, target.x, horizontalRange());
-    momentumY_ = momentumFor(contentOffset().y, velocity.y, natural.y, target.y, verticalRange());
+    momentumX_ = momentumFor(contentOffset().x, velocity.x, natural.x, target.x, horizontalRange(),
+                             horizontalDecelerationFactor_);
+    momentumY_ = momentumFor(contentOffset().y, velocity.y, natural.y, target.y, verticalRange(),
+                             verticalDecelerationFactor_);
     if (isDecelerating())
         startMoving();
     else

@@ -87,6 +87,12 @@ public:
     UIEdgeInsets scrollIndicatorInsets() const { return scrollIndicatorInsets_; }
     void setScrollIndicatorInsets(UIEdgeInsets insets) { scrollIndicatorInsets_ = insets; }
 
+    /// What is left of a fling's speed after each millisecond, along each axis. Higher coasts further.
+    double horizontalScrollDecelerationFactor() const { return horizontalDecelerationFactor_; }
+    void setHorizontalScrollDecelerationFactor(double factor) { horizontalDecelerationFactor_ = factor; }
+    double verticalScrollDecelerationFactor() const { return verticalDecelerationFactor_; }
+    void setVerticalScrollDecelerationFactor(double factor) { verticalDecelerationFactor_ = factor; }
+
     UIPanGestureRecognizer& panGestureRecognizer() const;
 
     /// A finger is down, whether or not it has begun to drag.
@@ -153,6 +159,8 @@ private:
     bool bounces_ = true;
     bool alwaysBouncesVertically_ = false;
     bool alwaysBouncesHorizontally_ = false;
+    double horizontalDecelerationFactor_ = ScrollMomentum::normalDecelerationFactor;
+    double verticalDecelerationFactor_ = ScrollMomentum::normalDecelerationFactor;
 
     Ref<Pan> pan_;
     bool isDragging_ = false;
