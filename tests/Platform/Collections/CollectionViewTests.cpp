@@ -6,10 +6,6 @@ using testing::ElementsAre;
 
 namespace {
 
-IndexPath row(long item, long section = 0) {
-    return IndexPath::forItem(item, section);
-}
-
 class CollectionViewReuse : public TableTest {};
 
 TEST_F(CollectionViewReuse, MakesViewsOnlyForWhatIsVisibleAndReusesThoseThatLeave) {

@@ -13,6 +13,10 @@ namespace collections {
 
 using namespace platform;
 
+inline IndexPath row(long item, long section = 0) {
+    return IndexPath::forItem(item, section);
+}
+
 /// A row that shows its title.
 class TitleCell : public UICollectionViewTableCell {
 public:

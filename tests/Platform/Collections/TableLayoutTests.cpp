@@ -8,10 +8,6 @@ using testing::ElementsAre;
 
 namespace {
 
-IndexPath row(long item, long section = 0) {
-    return IndexPath::forItem(item, section);
-}
-
 class TableLayout : public TableTest {};
 
 TEST_F(TableLayout, StacksRowsAndHeadersByTheDelegatesHeightsWithNoHeaderForZero) {

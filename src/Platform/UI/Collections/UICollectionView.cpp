@@ -89,23 +89,33 @@ void UICollectionView::registerClassForSupplementaryViewOfKind(ViewFactory facto
     supplementaryFactories_[{kind, identifier}] = std::move(factory);
 }
 
+Ref<UICollectionReusableView> UICollectionView::reuseOrMake(const std::string& pool,
+                                                            const std::string& identifier,
+                                                            const ViewFactory& factory) {
+    auto& waiting = reusePool_[{pool, identifier}];
+    Ref<UICollectionReusableView> view;
+    if (!waiting.empty()) {
+        view = waiting.back();
+        waiting.pop_back();
+        view->prepareForReuse();
+    } else {
+        view = factory();
+        view->reuseIdentifier_ = identifier;
+    }
+    view->collectionView_ = this;
+    return view;
+}
+
 Ref<UICollectionViewCell>
 UICollectionView::dequeueReusableCellWithReuseIdentifier(const std::string& identifier, const IndexPath&) {
-    auto& pool = reusePool_[{poolName(UICollectionElementCategory::cell, {}), identifier}];
-    Ref<UICollectionViewCell> cell;
-    if (!pool.empty()) {
-        cell = std::static_pointer_cast<UICollectionViewCell>(pool.back());
-        pool.pop_back();
-        cell->prepareForReuse();
-    } else {
-        const auto factory = cellFactories_.find(identifier);
-        if (factory == cellFactories_.end())
-            fatalError("Could not dequeue a cell with identifier \"" + identifier +
-                       "\": register a class for the identifier first.");
-        cell = factory->second();
-        cell->reuseIdentifier_ = identifier;
-    }
-    cell->collectionView_ = this;
+    auto cell = std::static_pointer_cast<UICollectionViewCell>(
+        reuseOrMake(poolName(UICollectionElementCategory::cell, {}), identifier, [&] {
+            const auto factory = cellFactories_.find(identifier);
+            if (factory == cellFactories_.end())
+                fatalError("Could not dequeue a cell with identifier \"" + identifier +
+                           "\": register a class for the identifier first.");
+            return Ref<UICollectionReusableView>(factory->second());
+        }));
     cell->setEditing(isEditing_);
     return cell;
 }
@@ -113,38 +123,18 @@ UICollectionView::dequeueReusableCellWithReuseIdentifier(const std::string& iden
 Ref<UICollectionReusableView>
 UICollectionView::dequeueReusableSupplementaryViewOfKind(const std::string& kind,
                                                          const std::string& identifier, const IndexPath&) {
-    auto& pool = reusePool_[{poolName(UICollectionElementCategory::supplementaryView, kind), identifier}];
-    Ref<UICollectionReusableView> view;
-    if (!pool.empty()) {
-        view = pool.back();
-        pool.pop_back();
-        view->prepareForReuse();
-    } else {
+    return reuseOrMake(poolName(UICollectionElementCategory::supplementaryView, kind), identifier, [&] {
         const auto factory = supplementaryFactories_.find({kind, identifier});
         if (factory == supplementaryFactories_.end())
             fatalError("Could not dequeue a view of kind \"" + kind + "\" with identifier \"" + identifier +
                        "\": register a class for the kind and identifier first.");
-        view = factory->second();
-        view->reuseIdentifier_ = identifier;
-    }
-    view->collectionView_ = this;
-    return view;
+        return factory->second();
+    });
 }
 
 Ref<UICollectionReusableView> UICollectionView::_dequeueReusableDecorationView(const std::string& kind,
                                                                                const ViewFactory& factory) {
-    auto& pool = reusePool_[{poolName(UICollectionElementCategory::decorationView, kind), kind}];
-    Ref<UICollectionReusableView> view;
-    if (!pool.empty()) {
-        view = pool.back();
-        pool.pop_back();
-        view->prepareForReuse();
-    } else {
-        view = factory();
-        view->reuseIdentifier_ = kind;
-    }
-    view->collectionView_ = this;
-    return view;
+    return reuseOrMake(poolName(UICollectionElementCategory::decorationView, kind), kind, factory);
 }
 
 void UICollectionView::enqueue(const Ref<UICollectionReusableView>& view) {

@@ -222,6 +222,8 @@ private:
     Ref<UICollectionReusableView> makeView(const UICollectionViewLayoutAttributes& attributes);
     void showView(const ElementKey& key, const Ref<UICollectionReusableView>& view);
     void retireView(const ElementKey& key, const Ref<UICollectionReusableView>& view, bool animated);
+    Ref<UICollectionReusableView> reuseOrMake(const std::string& pool, const std::string& identifier,
+                                              const ViewFactory& factory);
     void enqueue(const Ref<UICollectionReusableView>& view);
     void orderByZIndex();
     void updatePrefetching();
