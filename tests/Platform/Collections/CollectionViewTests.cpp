@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(CollectionViewBatchUpdates, UseOldPathsForDeletionsAndNewOnesForInsertionsAndMoveTheCellsAlong) {
-    const auto a = cell(0), c = cell(2), d = cell(3);
+    const auto a = cell(0), b = cell(1), c = cell(2), d = cell(3);
     const int made = model->cellRequests;
     int completions = 0;
     long countInside = -1;
@@ -90,8 +90,13 @@ TEST_F(CollectionViewBatchUpdates, UseOldPathsForDeletionsAndNewOnesForInsertion
     EXPECT_GT(c->layer().presentation().position.y, 44 * 2.5);
     EXPECT_LT(c->layer().presentation().position.y, 44 * 3.5);
     EXPECT_EQ(completions, 0);
+    // The deleted row fades out where it was, and leaves once it has.
+    EXPECT_EQ(b->superview(), table.get());
+    EXPECT_GT(b->layer().presentation().opacity, 0.2);
+    EXPECT_LT(b->layer().presentation().opacity, 0.8);
     device.advance(UICollectionView::updateAnimationDuration);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(b->superview(), nullptr);
     EXPECT_THAT(c->frame(), IsRect({0, 44 * 3, 375, 44}));
 }
 

@@ -367,8 +367,7 @@ void UICollectionView::retireView(const ElementKey& key, const Ref<UICollectionR
         return;
     }
     const auto final = layout_->finalLayoutAttributesForDisappearingElement(*view->attributes_);
-    view->setAlpha(final->alpha);
-    view->placeAt(final->frame);
+    _applyLayoutAttributes(final.get(), view.get());
     UIView::animate(
         0, [] {}, [finish](bool) { finish(); });
 }
