@@ -194,13 +194,23 @@ TEST_F(CollectionViewSelection, ScrollingToAnItemPutsItWhereAsked) {
     EXPECT_NEAR(table->contentOffset().y, 20 * 44 - 600, 0.01); // as far as the content goes
 }
 
-TEST_F(CollectionViewSelection, PrefetchesTheRowsAboutToBeSeenAndCancelsThoseLeftBehind) {
+class CollectionViewPrefetching : public TableTest {};
+
+TEST_F(CollectionViewPrefetching, AsksForTheRowsAboutToBeSeenAndCancelsThoseLeftBehind) {
+    show({200});
     table->setPrefetchDataSource(model);
     device.flush();
     EXPECT_FALSE(model->prefetches.empty());
     EXPECT_EQ(*std::ranges::min_element(model->prefetches), row(14));
     for (const auto& path : model->prefetches)
         EXPECT_EQ(table->cellForItemAtIndexPath(path), nullptr);
+    EXPECT_THAT(model->cancelledPrefetches, ElementsAre());
+
+    // A jump leaves the prefetched rows behind without showing them.
+    table->setContentOffset({0, 44 * 80});
+    device.flush();
+    EXPECT_THAT(model->cancelledPrefetches, testing::Contains(row(14)));
+    EXPECT_THAT(model->prefetches, testing::Contains(row(95)));
 }
 
 /// A layout that keeps a log of how it is used, places 100-point items, and has a context class of its own.
