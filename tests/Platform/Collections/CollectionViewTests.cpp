@@ -75,6 +75,7 @@ TEST_F(CollectionViewBatchUpdates, UseOldPathsForDeletionsAndNewOnesForInsertion
             EXPECT_TRUE(finished);
         });
     EXPECT_EQ(countInside, 4);
+    EXPECT_EQ(table->_viewAnimationsForCurrentUpdate()->size(), 4u);
     // No cell is made inside the call; those on screen already answer to their new paths.
     EXPECT_EQ(model->cellRequests, made);
     EXPECT_EQ(cell(1), a);
@@ -97,6 +98,7 @@ TEST_F(CollectionViewBatchUpdates, UseOldPathsForDeletionsAndNewOnesForInsertion
     device.advance(UICollectionView::updateAnimationDuration);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(b->superview(), nullptr);
+    EXPECT_FALSE(table->_viewAnimationsForCurrentUpdate());
     EXPECT_THAT(c->frame(), IsRect({0, 44 * 3, 375, 44}));
 }
 

@@ -406,6 +406,18 @@ void UICollectionView::remapViewsAndSelection(
     prefetched_.clear();
 }
 
+std::optional<std::vector<Ref<UICollectionReusableView>>>
+UICollectionView::_viewAnimationsForCurrentUpdate() const {
+    if (!batch_ && !pendingAnimation_)
+        return std::nullopt;
+    std::vector<Ref<UICollectionReusableView>> views;
+    for (const auto& [key, view] : visible_)
+        views.push_back(view);
+    for (const auto& [key, view] : departing_)
+        views.push_back(view);
+    return views;
+}
+
 void UICollectionView::scheduleUpdateAnimation(std::vector<UIView::Completion> completions) {
     setNeedsLayout();
     if (_isInAWindow() && !isHidden()) {

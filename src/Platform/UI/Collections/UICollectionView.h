@@ -84,6 +84,10 @@ public:
     virtual void performBatchUpdates(const Block& updates, UIView::Completion completion = nullptr);
     bool _isInBatchUpdates() const { return batch_ != nullptr; }
 
+    /// While an update waits for its animation: the views on screen that it will move, fade in or fade out.
+    /// None when no update is under way.
+    virtual std::optional<std::vector<Ref<UICollectionReusableView>>> _viewAnimationsForCurrentUpdate() const;
+
     void insertSections(const std::vector<long>& sections);
     void deleteSections(const std::vector<long>& sections);
     void reloadSections(const std::vector<long>& sections);
