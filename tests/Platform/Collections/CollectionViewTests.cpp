@@ -28,8 +28,10 @@ TEST_F(CollectionViewReuse, MakesViewsOnlyForWhatIsVisibleAndReusesThoseThatLeav
     EXPECT_TRUE(table->indexPathForCell(*first));
 }
 
-TEST_F(CollectionViewReuse, AnUnregisteredIdentifierStopsWithItsName) {
+TEST_F(CollectionViewReuse, AnIdentifierThatIsNotRegisteredStopsWithItsName) {
     EXPECT_DEATH(table->dequeueReusableCellWithReuseIdentifier("Missing", row(0)), "identifier \"Missing\"");
+    table->registerClassForCellWithReuseIdentifier(nullptr, "Row");
+    EXPECT_DEATH(table->dequeueReusableCellWithReuseIdentifier("Row", row(0)), "identifier \"Row\"");
 }
 
 class CollectionViewCounts : public TableTest {};

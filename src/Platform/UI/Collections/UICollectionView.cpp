@@ -81,12 +81,18 @@ void UICollectionView::setPrefetchDataSource(WeakRef<UICollectionViewDataSourceP
 
 void UICollectionView::registerClassForCellWithReuseIdentifier(
     std::function<Ref<UICollectionViewCell>()> factory, const std::string& identifier) {
-    cellFactories_[identifier] = std::move(factory);
+    if (factory)
+        cellFactories_[identifier] = std::move(factory);
+    else
+        cellFactories_.erase(identifier);
 }
 
 void UICollectionView::registerClassForSupplementaryViewOfKind(ViewFactory factory, const std::string& kind,
                                                                const std::string& identifier) {
-    supplementaryFactories_[{kind, identifier}] = std::move(factory);
+    if (factory)
+        supplementaryFactories_[{kind, identifier}] = std::move(factory);
+    else
+        supplementaryFactories_.erase({kind, identifier});
 }
 
 Ref<UICollectionReusableView> UICollectionView::reuseOrMake(const std::string& pool,

@@ -43,6 +43,7 @@ public:
 
     // MARK: Reuse
 
+    /// A registration without a factory ends the one of that identifier.
     using ViewFactory = UICollectionViewLayout::ViewFactory;
     void registerClassForCellWithReuseIdentifier(std::function<Ref<UICollectionViewCell>()> factory,
                                                  const std::string& identifier);
