@@ -35,6 +35,9 @@ struct UIColor {
     static constexpr UIColor systemGray() { return withHex(0x8a8a91); }
     static constexpr UIColor systemRed() { return withHex(0xf0443a); }
     static constexpr UIColor systemBlue() { return withHex(0x1a73f0); }
+    /// Lighter than `systemGray`: for what cannot be used now.
+    static constexpr UIColor systemMidGray() { return withHex(0xa5a5ab); }
+    static constexpr UIColor systemDarkPink() { return withHex(0xc8265e); }
     static constexpr UIColor _barHairlineShadowColor() { return withWhite(0, 0.22); }
     /// Laid over what a presentation covers.
     static constexpr UIColor _dimmingViewColor() { return withWhite(0, 0.4); }

@@ -107,6 +107,8 @@ public:
     /// For the compositor: brings the backing store up to date for showing `visibleRect` at `scale`.
     /// Answers whether it drew.
     bool displayIfNeeded(CGRect visibleRect, CGFloat scale);
+    /// Whether its delegate draws its contents, rather than being given them.
+    bool isDrawnByDelegate() const { return isDrawn_ && delegate_; }
 
     /// Plays an animation of "strokeEnd" or "opacity" over the model, which it leaves alone.
     void addAnimation(const CABasicAnimation& animation);

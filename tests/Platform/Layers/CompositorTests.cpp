@@ -276,6 +276,12 @@ TEST(BackingStores, AreDrawnOnlyOnRequestAndKeptAcrossBoundsChanges) {
     compositor.composite(*root, scale);
     EXPECT_EQ(painter.drawCount, 2);
     EXPECT_THAT(colorAt(compositor, {55, 20}), IsColor(support::red));
+
+    // Shrunk to nothing, it cannot be drawn again, and what it drew before goes with its size.
+    layer->setContentMode(UIViewContentMode::topLeft);
+    layer->setFrame({0, 0, 0, 0});
+    compositor.composite(*root, scale);
+    EXPECT_THAT(colorAt(compositor, {30, 20}), IsColor(UIColor::white()));
 }
 
 TEST(LayerLooks, ClipsRoundsMaskedCornersAndGroupsOpacity) {

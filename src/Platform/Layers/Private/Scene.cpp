@@ -92,6 +92,10 @@ public:
         SceneNode& node = scene_.emplace_back(
             SceneNode{layer.identifier(), inherited.superlayer, std::move(state), toPixels});
         node.box = extent.intersection(inherited.clip).integral();
+        // A drawn layer that has shrunk to nothing is never drawn again, so what it drew when it was larger
+        // must not show.
+        if (layer.isDrawnByDelegate() && node.state.bounds().standardized().isEmpty())
+            node.state.contents = node.state.fadingContents = nullptr;
         if (!node.box.isEmpty() && layer.displayIfNeeded(fromPixels->apply(node.box), scale_)) {
             node.state.contents = layer.model().contents;
             node.state.contentsTile = layer.model().contentsTile;
