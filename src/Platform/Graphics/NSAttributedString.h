@@ -19,6 +19,13 @@ enum class NSLineBreakMode {
     byTruncatingMiddle = 5,
 };
 
+enum class NSWritingDirection {
+    /// From the first letter with a direction, or the user's language when there is none.
+    natural = -1,
+    leftToRight = 0,
+    rightToLeft = 1,
+};
+
 struct NSParagraphStyle {
     /// Natural alignment follows the direction that the paragraph is written in.
     NSTextAlignment alignment = NSTextAlignment::natural;
@@ -27,6 +34,8 @@ struct NSParagraphStyle {
     CGFloat lineSpacing = 0;
     /// Above 0, a word too long for a line is broken with a hyphen.
     float hyphenationFactor = 0;
+    /// Decides where text such as "-1:10", which has no letters, begins.
+    NSWritingDirection baseWritingDirection = NSWritingDirection::natural;
 
     bool operator==(const NSParagraphStyle&) const = default;
 };

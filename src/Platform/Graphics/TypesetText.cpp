@@ -72,7 +72,10 @@ public:
             if (result_.lines_.empty() || isAtParagraphStart_) {
                 style_ = text_.runAt(start)->attributes.paragraphStyle.value_or(NSParagraphStyle());
                 isRightToLeft_ =
-                    startsRightToLeft(std::string_view(text_.string()).substr(start, window.range.length));
+                    style_.baseWritingDirection == NSWritingDirection::natural
+                        ? startsRightToLeft(
+                              std::string_view(text_.string()).substr(start, window.range.length))
+                        : style_.baseWritingDirection == NSWritingDirection::rightToLeft;
             }
             start = setWindow(window);
             isAtParagraphStart_ = window.endsParagraph && start == window.next;
