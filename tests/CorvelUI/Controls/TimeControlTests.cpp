@@ -2,6 +2,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Layers/CADisplayLink.h"
 #include "Platform/UI/Application/UIApplication.h"
+#include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
 #include "Platform/UI/Controls/UIImageView.h"
 #include "Platform/UI/Controls/UILabel.h"
@@ -357,6 +358,67 @@ TEST_F(TimeControl, AccessibilityAdjustmentsSeekLikeAScrub) {
 TEST_F(TimeControl, TheTrackGuideSpansTheTrack) {
     EXPECT_THAT(control->trackLayoutGuide()->layoutFrame(), IsRect({0, 18, 335, 3}));
     EXPECT_EQ(control->intrinsicContentSize().height, 44);
+}
+
+} // namespace
+
+namespace {
+
+class LargestTextTimeControl : public TimeControl {
+protected:
+    LargestTextTimeControl() {
+        DeviceProfile::update([](DeviceProfile& profile) {
+            profile.contentSizeCategory = UIContentSizeCategory::accessibilityExtraExtraExtraLarge;
+            profile.layoutDirection = UIUserInterfaceLayoutDirection::rightToLeft;
+        });
+        control->setFrame({20, 300, 335, control->intrinsicContentSize().height});
+        device.flush();
+    }
+};
+
+TEST_F(LargestTextTimeControl, GrowsItsTextsAndNeverMirrors) {
+    EXPECT_EQ(control->intrinsicContentSize().height, 54);
+    EXPECT_GT(control->elapsedTimeLabel()->font().pointSize, 13);
+    control->update(snapshot(30, 100, 0));
+    device.flush();
+    // The control's bottom for its constraints is a point below its frame, and the texts hang 5 below that.
+    EXPECT_EQ(control->elapsedTimeLabel()->frame().maxY(), 54 + 1 + 5);
+    EXPECT_EQ(control->elapsedTimeLabel()->frame().minX(), 0) << "elapsed stays on the left";
+    const CGRect remaining = control->remainingTimeLabel()->frame().offsetBy(20, 300);
+    const CGRect ink = inkBounds(*device.frame(), UIScreen::main().scale(), remaining);
+    const CGRect minus =
+        inkBounds(*device.frame(), UIScreen::main().scale(), {ink.minX(), ink.minY(), 8, ink.height()});
+    EXPECT_LT(minus.height(), ink.height() / 3) << "the minus sign stays in front";
+    EXPECT_NEAR(control->knobView()->frame().midX(), 0.3 * 335, 0.6);
+    keepPicture("time-control-largest-text-rtl");
+}
+
+TEST(ScrubSpeeds, FollowTheScaleBands) {
+    const std::pair<float, MPDetailScrubSpeed> cases[] = {
+        {1, MPDetailScrubSpeed::hiSpeed},       {0.76f, MPDetailScrubSpeed::hiSpeed},
+        {0.75f, MPDetailScrubSpeed::halfSpeed}, {0.35f, MPDetailScrubSpeed::quarterSpeed},
+        {0.1f, MPDetailScrubSpeed::fine},       {0, MPDetailScrubSpeed::fine},
+    };
+    for (const auto& [scale, speed] : cases)
+        EXPECT_EQ(KDDetailScrubController::speedForScale(scale), speed) << scale;
+}
+
+TEST_F(TimeControl, SmallMovesAddUpUntilTheNextCommit) {
+    control->update(snapshot(50, 100, 0));
+    device.flush();
+    const CGPoint start{knobX(), trackY};
+    device.touchDown(start);
+    device.touchMove({start.x + 20, trackY});
+    const CGFloat afterFirst = knobX();
+    // Half a point at a time: within a point of the last commit, moves are added up, not reported.
+    for (const int step : {1, 2}) {
+        device.touchMove({start.x + 20 + step * 0.5, trackY});
+        EXPECT_EQ(knobX(), afterFirst) << step;
+    }
+    device.touchMove({start.x + 21.5, trackY});
+    EXPECT_NEAR(knobX(), afterFirst + 1.5, 0.01) << "nothing is lost between commits";
+    device.touchCancel();
+    EXPECT_EQ(valueChanges, 0) << "a cancel commits nothing";
 }
 
 } // namespace

@@ -62,6 +62,13 @@ CGRect outset(CGRect rect, CGFloat by) {
     return rect.inset({.top = -by, .left = -by, .bottom = -by, .right = -by});
 }
 
+/// A time reads the same in every language: "-1:10" keeps its sign in front even among right-to-left text.
+NSAttributedString leftToRight(const std::string& time) {
+    TextAttributes attributes;
+    attributes.paragraphStyle = NSParagraphStyle{.baseWritingDirection = NSWritingDirection::leftToRight};
+    return NSAttributedString(time, attributes);
+}
+
 CGFloat elapsedLabelBottomConstant() {
     return LargeTextUtilities::isAccessibilityContentSizeCategory() ? accessibilityElapsedLabelBottom
                                                                     : elapsedLabelBottom;
@@ -296,8 +303,10 @@ void PlayerTimeControl::setKnobPosition(float fraction) {
 
 void PlayerTimeControl::updateTimeLabels(double elapsedTime, double remainingTime) {
     if (elapsedTime > 0 || remainingTime > 0) {
-        elapsedTimeLabel_->setText(elapsedTimeFormatter_.stringFromSeconds(elapsedTime));
-        remainingTimeLabel_->setText(remainingTimeFormatter_.stringFromSeconds(remainingTime));
+        elapsedTimeLabel_->setAttributedText(
+            leftToRight(elapsedTimeFormatter_.stringFromSeconds(elapsedTime)));
+        remainingTimeLabel_->setAttributedText(
+            leftToRight(remainingTimeFormatter_.stringFromSeconds(remainingTime)));
     } else {
         const std::string unknown = localizedString(LocalizationKey::unknownDuration);
         elapsedTimeLabel_->setText(unknown);
