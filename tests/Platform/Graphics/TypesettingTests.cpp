@@ -79,6 +79,19 @@ TEST(Typesetting, RightToLeftTextSitsAtTheRightAndFallbackFontsDrawOtherScripts)
     EXPECT_EQ(hebrew.lines()[0].alignment, 1) << "natural alignment follows the paragraph";
     EXPECT_EQ(TypesetText(text("hello"), {}).lines()[0].alignment, 0);
 
+    // Text without letters follows the user's language, unless its paragraph says otherwise.
+    DeviceProfile::update([](DeviceProfile& profile) {
+        profile.layoutDirection = UIUserInterfaceLayoutDirection::rightToLeft;
+    });
+    EXPECT_EQ(TypesetText(text("-1:10"), {}).lines()[0].alignment, 1);
+    const NSParagraphStyle leftToRight{.baseWritingDirection = NSWritingDirection::leftToRight};
+    EXPECT_EQ(TypesetText(text("-1:10", leftToRight), {}).lines()[0].alignment, 0);
+    DeviceProfile::update([](DeviceProfile& profile) {
+        profile.layoutDirection = UIUserInterfaceLayoutDirection::leftToRight;
+    });
+    const NSParagraphStyle rightToLeft{.baseWritingDirection = NSWritingDirection::rightToLeft};
+    EXPECT_EQ(TypesetText(text("-1:10", rightToLeft), {}).lines()[0].alignment, 1);
+
     // Scripts that the system font lacks come from fallback fonts, rather than as boxes or nothing.
     for (const std::string_view foreign : {"שלום", "नमस्ते", "日本語"}) {
         const TypesetText typeset(text(foreign), {});
