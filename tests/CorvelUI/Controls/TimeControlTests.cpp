@@ -291,20 +291,26 @@ TEST_F(TimeControl, ResponsesDuringAScrubDoNotMoveTheKnob) {
     EXPECT_FALSE(control->isDisplayLinkPaused()) << "after the end animation it follows playback again";
 }
 
-TEST_F(TimeControl, ACancelledScrubOfAPausedItemShowsWhereItReallyIs) {
-    control->update(snapshot(20, 100, 0));
-    device.flush();
-    const CGFloat before = knobX();
-    const CGPoint start{before, trackY};
-    device.touchDown(start);
-    device.touchMove({start.x + 100, trackY});
-    EXPECT_GT(knobX(), before + 50);
-    device.touchCancel();
-    device.advance(1);
-    EXPECT_NEAR(knobX(), before, 0.01);
-    EXPECT_EQ(elapsedText(), "0:20");
-    EXPECT_EQ(knobSide(), 6);
-    EXPECT_EQ(valueChanges, 0);
+TEST_F(TimeControl, ACancelledScrubShowsWhereTheItemReallyIs) {
+    for (const float rate : {0.0f, 1.0f}) {
+        control->update(snapshot(20, 100, rate));
+        device.flush();
+        const CGFloat before = knobX();
+        const CGPoint start{before, trackY};
+        device.touchDown(start);
+        // Each time somewhere else: the controller keeps the last committed place from one drag to the next.
+        device.touchMove({start.x + 80 + 40 * rate, trackY});
+        device.advance(0.5);
+        EXPECT_GT(knobX(), before + 50);
+        device.touchCancel();
+        device.flush();
+        // Nothing was sought, so not even a paused item may keep the place the finger left it at.
+        EXPECT_NEAR(knobX(), 20 + (20 + 0.5 * rate) / 100 * 335, 0.6) << rate;
+        EXPECT_EQ(elapsedText(), "0:20") << rate;
+        device.advance(1);
+        EXPECT_EQ(knobSide(), 6);
+        EXPECT_EQ(valueChanges, 0);
+    }
 }
 
 TEST_F(TimeControl, ATouchBesideTheKnobIsNotAScrub) {

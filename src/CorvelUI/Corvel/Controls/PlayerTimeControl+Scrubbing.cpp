@@ -45,8 +45,10 @@ void PlayerTimeControl::endTrackingWithTouch(UITouch& touch) {
 void PlayerTimeControl::cancelTracking() {
     if (scrubController_)
         scrubController_->cancelTracking();
-    if (!tracking_)
-        showSnapshotPosition();
+    if (tracking_)
+        return;
+    lastTargetTimestamp_ = Clock::now();
+    showSnapshotPosition();
 }
 
 void PlayerTimeControl::detailScrubControllerDidBeginScrubbing(KDDetailScrubController&) {
