@@ -13,10 +13,6 @@ namespace {
 /// How far a covered label moves out of the grown knob's way.
 constexpr CGFloat coveredLabelDrop = 10;
 
-AnimationTiming springTiming(TimeInterval duration, double stiffness, double damping) {
-    return {.duration = duration, .spring = Spring(1, stiffness, damping)};
-}
-
 } // namespace
 
 bool PlayerTimeControl::beginTrackingWithTouch(UITouch& touch) {

@@ -48,12 +48,6 @@ constexpr UIEdgeInsets alignmentInsets{.top = -6, .left = 0, .bottom = -1, .righ
 /// Set up so that the knob follows the finger only where the finger goes past its ends.
 constexpr UILayoutPriority knobPositionPriority = 750;
 
-AnimationTiming springTiming(TimeInterval duration, double stiffness, double damping) {
-    return {.duration = duration, .spring = Spring(1, stiffness, damping)};
-}
-
-const AnimationTiming liveTiming = springTiming(1, 300, 24);
-
 CGFloat timeTextSize() {
     return LargeTextUtilities::accessibilityScaledValue(textSize, UIContentSizeCategory::accessibilityLarge);
 }
@@ -75,6 +69,11 @@ CGFloat elapsedLabelBottomConstant() {
 }
 
 } // namespace
+
+/// The control's motions are all springs of unit mass that start at rest.
+AnimationTiming PlayerTimeControl::springTiming(TimeInterval duration, double stiffness, double damping) {
+    return {.duration = duration, .spring = Spring(1, stiffness, damping)};
+}
 
 PlayerTimeControl::PlayerTimeControl()
     : trackLayoutGuide_(make<UILayoutGuide>()), elapsedTrack_(make<UIView>()),
@@ -267,7 +266,7 @@ void PlayerTimeControl::update(std::optional<HVNPlayerItemDurationSnapshot> dura
 void PlayerTimeControl::updateLiveAppearance() {
     const bool isLive = durationSnapshot_ && durationSnapshot_->isLiveContent;
     const bool isPlaying = durationSnapshot_ && durationSnapshot_->rate > 0;
-    UIView::animate(liveTiming, [&] {
+    UIView::animate(springTiming(1, 300, 24), [&] {
         for (UIView* badge :
              {static_cast<UIView*>(liveBackground_.get()), static_cast<UIView*>(liveLabel_.get())}) {
             badge->setHidden(!isLive);

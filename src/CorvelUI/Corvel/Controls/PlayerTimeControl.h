@@ -3,6 +3,7 @@
 #include "CorvelUI/Corvel/Controls/KDDetailScrubController.h"
 #include "Platform/Media/Playback/HVNPlayerTypes.h"
 #include "Platform/Media/Support/AVTimeFormatter.h"
+#include "Platform/UI/Views/AnimationOptions.h"
 
 namespace platform {
 class CADisplayLink;
@@ -120,6 +121,7 @@ protected:
     void cancelTracking() override;
 
 private:
+    static AnimationTiming springTiming(TimeInterval duration, double stiffness, double damping);
     void makeDisplayLink();
     void addParts();
     void makeConstraints();
