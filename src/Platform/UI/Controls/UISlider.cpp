@@ -29,7 +29,6 @@ void UISlider::init() {
     for (const Ref<UIView>& part : subviews())
         part->setUserInteractionEnabled(false);
 
-    track_->setBackgroundColor(emptyTrackColor);
     track_->layer().setCornerRadius(trackHeight / 2);
     filledTrack_->layer().setCornerRadius(trackHeight / 2);
     CALayer& thumb = thumb_->layer();
@@ -51,6 +50,11 @@ void UISlider::setValue(CGFloat value) {
 
 void UISlider::setMinimumTrackTintColor(std::optional<UIColor> color) {
     minimumTrackTintColor_ = color;
+    setNeedsLayout();
+}
+
+void UISlider::setMaximumTrackTintColor(std::optional<UIColor> color) {
+    maximumTrackTintColor_ = color;
     setNeedsLayout();
 }
 
@@ -99,6 +103,7 @@ void UISlider::layoutSubviews() {
     const CGRect track = trackRectForBounds(bounds());
     const CGFloat start = isRightToLeft() ? track.maxX() : track.minX();
     track_->setFrame(track);
+    track_->setBackgroundColor(maximumTrackTintColor_.value_or(emptyTrackColor));
     filledTrack_->setFrame(CGRect::fromEdges(start, track.minY(), thumbRect().midX(), track.maxY()));
     filledTrack_->setBackgroundColor(minimumTrackTintColor_.value_or(tintColor()));
     thumb_->setFrame(thumbRect());

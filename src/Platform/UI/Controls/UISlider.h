@@ -17,6 +17,8 @@ public:
 
     /// The filled part of the track; the tint colour when absent.
     void setMinimumTrackTintColor(std::optional<UIColor> color);
+    /// The rest of the track; a faint grey when absent.
+    void setMaximumTrackTintColor(std::optional<UIColor> color);
     void setMinimumValueImage(Ref<UIImage> image);
     void setMaximumValueImage(Ref<UIImage> image);
 
@@ -39,6 +41,7 @@ private:
 
     CGFloat value_ = 0;
     std::optional<UIColor> minimumTrackTintColor_;
+    std::optional<UIColor> maximumTrackTintColor_;
     Ref<UIImageView> minimumImageView_, maximumImageView_;
     Ref<UIView> track_, filledTrack_, thumb_;
     /// From the thumb's centre to where the finger took hold of it.
