@@ -170,6 +170,24 @@ TEST_F(CardStack, ATapAboveTheCardDismissesIt) {
     expectTreeAsBefore();
 }
 
+TEST_F(CardStack, ATapOnTheStatusBarFirstScrollsTheCardUpThenDismissesIt) {
+    const auto card = present(*tabs);
+    device.settle();
+    const Ref<_UICardDimmingView> dimming = cardStackPresentationController(*card)->dimmingView();
+    card->scrollView()->setContentOffset({0, 300});
+    device.settle();
+
+    device.tap({120, 10});
+    device.settle();
+    EXPECT_EQ(dimming->lastTouchLocation, CGPoint(120, 10));
+    EXPECT_EQ(card->scrollView()->contentOffset().y, -20) << "back at its top";
+    EXPECT_EQ(tabs->presentedViewController(), card.get());
+
+    device.tap({60, 12});
+    device.settle();
+    expectTreeAsBefore();
+}
+
 TEST_F(CardStack, ACardStacksOnACardAndTheFirstStackComesBack) {
     const auto first = present(*tabs);
     device.settle();

@@ -35,7 +35,7 @@ public:
 
     /// The last point at which a touch on the status bar concerned this view.
     CGPoint lastTouchLocation;
-    bool _canHandleStatusBarTouchAtLocation(CGPoint point);
+    bool _canHandleStatusBarTouchAtLocation(CGPoint point) override;
 };
 
 /// Presents a controller as a card over the screen that presents it, which shrinks into a card behind it on

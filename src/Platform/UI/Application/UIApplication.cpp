@@ -147,10 +147,22 @@ UIView* UIApplication::hitTest(CGPoint location) const {
     return nullptr;
 }
 
+UIView* UIApplication::touchedView(CGPoint location) const {
+    UIView* hit = hitTest(location);
+    if (!hit || statusBar_->isHidden() || !statusBar_->frame().contains(location))
+        return hit;
+    // The status bar takes no touches itself, but a view under it may want those that begin there.
+    for (UIView* view = hit; view; view = view->superview()) {
+        if (view->_canHandleStatusBarTouchAtLocation(view->convertPointFromScreen(location)))
+            return view;
+    }
+    return hit;
+}
+
 void UIApplication::sendTouch(const TouchInput& input) {
     if (state_ == UIApplicationState::active)
-        TouchDispatcher::shared().dispatch(input, input.phase == UITouchPhase::began ? hitTest(input.location)
-                                                                                     : nullptr);
+        TouchDispatcher::shared().dispatch(
+            input, input.phase == UITouchPhase::began ? touchedView(input.location) : nullptr);
 }
 
 void UIApplication::sendScrollWheel(CGPoint location, CGPoint distance) {

@@ -90,6 +90,8 @@ private:
     void windowDidChange(UIWindow& window);
     void deviceDidChange(const DeviceProfile& previous);
     UIView* hitTest(CGPoint location) const;
+    /// The view a touch beginning at `location` goes to.
+    UIView* touchedView(CGPoint location) const;
 
     void placeStatusBar();
     /// With the controller's animation when none is given.

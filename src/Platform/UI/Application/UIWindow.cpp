@@ -6,6 +6,8 @@
 #include "Platform/UI/Controllers/UIViewController.h"
 #include "Platform/UI/Scrolling/UIScrollView.h"
 
+#include <ranges>
+
 namespace platform {
 namespace {
 
@@ -36,6 +38,25 @@ private:
     std::vector<Handler> animations_;
     std::vector<Handler> completions_;
 };
+
+/// The frontmost shown scroll view in `view`'s tree that scrolls up and down and whose width spans `x`, in
+/// the window's coordinates.
+UIScrollView* frontmostScrollViewInColumn(UIView& view, CGFloat x) {
+    if (view.isHidden() || view.alpha() <= 0)
+        return nullptr;
+    for (const Ref<UIView>& subview : std::views::reverse(view.subviews())) {
+        if (UIScrollView* found = frontmostScrollViewInColumn(*subview, x))
+            return found;
+    }
+    auto* scrollView = dynamic_cast<UIScrollView*>(&view);
+    if (!scrollView)
+        return nullptr;
+    const UIEdgeInsets inset = scrollView->adjustedContentInset();
+    const bool scrollsVertically =
+        scrollView->contentSize().height + inset.top + inset.bottom > scrollView->bounds().height();
+    const CGRect inWindow = scrollView->convertRectToView(scrollView->bounds(), nullptr);
+    return scrollsVertically && inWindow.minX() <= x && x < inWindow.maxX() ? scrollView : nullptr;
+}
 
 } // namespace
 
@@ -143,11 +164,11 @@ void UIWindow::transitionToFrame(CGRect newFrame) {
 
 void UIWindow::_scrollToTopViewsUnderScreenPointIfNecessary(CGPoint point,
                                                             const std::function<void(bool)>& resultHandler) {
+    // A touch at the top of the screen concerns the frontmost list that runs down through its column,
+    // whatever lies between that list and the top.
+    UIScrollView* scrollView = frontmostScrollViewInColumn(*this, convertPointFromScreen(point).x);
     bool didScroll = false;
-    for (UIView* view = hitTest(convertPointFromScreen(point)); view; view = view->superview()) {
-        auto* scrollView = dynamic_cast<UIScrollView*>(view);
-        if (!scrollView)
-            continue;
+    if (scrollView) {
         const CGPoint top{scrollView->contentOffset().x, -scrollView->adjustedContentInset().top};
         if (std::abs(scrollView->contentOffset().y - top.y) > 0.5) {
             scrollView->setContentOffsetAnimated(top, true);

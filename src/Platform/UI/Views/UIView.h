@@ -74,6 +74,7 @@ public:
     /// The view's place among its superview's subviews; 0 without one.
     size_t indexInSuperview() const;
 
+
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     UIView* viewWithTag(int tag);
@@ -211,6 +212,10 @@ public:
     /// The frontmost view at `point` that takes touches. Subviews are asked only where `pointInside` agrees.
     virtual UIView* hitTest(CGPoint point);
     virtual bool pointInside(CGPoint point) const { return bounds().contains(point); }
+    /// Whether a touch that begins on the status bar, at `point` in this view's coordinates, is this view's
+    /// to take. Asked of the view under the touch and then of its superviews; the first to agree gets the
+    /// touch.
+    virtual bool _canHandleStatusBarTouchAtLocation(CGPoint) { return false; }
 
     const std::vector<Ref<UIGestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
     void addGestureRecognizer(Ref<UIGestureRecognizer> recognizer);
