@@ -267,6 +267,10 @@ void CALayer::setShadowPathIsBounds(bool isBounds) {
     set(&LayerState::shadowPathIsBounds, isBounds);
 }
 
+void CALayer::setRasterizesBackdrop(bool rasterizes) {
+    set(&LayerState::rasterizesBackdrop, rasterizes);
+}
+
 void CALayer::setBackdrop(const Backdrop& backdrop) {
     animate("backdrop", &LayerState::backdrop, backdrop);
 }

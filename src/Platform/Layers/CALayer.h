@@ -91,6 +91,7 @@ public:
     void setShadowPathIsBounds(bool isBounds);
 
     void setBackdrop(const Backdrop& backdrop);
+    void setRasterizesBackdrop(bool rasterizes);
 
     void setContents(Ref<UIImage> contents);
     void setContentMode(UIViewContentMode mode);

@@ -81,6 +81,8 @@ struct LayerState {
     bool shadowPathIsBounds = false;
 
     Backdrop backdrop;
+    /// Keeps the blurred picture of what lies behind as it was, until the layer itself changes.
+    bool rasterizesBackdrop = false;
 
     Ref<UIImage> contents;
     UIViewContentMode contentMode = UIViewContentMode::scaleToFill;

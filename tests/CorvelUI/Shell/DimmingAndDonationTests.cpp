@@ -143,3 +143,36 @@ TEST(PresentationDonation, PairsEachTargetWithTheFirstOtherDonorThatGivesAnItem)
 
     EXPECT_TRUE(_UIPresentationDonationItemsFromDonors({player.get()}, context).empty());
 }
+
+TEST_F(Dimming, BlursBehindKeepTheirPictureWhileItIsDisplayed) {
+    const auto under = addBox({0, 0, 375, 400}, red);
+    const auto behind = make<UIVisualEffectView>(make<UIBlurEffect>(UIBlurEffectStyle::light));
+    behind->setFrame({50, 50, 200, 200});
+    root->insertSubviewBelow(under, *dimming);
+    root->insertSubviewBelow(behind, *dimming);
+    const auto above = make<UIVisualEffectView>(make<UIBlurEffect>(UIBlurEffectStyle::light));
+    root->addSubview(above);
+    EXPECT_THAT(dimming->_backdropViewsToAnimate(), ElementsAre(behind));
+
+    dimming->display(true);
+    EXPECT_FALSE(behind->shouldRasterizeEffectsView()) << "only when asked to";
+    dimming->display(false);
+
+    dimming->suppressesBackdrops = true;
+    dimming->display(true);
+    device.flush();
+    EXPECT_TRUE(behind->shouldRasterizeEffectsView());
+    EXPECT_FALSE(above->shouldRasterizeEffectsView());
+    const UIColor veiled = device.colorAt({150, 150});
+    under->setBackgroundColor(green);
+    device.flush();
+    EXPECT_THAT(device.colorAt({150, 150}), IsColor(veiled, 0.01)) << "the blur behind stays as it was";
+    const UIColor unblurred = device.colorAt({150, 350});
+    EXPECT_GT(unblurred.green, unblurred.red) << "what no blur covers shows at once";
+
+    dimming->display(false);
+    device.flush();
+    EXPECT_FALSE(behind->shouldRasterizeEffectsView());
+    const UIColor seen = device.colorAt({150, 150});
+    EXPECT_GT(seen.green, seen.red) << "and follows again once the veil has gone";
+}

@@ -193,6 +193,21 @@ TEST_F(ViewTree, SeveralWindowsShowInTheirOrder) {
     EXPECT_THAT(device.colorAt({100, 450}), support::IsColor(support::red));
 }
 
+TEST_F(ViewTree, TheOrderOfTwoViewsIsThatInWhichTheyAreDrawn) {
+    const auto back = addBox({0, 0, 10, 10});
+    const auto backChild = addBox({0, 0, 5, 5}, {}, back.get());
+    const auto front = addBox({0, 0, 10, 10});
+    const auto frontChild = addBox({0, 0, 5, 5}, {}, front.get());
+    const auto elsewhere = make<UIView>();
+    EXPECT_EQ(frontChild->_viewOrderRelativeToView(*backChild), -2);
+    EXPECT_EQ(frontChild->_viewOrderRelativeToView(*back), -2);
+    EXPECT_EQ(back->_viewOrderRelativeToView(*frontChild), 2);
+    EXPECT_EQ(frontChild->_viewOrderRelativeToView(*front), -1);
+    EXPECT_EQ(front->_viewOrderRelativeToView(*frontChild), 1);
+    EXPECT_EQ(front->_viewOrderRelativeToView(*front), 0);
+    EXPECT_EQ(front->_viewOrderRelativeToView(*elsewhere), 0);
+}
+
 TEST_F(ViewTree, ASnapshotKeepsThePictureOfTheMoment) {
     const auto card = addBox({20, 100, 60, 60}, support::red);
     addBox({30, 30, 30, 30}, support::blue, card.get());

@@ -18,12 +18,30 @@ __UIDimmingView::~__UIDimmingView() {
     tap_->delegate.reset();
 }
 
+std::vector<Ref<UIVisualEffectView>> __UIDimmingView::_backdropViewsToAnimate() const {
+    std::vector<Ref<UIVisualEffectView>> behind;
+    for (Ref<UIVisualEffectView>& view : UIVisualEffectView::allBackdropViews()) {
+        if (_viewOrderRelativeToView(*view) == -2)
+            behind.push_back(std::move(view));
+    }
+    return behind;
+}
+
+void __UIDimmingView::rasterizeBackdrops(bool rasterize) {
+    if (!suppressesBackdrops)
+        return;
+    for (const Ref<UIVisualEffectView>& view : _backdropViewsToAnimate())
+        view->setShouldRasterizeEffectsView(rasterize);
+}
+
 void __UIDimmingView::display(bool show) {
+    UIView::performWithoutAnimation([&] { rasterizeBackdrops(show); });
     setBackgroundColor(show ? dimmingColor_ : UIColor::clear());
     displayed_ = show;
 }
 
 void __UIDimmingView::display(bool show, TimeInterval duration, TimeInterval delay) {
+    rasterizeBackdrops(show);
     const bool removesItself = !show && ignoresTouches;
     UIView::animate(
         {.duration = duration, .delay = delay},

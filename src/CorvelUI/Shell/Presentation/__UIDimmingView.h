@@ -2,6 +2,7 @@
 
 #include "CorvelUI/Utilities/Namespace.h"
 #include "Platform/UI/Controls/UIBarButtonItem.h"
+#include "Platform/UI/Controls/UIVisualEffectView.h"
 #include "Platform/UI/Touches/UITapGestureRecognizer.h"
 #include "Platform/UI/Views/UIView.h"
 
@@ -30,6 +31,8 @@ public:
     std::vector<Ref<UIView>> passthroughViews;
     /// Taps go unreported, and a fade-out removes the view at its end.
     bool ignoresTouches = false;
+    /// While displayed, the blurs behind keep the picture they have rather than follow what moves under a
+    /// veil that hides them anyway.
     bool suppressesBackdrops = false;
     Ref<UIBarButtonItem> highlightedBarButtonItem;
 
@@ -41,6 +44,8 @@ public:
     void display(bool show);
     void display(bool show, TimeInterval duration, TimeInterval delay);
     void dimmingRemovalAnimationDidStop() { removeFromSuperview(); }
+    /// The blurs that lie behind the view.
+    std::vector<Ref<UIVisualEffectView>> _backdropViewsToAnimate() const;
 
     UIView* hitTest(CGPoint point) override;
     bool gestureRecognizerShouldReceiveTouch(UIGestureRecognizer& recognizer, UITouch& touch) override;
@@ -53,6 +58,7 @@ protected:
 
 private:
     void handleSingleTap(UIGestureRecognizer& recognizer);
+    void rasterizeBackdrops(bool rasterize);
 
     UIColor dimmingColor_;
     bool displayed_ = false;

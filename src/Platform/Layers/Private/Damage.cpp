@@ -112,8 +112,9 @@ std::vector<CGRect> findDamage(const Scene& previous, Scene& scene) {
             damage.add(old->visible);
         }
 
-        if (node.cache &&
-            (hasChanged || node.visible.isEmpty() || old->box != node.box || damage.intersects(node.box))) {
+        // A rasterized backdrop keeps its picture while only what lies behind it changes.
+        const bool behindChanged = damage.intersects(node.box) && !node.state.rasterizesBackdrop;
+        if (node.cache && (hasChanged || node.visible.isEmpty() || old->box != node.box || behindChanged)) {
             node.cache->backdrop = nullptr;
             damage.add(node.readsBackdrop() ? node.visible : CGRect());
         }

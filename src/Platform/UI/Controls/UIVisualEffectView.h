@@ -16,6 +16,14 @@ public:
     const Ref<UIVisualEffect>& effect() const { return effect_; }
     void setEffect(Ref<UIVisualEffect> effect);
 
+    /// Whether the blur keeps the picture it has of what lies behind rather than following it, for as long as
+    /// the view itself stays as it is. Whatever covers the view may ask for it, to spare the work.
+    bool shouldRasterizeEffectsView() const { return layer().model().rasterizesBackdrop; }
+    void setShouldRasterizeEffectsView(bool rasterizes) { layer().setRasterizesBackdrop(rasterizes); }
+
+    /// Every effect view that exists, the oldest first.
+    static std::vector<Ref<UIVisualEffectView>> allBackdropViews();
+
 protected:
     void init() override;
 

@@ -51,6 +51,27 @@ size_t UIView::indexInSuperview() const {
     return static_cast<size_t>(std::ranges::find(siblings, this, &Ref<UIView>::get) - siblings.begin());
 }
 
+int UIView::_viewOrderRelativeToView(const UIView& view) const {
+    if (&view == this)
+        return 0;
+    if (isDescendantOfView(view))
+        return -1;
+    if (view.isDescendantOfView(*this))
+        return 1;
+    std::vector<const UIView*> ancestors;
+    for (const UIView* ancestor = this; ancestor; ancestor = ancestor->superview_)
+        ancestors.push_back(ancestor);
+    // Below the nearest ancestor they share, the places of the two branches among its subviews decide.
+    for (const UIView* branch = &view; branch->superview_; branch = branch->superview_) {
+        const auto shared = std::ranges::find(ancestors, branch->superview_);
+        if (shared == ancestors.end())
+            continue;
+        const UIView* ownBranch = *std::prev(shared);
+        return branch->indexInSuperview() < ownBranch->indexInSuperview() ? -2 : 2;
+    }
+    return 0;
+}
+
 UIView* UIView::viewWithTag(int tag) {
     if (tag_ == tag)
         return this;

@@ -74,6 +74,9 @@ public:
     /// The view's place among its superview's subviews; 0 without one.
     size_t indexInSuperview() const;
 
+    /// Where `view` is drawn next to this one: −2 behind it, 2 in front of it, −1 when it holds this view, 1
+    /// when this view holds it, and 0 when it is this view or they share no tree.
+    int _viewOrderRelativeToView(const UIView& view) const;
 
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
