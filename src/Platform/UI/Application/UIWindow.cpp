@@ -39,8 +39,7 @@ private:
     std::vector<Handler> completions_;
 };
 
-/// The frontmost shown scroll view in `view`'s tree that scrolls up and down and whose width spans `x`, in
-/// the window's coordinates.
+/// The frontmost shown scroll view in `view`'s tree whose width spans `x`, in the window's coordinates.
 UIScrollView* frontmostScrollViewInColumn(UIView& view, CGFloat x) {
     if (view.isHidden() || view.alpha() <= 0)
         return nullptr;
@@ -51,11 +50,14 @@ UIScrollView* frontmostScrollViewInColumn(UIView& view, CGFloat x) {
     auto* scrollView = dynamic_cast<UIScrollView*>(&view);
     if (!scrollView)
         return nullptr;
+    // A shelf that only scrolls sideways is not what runs down through the column.
     const UIEdgeInsets inset = scrollView->adjustedContentInset();
-    const bool scrollsVertically =
-        scrollView->contentSize().height + inset.top + inset.bottom > scrollView->bounds().height();
+    const CGSize size = scrollView->bounds().size;
+    const bool scrollsOnlySideways =
+        scrollView->contentSize().width + inset.left + inset.right > size.width &&
+        scrollView->contentSize().height + inset.top + inset.bottom <= size.height;
     const CGRect inWindow = scrollView->convertRectToView(scrollView->bounds(), nullptr);
-    return scrollsVertically && inWindow.minX() <= x && x < inWindow.maxX() ? scrollView : nullptr;
+    return !scrollsOnlySideways && inWindow.minX() <= x && x < inWindow.maxX() ? scrollView : nullptr;
 }
 
 } // namespace
