@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CorvelUI/Corvel/Player/TabContainer.h"
+#include "CorvelUI/Shell/SorvaneTabController.h"
+
+namespace platform {
+class UIViewPropertyAnimator;
+}
+
+namespace corvel {
+
+class ChapterResultsControllerProtocol;
+class ContextActionsProvider;
+class MiniPlayerViewController;
+class PlayerProtocol;
+
+/// Where the host enters: its root tab container, made with the host's player and providers, with the mini
+/// player in its palette. Making one hands the host's objects to every screen, replacing those of an earlier
+/// one. Main thread only.
+class TabBarController : public SorvaneTabController, public TabContainer {
+public:
+    TabBarController(Ref<PlayerProtocol> player, Ref<ContextActionsProvider> contextActionsProvider,
+                     Ref<ChapterResultsControllerProtocol> chapterResultsController);
+
+    const Ref<MiniPlayerViewController>& miniPlayerViewController() const {
+        return miniPlayerViewController_;
+    }
+    void setMiniPlayerViewController(Ref<MiniPlayerViewController> controller) {
+        miniPlayerViewController_ = std::move(controller);
+    }
+
+    /// Springs the mini player in or out. It shows until the host says otherwise.
+    bool wantsMiniPlayer() const { return wantsMiniPlayer_; }
+    void setWantsMiniPlayer(bool wants);
+
+    /// The spring of the latest show or hide, if there was one.
+    const Ref<UIViewPropertyAnimator>& miniPlayerAnimator() const { return miniPlayerAnimator_; }
+
+    Ref<CorvelViewController> corvelViewController() const override { return corvelViewController_.lock(); }
+    void setCorvelViewController(const Ref<CorvelViewController>& controller) override {
+        corvelViewController_ = controller;
+    }
+
+    /// The tab container has nothing to change for a response yet.
+    void updateCorvelPresentation(const Ref<HVNPlayerResponse>& response) override;
+
+    /// Every child with a restoration identifier is saved, the mini player as much as the tabs.
+    void encodeRestorableState(NSCoder& coder) override;
+
+protected:
+    void init() override;
+    void viewDidLoad() override;
+
+    bool _ignoreUnselectedTabsForStateRestoration() const override { return true; }
+
+private:
+    Ref<MiniPlayerViewController> miniPlayerViewController_;
+    WeakRef<CorvelViewController> corvelViewController_;
+    Ref<UIViewPropertyAnimator> miniPlayerAnimator_;
+    bool wantsMiniPlayer_ = true;
+};
+
+/// The first controller of the selected tab's navigation stack; none when the tab is not a stack.
+Ref<UIViewController> selectedRootViewController(const UITabBarController& tabs);
+
+/// The last controller of the selected tab's navigation stack; none when the tab is not a stack.
+Ref<UIViewController> selectedTopViewController(const UITabBarController& tabs);
+
+} // namespace corvel
