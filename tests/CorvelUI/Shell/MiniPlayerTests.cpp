@@ -65,8 +65,9 @@ protected:
 };
 
 TEST_F(MiniPlayer, SitsOverTheTabBarWithItsArtworkTitleAndTwoButtons) {
-    host->player->setQueue({{make<MPModelPodcastEpisode>(
-        MPModelContentItem::Basics{.title = "Tides", .artwork = [] { return catalogOf(picture("red")); }})}});
+    host->player->setQueue({{make<MPModelPodcastEpisode>(MPModelContentItem::Basics{
+        .title = "Tides, Currents and the Long Conversation at the End of the Harbour Wall",
+        .artwork = [] { return catalogOf(picture("red")); }})}});
     show();
     keepPicture("mini-player");
 
@@ -77,7 +78,8 @@ TEST_F(MiniPlayer, SitsOverTheTabBarWithItsArtworkTitleAndTwoButtons) {
     EXPECT_THAT(mini->artworkLayoutGuide()->layoutFrame(), IsRect({20, 8, 48, 48}));
     EXPECT_THAT(colorAtCenterOf(*mini->artworkView()), IsColor(red));
 
-    EXPECT_EQ(title().text(), "Tides");
+    EXPECT_EQ(title().text(), "Tides, Currents and the Long Conversation at the End of the Harbour Wall");
+    EXPECT_LE(onScreen(title()).maxX(), onScreen(*mini->playPauseButton()).minX() - 16 + 0.5) << "cut short";
     EXPECT_FALSE(title().isHidden());
     EXPECT_TRUE(route().isHidden()) << "the device itself plays";
     EXPECT_TRUE(mini->corvelItemLargeTextMarqueeView()->isHidden());

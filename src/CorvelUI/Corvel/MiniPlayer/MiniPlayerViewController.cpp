@@ -47,6 +47,7 @@ constexpr CGFloat artworkLeading = 20;
 constexpr CGFloat maximumArtworkSide = 48;
 /// The artwork is this much shorter than the strip until it reaches its largest.
 constexpr CGFloat artworkVerticalInset = 8;
+constexpr UILayoutPriority artworkSizePriority = 750;
 constexpr CGFloat textSpacing = 16;
 constexpr CGFloat transportTrailing = 20;
 constexpr CGFloat transportSpacing = 16;
@@ -160,6 +161,10 @@ void MiniPlayerViewController::viewDidLoad() {
 void MiniPlayerViewController::makeLabels() {
     corvelItemRouteLabel_ = makeLabel(UIFont::systemFont(routeFontSize));
     corvelItemTitleLabel_ = makeLabel(UIFont::systemFont(titleFontSize));
+    // A long title is cut short: it must not win room from the artwork, whose size is only preferred.
+    for (const auto& label : {corvelItemRouteLabel_, corvelItemTitleLabel_})
+        label->setContentCompressionResistancePriority(artworkSizePriority - 1,
+                                                       UILayoutConstraintAxis::horizontal);
     corvelItemStackView_ = make<UIStackView>();
     corvelItemStackView_->setAxis(UILayoutConstraintAxis::vertical);
     corvelItemStackView_->setTranslatesAutoresizingMaskIntoConstraints(false);
