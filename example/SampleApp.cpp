@@ -1,9 +1,16 @@
 #include "SampleApp.h"
 
+#include "CorvelUI/Shell/TabBarController.h"
+#include "CorvelUI/Shell/Window.h"
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
 #include "Platform/Foundation/Bundle.h"
+#include "Platform/Media/Playback/MPAVRoute.h"
+#include "Platform/Media/Playback/MPAVRoutingController.h"
+#include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Controllers/UINavigationController.h"
+#include "Platform/UI/Controllers/UITabBarItem.h"
 
+#include "ExamplePlayer.h"
 #include "LibraryViewController.h"
 
 #include <cstdlib>
@@ -15,11 +22,25 @@ SampleApp::SampleApp() {
 
     // Nothing in the framework chooses the windows' side margins: the host does, before it makes one.
     sorvane_setWantsSorvaneLayoutInsets();
+    // A speaker in another room to play on, beside the device itself.
+    MPAVRoutingController::setRemoteRoutes({make<MPAVRoute>(MPAVRoute::Kind::speaker, "Kitchen")});
+
+    player_ = make<ExamplePlayer>();
+    chapters_ = std::make_shared<ExampleChapters>(*player_);
+    contextActions_ = std::make_shared<ExampleContextActions>();
+    tabs_ = make<TabBarController>(player_, contextActions_, chapters_);
+
     library_ = make<LibraryViewController>();
-    window_ = make<UIWindow>();
-    window_->setRootViewController(make<UINavigationController>(library_));
+    const auto libraryTab = make<UINavigationController>(library_);
+    libraryTab->setTabBarItem(make<UITabBarItem>("Library", UIImage::named("Tab-Library")));
+    tabs_->setViewControllers({libraryTab});
+
+    window_ = make<Window>(UIScreen::main().bounds());
+    window_->setRootViewController(tabs_);
     window_->makeKeyAndVisible();
 }
+
+SampleApp::~SampleApp() = default;
 
 ScratchSettings::ScratchSettings() {
     std::string name = (std::filesystem::temp_directory_path() / "corvelui-settings-XXXXXX").string();

@@ -1,25 +1,40 @@
 #pragma once
 
 #include "CorvelUI/Utilities/Namespace.h"
-#include "Platform/UI/Application/UIWindow.h"
 
 #include <filesystem>
+
+namespace corvel {
+class TabBarController;
+class Window;
+} // namespace corvel
 
 namespace example {
 using namespace corvel;
 
+class ExampleChapters;
+class ExampleContextActions;
+class ExamplePlayer;
 class LibraryViewController;
 
-/// The sample host: puts its window on the screen of whichever device is running.
+/// The sample host: a podcast library in the tab container, with the mini player over the tab bar, on the
+/// screen of whichever device is running.
 class SampleApp {
 public:
     SampleApp();
+    ~SampleApp();
 
-    UIWindow& window() const { return *window_; }
+    Window& window() const { return *window_; }
+    TabBarController& tabs() const { return *tabs_; }
     LibraryViewController& library() const { return *library_; }
+    ExamplePlayer& player() const { return *player_; }
 
 private:
-    Ref<UIWindow> window_;
+    Ref<ExamplePlayer> player_;
+    Ref<ExampleChapters> chapters_;
+    Ref<ExampleContextActions> contextActions_;
+    Ref<Window> window_;
+    Ref<TabBarController> tabs_;
     Ref<LibraryViewController> library_;
 };
 

@@ -1,7 +1,13 @@
 #include "Tour.h"
 
+#include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
+#include "CorvelUI/Corvel/Transport/CorvelTransportButton.h"
+#include "CorvelUI/Shell/TabBarController.h"
+#include "CorvelUI/Shell/Window.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Media/Playback/HVNPlayer.h"
 
+#include "ExamplePlayer.h"
 #include "LibraryViewController.h"
 #include "SampleApp.h"
 
@@ -14,10 +20,12 @@ class Tour {
 public:
     explicit Tour(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    bool take() { return openLibrary() && unfoldPodcast() && scrollToEnd(); }
+    bool take() { return openLibrary() && unfoldPodcast() && scrollToEnd() && playFromMiniPlayer(); }
 
 private:
     bool openLibrary() {
+        // The mini player hears of the player a moment after it appears.
+        device_.advance(MiniPlayerViewController::playerPathChangeDelay + 0.1);
         return stop("library",
                     [&] { return device_.centerOf(firstRow()).y > library().view()->safeAreaInsets().top; });
     }
@@ -39,6 +47,12 @@ private:
             device_.settle();
         }
         return stop("library-end", isAtEnd);
+    }
+
+    bool playFromMiniPlayer() {
+        device_.tap(*app_.tabs().miniPlayerViewController()->playPauseButton());
+        return stop("mini-player",
+                    [&] { return app_.player().player()->state() == HVNPlayerState::playing; });
     }
 
     /// Lets things come to rest and takes the picture, also of a stop that was missed.

@@ -38,11 +38,16 @@ point_at 187 156
 xdotool click 1
 expect_picture library-unfolded
 
-point_at 187 700
+point_at 187 600
 xdotool mousedown 1
-for y in $(seq 680 -40 120); do point_at 187 "$y"; done
+for y in $(seq 580 -40 100); do point_at 187 "$y"; done
 xdotool mouseup 1
 expect_picture library-end
+
+# The mini player's play button.
+point_at 291 697
+xdotool click 1
+expect_picture mini-player
 
 xdotool windowfocus "$window" key q
 wait "$app"

@@ -1,0 +1,125 @@
+#include "ExamplePlayer.h"
+
+#include "Platform/Foundation/Bundle.h"
+#include "Platform/Media/Model/MPArtworkCatalog.h"
+#include "Platform/Media/Model/MPModelPodcastEpisode.h"
+#include "Platform/Media/Model/MPModelVideo.h"
+#include "Platform/Media/Playback/HVNPlayerPath.h"
+#include "Platform/Media/Playback/MPAVRoutingController.h"
+
+namespace example {
+namespace {
+
+Ref<MPArtworkCatalog> coverCatalog(const std::string& cover) {
+    const auto path = Bundle::mainBundle()->pathForResource(cover + ".svg", "Images");
+    return path ? MPArtworkCatalog::artworkCatalogWithFile(*path) : nullptr;
+}
+
+HVNQueueItem queueItem(const Podcast& podcast, const Episode& episode) {
+    MPModelContentItem::Basics basics{.title = episode.title, .duration = episode.duration};
+    if (episode.hasArtwork)
+        basics.artwork = [cover = podcast.cover] { return coverCatalog(cover); };
+    HVNQueueItem item{.isLive = episode.isLive};
+    for (const Chapter& chapter : episode.chapters)
+        item.chapterStartTimes.push_back(chapter.startTime);
+    if (episode.isVideo) {
+        item.content = make<MPModelMovie>(std::move(basics));
+        return item;
+    }
+    const auto author = make<MPModelPodcastAuthor>(podcast.author);
+    item.content = make<MPModelPodcastEpisode>(
+        std::move(basics),
+        MPModelPodcastEpisode::Details{
+            .podcast = make<MPModelPodcast>(
+                podcast.title, MPModelPodcast::Details{.author = author, .supportsSubscription = true}),
+            .author = author,
+            .descriptionText = episode.description,
+            .isExplicit = episode.isExplicit});
+    return item;
+}
+
+} // namespace
+
+ExamplePlayer::ExamplePlayer()
+    : player_(make<HVNPlayer>(HVNPlayerPath::App{.bundleID = bundleIdentifier, .displayName = "Ondrel"})),
+      artworkCatalogQueue_(make<DispatchQueue>("artwork catalogs", DispatchQueue::Kind::concurrent)) {}
+
+void ExamplePlayer::init() {
+    PlayerProtocol::init();
+    std::vector<HVNQueueItem> queue;
+    for (const Podcast& podcast : podcasts()) {
+        for (const Episode& episode : podcast.episodes) {
+            queue.push_back(queueItem(podcast, episode));
+            episodes_.emplace_back(queue.back().content.get(), &episode);
+        }
+    }
+    player_->setQueue(std::move(queue));
+    pathObservation_ =
+        player_->observeKey(std::string(HVNPlayer::playerPathKey),
+                            weakly(this, [](ExamplePlayer& self) { self.didChange(metadataPlayerPathKey); }));
+}
+
+const Episode* ExamplePlayer::currentEpisode() const {
+    const auto& current = player_->queue().current();
+    if (!current)
+        return nullptr;
+    for (const auto& [content, episode] : episodes_) {
+        if (content == current->item.content.get())
+            return episode;
+    }
+    return nullptr;
+}
+
+void ExamplePlayer::selectRoute(const Ref<MPAVRoute>& route) {
+    MPAVRoutingController::setActiveRoute(route);
+}
+
+PlayerPlaybackSpeed ExamplePlayer::playbackSpeed(float rate) const {
+    return playbackSpeedWithRawValue(rate).value_or(PlayerPlaybackSpeed::normal);
+}
+
+PlayerPlaybackSpeed ExamplePlayer::nextPlaybackSpeed(PlayerPlaybackSpeed after) const {
+    return after == PlayerPlaybackSpeed::double_
+               ? PlayerPlaybackSpeed::half
+               : static_cast<PlayerPlaybackSpeed>(static_cast<int>(after) + 1);
+}
+
+std::optional<std::string> ExamplePlayer::showNotesPlainText() const {
+    const Episode* episode = currentEpisode();
+    if (!episode || episode->notes.empty())
+        return std::nullopt;
+    std::string text;
+    for (const NotesRun& run : episode->notes)
+        text += run.text;
+    return text;
+}
+
+std::optional<NSAttributedString> ExamplePlayer::showNotesAttributedText() const {
+    const Episode* episode = currentEpisode();
+    if (!episode || episode->notes.empty())
+        return std::nullopt;
+    NSAttributedString notes;
+    for (const NotesRun& run : episode->notes) {
+        TextAttributes attributes;
+        if (!run.link.empty())
+            attributes.link = run.link;
+        notes.append(run.text, attributes);
+    }
+    return notes;
+}
+
+Ref<UIImage> ExamplePlayer::podcastPlaceholderImage(CGSize) const {
+    return UIImage::named("Episode-Placeholder");
+}
+
+long ExampleChapters::numberOfItems() const {
+    const Episode* episode = player_.currentEpisode();
+    return episode ? static_cast<long>(episode->chapters.size()) : 0;
+}
+
+PlayerChapterInfo ExampleChapters::chapter(const IndexPath& indexPath) const {
+    const Chapter& chapter = player_.currentEpisode()->chapters.at(indexPath.item());
+    return {.title = chapter.title, .startTime = chapter.startTime};
+}
+
+} // namespace example
