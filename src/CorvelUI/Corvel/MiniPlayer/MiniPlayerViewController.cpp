@@ -232,7 +232,7 @@ void MiniPlayerViewController::activateConstraints() {
         guide.centerYAnchor().constraintEqualTo(root.centerYAnchor()),
         withPriority(
             guide.heightAnchor().constraintEqualToMultiple(root.heightAnchor(), 1, -artworkVerticalInset),
-            750),
+            artworkSizePriority),
         guide.heightAnchor().constraintLessThanOrEqualToConstant(maximumArtworkSide),
         guide.widthAnchor().constraintEqualTo(guide.heightAnchor()),
         art.centerXAnchor().constraintEqualTo(guide.centerXAnchor()),
