@@ -167,6 +167,42 @@ TEST_F(MiniPlayer, ARemoteRouteIsNamedAboveTheTitleAfterHalfASecond) {
     EXPECT_TRUE(route().isHidden());
 }
 
+TEST_F(MiniPlayer, ChangingTheTextSizeSwapsBetweenTheTwoLinesAndTheLargeTitle) {
+    show();
+    const VTUMarqueeView& marquee = *mini->corvelItemLargeTextMarqueeView();
+    const auto setTextSize = [&](UIContentSizeCategory category) {
+        DeviceProfile profile = DeviceProfile::phone();
+        profile.contentSizeCategory = category;
+        DeviceProfile::setCurrent(profile);
+        device.flush();
+    };
+    setTextSize(UIContentSizeCategory::accessibilityLarge);
+    EXPECT_FALSE(marquee.isHidden());
+    EXPECT_TRUE(marquee.isMarqueeEnabled()) << "at once, not at the next appearance";
+    EXPECT_TRUE(title().isHidden());
+    EXPECT_GT(mini->corvelItemLargeTextTitleLabel()->font().pointSize, 17);
+
+    setTextSize(UIContentSizeCategory::large);
+    EXPECT_TRUE(marquee.isHidden());
+    EXPECT_FALSE(marquee.isMarqueeEnabled());
+    EXPECT_FALSE(title().isHidden());
+    EXPECT_FALSE(route().isHidden()) << "shown again, empty as it is";
+    EXPECT_EQ(mini->corvelItemLargeTextTitleLabel()->font().pointSize, 17);
+}
+
+TEST_F(MiniPlayer, HearsThePlayerOnlyWhileItIsInTheTabContainer) {
+    show();
+    ASSERT_EQ(title().text(), "A");
+    mini->willMoveToParentViewController(nullptr);
+    host->player->setQueue({episode("Elsewhere")});
+    settle();
+    EXPECT_EQ(title().text(), "A");
+
+    mini->willMoveToParentViewController(tabs.get());
+    settle();
+    EXPECT_EQ(title().text(), "Elsewhere");
+}
+
 /// The host's player names another app's player as the one to show.
 class OtherAppPlayer : public HostPlayer {
 public:
