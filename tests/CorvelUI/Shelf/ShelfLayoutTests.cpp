@@ -221,3 +221,39 @@ TEST(ShelfLayoutAttributes, CopiesAndComparesTheirRowPosition) {
 
 } // namespace
 } // namespace shelf
+
+namespace shelf {
+namespace {
+
+TEST_F(ShelfTest, ShowsItsCellsAtTheirFramesMidScroll) {
+    model->insets = {8, 16, 8, 16};
+    model->globalHeaders = {{288, 24}};
+    model->scrollingHeaders[0] = {{120, 16}};
+    model->counts = {12};
+    model->grids[0] = {2, 2, {12, 12}};
+    model->itemSize = {130, 64};
+    reload();
+    view->setContentOffset({150, 0});
+    device.flush();
+    keepPicture("shelf-mid-scroll");
+
+    for (const Ref<UICollectionViewCell>& cell : view->visibleCells()) {
+        const IndexPath indexPath = *view->indexPathForCell(*cell);
+        SCOPED_TRACE(testing::Message() << indexPath.item());
+        EXPECT_THAT(cell->frame(), support::IsRect(frameOf(indexPath)));
+        const CGPoint middle = view->convertPointToView(cell->frame().center(), nullptr);
+        if (view->frame().contains(middle)) {
+            EXPECT_THAT(device.colorAt(middle), support::IsColor(Shelf::colorOf(indexPath)));
+        }
+    }
+    // Two rows: the second page's lower left item sits under its upper left one.
+    EXPECT_THAT(frameOf(item(6)), support::IsRect({16 + 284, 8 + 24 + 16 + 76, 130, 64}));
+    EXPECT_EQ(std::dynamic_pointer_cast<Tile>(view->cellForItemAtIndexPath(item(7)))->rowPosition,
+              ShelfCollectionViewLayout::RowPosition::bottom);
+    // The headers stay in view as the shelf scrolls under them.
+    EXPECT_THAT(device.colorAt({20, 100 + 8 + 12}), support::IsColor({0.2, 0.2, 0.2, 1}));
+    EXPECT_THAT(device.colorAt({20, 100 + 8 + 24 + 8}), support::IsColor({0.6, 0.6, 0.6, 1}));
+}
+
+} // namespace
+} // namespace shelf
