@@ -13,12 +13,16 @@ protected:
         model->grids[0] = {2, 2, {20, 10}};
         reload();
     }
+
+    void pageFromTheSecondPage() {
+        layout->setScrollStyle(Style::paging);
+        view->setContentOffset({320, 0});
+        device.flush();
+    }
 };
 
 TEST_F(ShelfPaging, HardFlingMovesOnePage) {
-    layout->setScrollStyle(Style::paging);
-    view->setContentOffset({320, 0});
-    device.flush();
+    pageFromTheSecondPage();
     // From the right of the second page, most of the way across the shelf, fast.
     device.drag({300, 200}, {20, 200}, 0.05, HeadlessDevice::Release::whileMoving);
     device.settle();
@@ -33,9 +37,7 @@ TEST_F(ShelfPaging, HardFlingMovesOnePage) {
 }
 
 TEST_F(ShelfPaging, AGentleFlingStaysOnItsPage) {
-    layout->setScrollStyle(Style::paging);
-    view->setContentOffset({320, 0});
-    device.flush();
+    pageFromTheSecondPage();
     device.drag({200, 200}, {150, 200}, 0.5, HeadlessDevice::Release::whileMoving);
     device.settle();
     EXPECT_EQ(view->contentOffset().x, 320);
