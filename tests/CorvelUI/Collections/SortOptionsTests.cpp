@@ -1,6 +1,7 @@
 #include "CorvelUI/Model/Utilities/SortOptionsHandlingController.h"
 #include "CorvelUI/Utilities/Settings/Settings.h"
 #include "Platform/Media/Model/MPModelSortDescriptor.h"
+#include "Platform/UI/Controls/UIBarButtonItem.h"
 
 #include "support/Screen.h"
 #include "support/StringTable.h"
@@ -206,6 +207,79 @@ TEST_F(SortSheet, TappingAnOrderStoresItOnceTheSheetHasGone) {
     device.settle();
     EXPECT_EQ(rootController->presentedViewController(), nullptr);
     EXPECT_EQ(SortOptionsHandlingController::currentSortType(scopedAlbums), descendingYear);
+}
+
+using Position = PresentationSource::Position;
+
+/// Offers the playlists' orders from a sort button on the screen, as a library screen does.
+class PresentedSortSheet : public support::ScreenTest {
+protected:
+    explicit PresentedSortSheet(DeviceProfile profile = DeviceProfile::phone()) : ScreenTest(profile) {
+        support::writeStringTable({{"SORT_BY_TITLE_BUTTON_TITLE", Value("Title")},
+                                   {"SORT_BY_PLAYLIST_TYPE_BUTTON_TITLE", Value("Playlist Type")},
+                                   {"SORT_BY_LIBRARY_ADDED_DATE_BUTTON_TITLE", Value("Recently Added")}});
+        sortButton->setFrame({200, 60, 80, 44});
+        root->addSubview(sortButton);
+    }
+
+    /// The sheet that the last presentation put on the screen.
+    UIAlertController& shownSheet() {
+        device.settle();
+        auto* sheet = dynamic_cast<UIAlertController*>(rootController->presentedViewController());
+        EXPECT_TRUE(sheet) << "nothing was presented";
+        return *sheet;
+    }
+
+    /// Taps the row titled `title`, and lets the sheet go.
+    void tapRow(UIAlertController& sheet, const std::string& title) {
+        const auto action = std::ranges::find(sheet.actions(), title, &UIAlertAction::title);
+        ASSERT_NE(action, sheet.actions().end());
+        device.tap(*sheet._buttonForAction(**action));
+        device.settle();
+        EXPECT_EQ(rootController->presentedViewController(), nullptr);
+    }
+
+    const Ref<UIBarButtonItem> sortItem = make<UIBarButtonItem>("Sort", UIBarButtonItemStyle::plain);
+    const Ref<UIButton> sortButton = sortItem->makeButton();
+    const Subscription presentsOnTap = sortItem->addTarget([this](UIBarButtonItem& item) {
+        SortOptionsHandlingController::presentSortOptions(
+            playlists, SortOptionsHandlingController::supportedSortTypes(playlists),
+            PresentationSource(rootController, Position::barButtonItem(retained(&item))));
+    });
+};
+
+class PresentedSortSheetOnATablet : public PresentedSortSheet {
+protected:
+    PresentedSortSheetOnATablet() : PresentedSortSheet(DeviceProfile::tablet()) {}
+};
+
+TEST_F(PresentedSortSheet, OnAPhoneItRisesFromTheBottomAndTheTappedRowIsStored) {
+    device.tap(*sortButton);
+    auto& sheet = shownSheet();
+    keepPicture("sort-sheet-presented");
+    EXPECT_FALSE(dynamic_cast<UIPopoverPresentationController*>(sheet.presentationController()));
+    EXPECT_TRUE(sheet.actions()[0]->_isChecked()) << "the playlists' default order";
+    EXPECT_GT(sheet.view()->convertRectToView(sheet.view()->bounds(), nullptr).maxY(),
+              sortButton->frame().maxY());
+
+    tapRow(sheet, "Recently Added");
+    EXPECT_EQ(SortOptionsHandlingController::currentSortType(playlists), recentlyAdded);
+}
+
+TEST_F(PresentedSortSheetOnATablet, ItPointsAtTheSortButtonAndChecksTheStoredOrder) {
+    setPlaylistsSortType(*UserDefaults::standardUserDefaults(), recentlyAdded);
+    device.tap(*sortButton);
+    auto& sheet = shownSheet();
+    keepPicture("sort-sheet-popover");
+    auto* popover = dynamic_cast<UIPopoverPresentationController*>(sheet.presentationController());
+    ASSERT_TRUE(popover);
+    EXPECT_EQ(popover->barButtonItem, sortItem);
+    EXPECT_GE(popover->presentedView()->frame().minY(), sortButton->frame().maxY())
+        << "the bubble hangs below the button";
+    EXPECT_TRUE(sheet.actions()[2]->_isChecked());
+
+    tapRow(sheet, "Title");
+    EXPECT_EQ(SortOptionsHandlingController::currentSortType(playlists), title);
 }
 
 } // namespace

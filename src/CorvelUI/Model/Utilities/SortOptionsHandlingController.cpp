@@ -48,4 +48,10 @@ Ref<UIAlertController> SortOptionsHandlingController::sortOptionsSheet(ContentTy
     return sheet;
 }
 
+void SortOptionsHandlingController::presentSortOptions(ContentType contentType,
+                                                       const std::vector<SortType>& sortTypes,
+                                                       const PresentationSource& source) {
+    source.present(sortOptionsSheet(contentType, sortTypes, UserDefaults::standardUserDefaults()));
+}
+
 } // namespace corvel

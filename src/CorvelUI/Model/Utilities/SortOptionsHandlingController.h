@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvelUI/ContextActions/PresentationSource.h"
 #include "CorvelUI/Model/Utilities/ContentSort.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UI/Presentation/UIAlertController.h"
@@ -30,6 +31,11 @@ public:
     static Ref<UIAlertController> sortOptionsSheet(ContentType contentType,
                                                    const std::vector<SortType>& sortTypes,
                                                    Ref<UserDefaults> defaults);
+
+    /// Shows the sheet for the standard settings from `source`: a popover pointing at its position where the
+    /// window is wide enough for one, a sheet rising from the bottom elsewhere.
+    static void presentSortOptions(ContentType contentType, const std::vector<SortType>& sortTypes,
+                                   const PresentationSource& source);
 };
 
 } // namespace corvel
