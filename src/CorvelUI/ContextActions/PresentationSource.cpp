@@ -2,12 +2,23 @@
 
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Application/UIWindow.h"
+#include "Platform/UI/Collections/UICollectionView.h"
 #include "Platform/UI/Controllers/UIViewController.h"
 #include "Platform/UI/Controls/UIBarButtonItem.h"
+#include "Platform/UI/Touches/UITouch.h"
 
 namespace corvel {
 
 PresentationSource::Position PresentationSource::Position::viewFor(Ref<UIView> view) {
+    // A cell may be far larger than the finger on it; pointing at the finger keeps the popover near where the
+    // person looks.
+    if (const auto* cell = dynamic_cast<const UICollectionReusableView*>(view.get()))
+        if (const UICollectionView* collectionView = cell->_collectionView())
+            if (const Ref<UITouch> touch = collectionView->_currentTouch()) {
+                const CGPoint finger = touch->locationInView(view.get());
+                return Position::view(std::move(view),
+                                      CGRect(finger.x, finger.y, 0, 0).insetBy(-fingerRadius, -fingerRadius));
+            }
     const CGRect bounds = view->bounds();
     return Position::view(std::move(view), bounds);
 }

@@ -32,7 +32,11 @@ struct PresentationSource {
         static Position view(Ref<UIView> view, CGRect rect) { return {View{std::move(view), rect}}; }
         static Position barButtonItem(Ref<UIBarButtonItem> item) { return {BarButtonItem{std::move(item)}}; }
 
-        /// For a long press on `view`: the whole of it.
+        /// How far the rectangle around a finger on a collection-view cell reaches on every side.
+        static constexpr CGFloat fingerRadius = 20;
+
+        /// For a long press on `view`: on a collection-view cell with a finger down, a 40-point square
+        /// centred on the finger; otherwise the whole of the view.
         static Position viewFor(Ref<UIView> view);
 
         std::variant<View, BarButtonItem> anchor;

@@ -2,8 +2,11 @@
 #include "CorvelUI/ContextActions/CorvelContextActionConfiguration.h"
 #include "CorvelUI/ContextActions/EpisodeIdentifierSet.h"
 #include "Platform/Media/Model/MPModelPodcastEpisode.h"
+#include "Platform/UI/Collections/UICollectionView.h"
+#include "Platform/UI/Collections/UICollectionViewTableLayout.h"
 #include "Platform/UI/Controllers/UIViewController.h"
 #include "Platform/UI/Controls/UIBarButtonItem.h"
+#include "Platform/UI/Touches/UILongPressGestureRecognizer.h"
 
 #include "support/Screen.h"
 
@@ -135,6 +138,53 @@ TEST_F(PresentationSources, AGonePresenterShowsNothingAndNeverCompletes) {
     device.settle();
     EXPECT_FALSE(sheet->presentationController());
     EXPECT_FALSE(completed);
+}
+
+/// Three plain rows, each a cell that asks where a long press on it points.
+class PressedRows : public Object, public UICollectionViewDataSource {
+public:
+    long numberOfItemsInSection(UICollectionView&, long) override { return 3; }
+    Ref<UICollectionViewCell> cellForItemAtIndexPath(UICollectionView& view, const IndexPath& path) override {
+        const auto cell = view.dequeueReusableCellWithReuseIdentifier("Row", path);
+        if (cell->gestureRecognizers().empty()) {
+            const auto press = make<UILongPressGestureRecognizer>();
+            press
+                ->addTarget([this, cell = weak(cell.get())](UIGestureRecognizer& recognizer) {
+                    if (recognizer.state() == UIGestureRecognizerState::began)
+                        pressed = Position::viewFor(cell.lock());
+                })
+                .detach();
+            cell->addGestureRecognizer(press);
+        }
+        return cell;
+    }
+
+    std::optional<Position> pressed;
+};
+
+TEST_F(PresentationSources, ALongPressOnACollectionCellPointsAtTheFingerAndAnyOtherViewAtItsBounds) {
+    const auto rows = make<PressedRows>();
+    const auto list = make<UICollectionView>(CGRect{0, 200, 375, 300}, make<UICollectionViewTableLayout>());
+    list->setContentInsetAdjustmentBehavior(UIScrollView::ContentInsetAdjustmentBehavior::never);
+    list->registerCell<UICollectionViewCell>("Row");
+    list->setDataSource(rows);
+    root->addSubview(list);
+    device.flush();
+    const Ref<UICollectionViewCell> cell = list->cellForItemAtIndexPath(IndexPath::forItem(1, 0));
+    ASSERT_TRUE(cell);
+
+    device.longPress(cell->convertPointToView({100, 30}, nullptr), 0.8);
+    ASSERT_TRUE(rows->pressed);
+    const auto& atFinger = std::get<Position::View>(rows->pressed->anchor);
+    EXPECT_EQ(atFinger.view, cell);
+    EXPECT_THAT(atFinger.rect, IsRect({80, 10, 40, 40}));
+
+    EXPECT_EQ(std::get<Position::View>(Position::viewFor(cell).anchor).rect, cell->bounds())
+        << "once the finger has lifted";
+    EXPECT_EQ(std::get<Position::View>(Position::viewFor(anchor).anchor).rect, anchor->bounds());
+    const auto waiting = make<UICollectionViewCell>(CGRect{0, 0, 200, 50});
+    EXPECT_EQ(std::get<Position::View>(Position::viewFor(waiting).anchor).rect, waiting->bounds())
+        << "a cell that no collection view shows";
 }
 
 /// A host that tells what it was asked to do, and from where.

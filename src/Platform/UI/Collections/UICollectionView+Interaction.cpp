@@ -109,9 +109,15 @@ std::optional<IndexPath> UICollectionView::indexPathOfTouchedCell(UITouch& touch
 }
 
 void UICollectionView::touchesBegan(UITouch& touch) {
+    currentTouch_ = weak(&touch);
     if (!allowsSelectionNow() || movement_)
         return;
     setHighlightedItem(indexPathOfTouchedCell(touch));
+}
+
+Ref<UITouch> UICollectionView::_currentTouch() const {
+    Ref<UITouch> touch = currentTouch_.lock();
+    return touch && touch->isDown() ? touch : nullptr;
 }
 
 void UICollectionView::touchesMoved(UITouch& touch) {

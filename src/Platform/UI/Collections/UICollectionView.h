@@ -172,6 +172,10 @@ public:
     virtual void cancelInteractiveMovement();
     bool _isInteractivelyMoving() const { return movement_.has_value(); }
 
+    /// The finger that last came down on the view or one of its cells, while it is down; also after a
+    /// gesture has taken it over.
+    Ref<UITouch> _currentTouch() const;
+
     /// How long animated updates take.
     static constexpr TimeInterval updateAnimationDuration = 0.3;
 
@@ -275,6 +279,7 @@ private:
 
     std::set<IndexPath> selected_;
     std::optional<IndexPath> highlighted_;
+    WeakRef<UITouch> currentTouch_;
     std::set<IndexPath> prefetched_;
     std::optional<Movement> movement_;
 
