@@ -259,6 +259,8 @@ TEST_F(PresentedSortSheet, OnAPhoneItRisesFromTheBottomAndTheTappedRowIsStored) 
     keepPicture("sort-sheet-presented");
     EXPECT_FALSE(dynamic_cast<UIPopoverPresentationController*>(sheet.presentationController()));
     EXPECT_TRUE(sheet.actions()[0]->_isChecked()) << "the playlists' default order";
+    const UIButton& row = *sheet._buttonForAction(*sheet.actions()[1]);
+    EXPECT_DOUBLE_EQ(row.titleLabel()->frame().minX(), 20) << "the titles stand at the leading edge";
     EXPECT_GT(sheet.view()->convertRectToView(sheet.view()->bounds(), nullptr).maxY(),
               sortButton->frame().maxY());
 

@@ -40,6 +40,7 @@ Ref<UIAlertController> SortOptionsHandlingController::sortOptionsSheet(ContentTy
             setSortType(*defaults, type, contentType);
         };
         const auto action = make<UIAlertAction>(localizedTitle(type), UIAlertActionStyle::default_, choose);
+        action->_setTitleTextAlignment(NSTextAlignment::natural);
         action->_setChecked(type == current);
         sheet->addAction(action);
     }

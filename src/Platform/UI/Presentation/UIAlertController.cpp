@@ -11,6 +11,21 @@ namespace {
 
 constexpr CGFloat headerHeight = 64;
 constexpr CGFloat checkMarkInset = 20;
+
+UIControlContentHorizontalAlignment titleAlignment(NSTextAlignment alignment) {
+    switch (alignment) {
+    case NSTextAlignment::left:
+        return UIControlContentHorizontalAlignment::left;
+    case NSTextAlignment::right:
+        return UIControlContentHorizontalAlignment::right;
+    case NSTextAlignment::center:
+        return UIControlContentHorizontalAlignment::center;
+    case NSTextAlignment::justified:
+    case NSTextAlignment::natural:
+        return UIControlContentHorizontalAlignment::leading;
+    }
+    return UIControlContentHorizontalAlignment::center;
+}
 constexpr CGSize checkMarkSize{14, 12};
 constexpr UIColor groupColor = UIColor::withWhite(0.97);
 constexpr UIColor separatorColor = UIColor::withWhite(0, 0.15);
@@ -181,6 +196,11 @@ Ref<UIView> UIAlertController::makeGroup(const std::vector<Ref<UIAlertAction>>& 
         button->titleLabel()->setFont(
             UIFont::systemFont(20, isCancel ? UIFontWeight::semibold : UIFontWeight::regular));
         button->setEnabled(action->isEnabled());
+        if (const auto alignment = titleAlignment(action->_titleTextAlignment());
+            alignment != UIControlContentHorizontalAlignment::center) {
+            button->setContentHorizontalAlignment(alignment);
+            button->setContentEdgeInsets({0, checkMarkInset, 0, checkMarkInset});
+        }
         button->setAutoresizingMask(UIViewAutoresizing::flexibleWidth);
         if (action->_isChecked()) {
             const auto check = make<UIImageView>(mark);

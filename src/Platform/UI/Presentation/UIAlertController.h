@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Graphics/NSAttributedString.h"
 #include "Platform/UI/Controls/UIButton.h"
 #include "Platform/UI/Presentation/UIPresentationController.h"
 
@@ -27,12 +28,18 @@ public:
     bool _isChecked() const { return isChecked_; }
     void _setChecked(bool checked) { isChecked_ = checked; }
 
+    /// Where the title stands in its row: centred unless set; natural puts it at the leading edge, as a list
+    /// of choices reads.
+    NSTextAlignment _titleTextAlignment() const { return titleTextAlignment_; }
+    void _setTitleTextAlignment(NSTextAlignment alignment) { titleTextAlignment_ = alignment; }
+
 private:
     const std::string title_;
     const UIAlertActionStyle style_;
     const Handler handler_;
     bool isEnabled_ = true;
     bool isChecked_ = false;
+    NSTextAlignment titleTextAlignment_ = NSTextAlignment::center;
 };
 
 /// A list of choices that rises from the bottom of the screen over a dimmed background: an optional title
