@@ -278,6 +278,9 @@ TEST_F(PresentedSortSheetOnATablet, ItPointsAtTheSortButtonAndChecksTheStoredOrd
     EXPECT_EQ(popover->barButtonItem, sortItem);
     EXPECT_GE(popover->presentedView()->frame().minY(), sortButton->frame().maxY())
         << "the bubble hangs below the button";
+    EXPECT_DOUBLE_EQ(popover->presentedView()->frame().height(),
+                     sheet.sheetHeight() + UIPopoverPresentationController::arrowHeight)
+        << "as tall as the rows";
     EXPECT_TRUE(sheet.actions()[2]->_isChecked());
 
     tapRow(sheet, "Title");

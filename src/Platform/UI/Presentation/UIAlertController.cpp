@@ -4,6 +4,7 @@
 #include "Platform/Graphics/CGPath.h"
 #include "Platform/UI/Controls/UIImageView.h"
 #include "Platform/UI/Controls/UILabel.h"
+#include "Platform/UI/Presentation/UIPopoverPresentationController.h"
 #include "Platform/UI/Touches/UITapGestureRecognizer.h"
 
 namespace platform {
@@ -113,6 +114,8 @@ void UIAlertController::addAction(Ref<UIAlertAction> action) {
             return each->style() == UIAlertActionStyle::cancel;
         });
     actions_.push_back(std::move(action));
+    // In a popover the sheet is as tall as its rows, not the popover's usual size.
+    setPreferredContentSize({UIPopoverPresentationController::defaultContentSize.width, sheetHeight()});
 }
 
 Ref<UIPresentationController> UIAlertController::presentationControllerForPresentedViewController(
