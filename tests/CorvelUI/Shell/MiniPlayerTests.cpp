@@ -6,6 +6,7 @@
 #include "Platform/Media/Playback/HVNPlayerRequest.h"
 #include "Platform/Media/Playback/MPAVRoute.h"
 #include "Platform/Media/Playback/MPAVRoutingController.h"
+#include "Platform/Media/Playback/MPRequestResponseController.h"
 #include "Platform/Media/Widgets/VTUMarqueeView.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
 #include "Platform/UI/Constraints/UIStackView.h"
@@ -18,6 +19,7 @@
 #include "support/StringTable.h"
 #include "support/Tabs.h"
 
+#include <mutex>
 #include <thread>
 
 using namespace corvel;
@@ -308,6 +310,43 @@ TEST_F(MiniPlayerThreads, ALateCatalogOfAnEarlierItemIsDropped) {
     device.advance(1);
     EXPECT_EQ(title().text(), "Second");
     EXPECT_THAT(colorAtCenterOf(*mini->artworkView()), IsColor(blue)) << "the first item's artwork came late";
+}
+
+/// Content the strip has no way to show, neither an episode, a song, a TV episode nor a movie.
+class Clip : public MPModelContentItem {
+public:
+    Clip() : MPModelContentItem({.title = "Clip", .duration = 100}) {}
+};
+
+TEST_F(MiniPlayerThreads, ALateCatalogIsDroppedWhenTheItemAfterIsOfAnotherKind) {
+    // While the first item's catalog is read, an item that the strip cannot show takes its place.
+    struct Watch {
+        std::mutex mutex;
+        Ref<MPRequestResponseController> controller;
+        Ref<HVNPlayerResponse> before;
+    };
+    const auto watch = std::make_shared<Watch>();
+    const HVNQueueItem first = episodeIn("First", catalogOf(picture("red")), [this, watch] {
+        DispatchQueue::main().async([this, watch] {
+            const std::lock_guard lock(watch->mutex);
+            watch->controller = tabs->miniPlayerViewController()->playerRequestController();
+            watch->before = watch->controller->response();
+            host->player->setQueue({HVNQueueItem{make<Clip>()}});
+        });
+        // Once the next response is in, the mini player has handled it before anything else reaches the main
+        // queue.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            const std::lock_guard lock(watch->mutex);
+            if (watch->controller && watch->controller->response() != watch->before)
+                break;
+        }
+    });
+    host->player->setQueue({first});
+    show();
+    device.advance(1);
+    EXPECT_THAT(colorAtCenterOf(*mini->artworkView()), Not(IsColor(red)))
+        << "the artwork of an item that no longer plays came late";
 }
 
 } // namespace

@@ -334,6 +334,8 @@ void MiniPlayerViewController::updateMetadata() {
     const Ref<HVNPlayerResponse> ondrel = systemOndrelResponse(response);
     const Ref<HVNPlayerResponseItem> item = ondrel ? currentItem(ondrel->tracklist()) : nullptr;
     const Ref<MPModelGenericObject> metadata = item ? item->metadataObject() : nullptr;
+    // Whatever catalog is still being read belongs to what the strip showed before this update.
+    ++shownItemSerial_;
     if (metadata) {
         // Another kind of item keeps what the strip showed before, but no longer the earlier item's artwork.
         if (const auto content = shownContentItem(innermostContentItemObject(metadata)))
@@ -342,8 +344,6 @@ void MiniPlayerViewController::updateMetadata() {
             artworkView_->setPlayerPath(ondrel->playerPath());
         setTitleFollowsTint(true);
     } else {
-        // Whatever catalog is still being read belongs to an item that is no longer shown.
-        ++shownItemSerial_;
         const Ref<HVNPlayerPath> path = response ? response->playerPath() : nullptr;
         if (const auto placeholder = CorvelMetadataPlaceholder::forPlayerPath(path)) {
             if (artworkView_)
@@ -370,7 +370,7 @@ void MiniPlayerViewController::updateMetadata() {
 void MiniPlayerViewController::showMetadata(const Ref<MPModelContentItem>& object) {
     setTitles(object->title().value_or(localizedString(LocalizationKey::unknownTitle)));
 
-    const unsigned long serial = ++shownItemSerial_;
+    const unsigned long serial = shownItemSerial_;
     CorvelDataProvider::current().player()->artworkCatalogQueue().async([self = weak(this), object, serial] {
         Ref<MPArtworkCatalog> catalog = object->artworkCatalog();
         dispatch_to_main_queue([self, serial, catalog = std::move(catalog)]() mutable {
