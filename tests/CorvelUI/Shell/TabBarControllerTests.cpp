@@ -73,6 +73,9 @@ TEST_F(Host, TheMiniPlayerSpringsOutAndBackIn) {
     const Ref<UIViewPropertyAnimator> hiding = tabs->miniPlayerAnimator();
     ASSERT_NE(hiding, nullptr);
     EXPECT_TRUE(hiding->isRunning());
+    const auto& settling =
+        dynamic_cast<const UISpringTimingParameters&>(*hiding->timingParameters()).values();
+    EXPECT_EQ(std::tuple(settling.mass, settling.stiffness, settling.damping), std::tuple(3, 250, 100));
     device.advance(0.05);
     tabs->setWantsMiniPlayer(true);
     EXPECT_EQ(hiding->state(), UIViewAnimatingState::stopped) << "stopped, not finished";
