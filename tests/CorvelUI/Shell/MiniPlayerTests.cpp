@@ -341,6 +341,10 @@ TEST_F(MiniPlayerThreads, ALateCatalogIsDroppedWhenTheItemAfterIsOfAnotherKind) 
             if (watch->controller && watch->controller->response() != watch->before)
                 break;
         }
+        // The old response leads back to this item, and so to this block: let go of it.
+        const std::lock_guard lock(watch->mutex);
+        watch->controller = nullptr;
+        watch->before = nullptr;
     });
     host->player->setQueue({first});
     show();
