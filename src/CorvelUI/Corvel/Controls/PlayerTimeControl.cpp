@@ -237,14 +237,13 @@ void PlayerTimeControl::tick() {
         return;
     }
     const TimeInterval now = Clock::now();
+    const double elapsed = HVNPlayerItemDurationSnapshotGetElapsedTimeForCurrentTime(*durationSnapshot_, now);
     const double refreshInterval = 1 / std::max<double>(std::abs(durationSnapshot_->rate), 1);
     if (std::abs(now - lastTargetTimestamp_) >= refreshInterval) {
         lastTargetTimestamp_ = now;
-        const double elapsed =
-            HVNPlayerItemDurationSnapshotGetElapsedTimeForCurrentTime(*durationSnapshot_, now);
         updateTimeLabels(elapsed, durationSnapshot_->duration - elapsed);
     }
-    setKnobPosition(progressAt(elapsedTimeNow()));
+    setKnobPosition(progressAt(elapsed));
 }
 
 void PlayerTimeControl::updatePauseState() {
