@@ -144,8 +144,10 @@ void VTUMarqueeView::didMoveToWindow() {
 void VTUMarqueeView::layoutSubviews() {
     UIView::layoutSubviews();
     place();
+    // Starting to scroll takes its own picture of the content; one already scrolling takes a new one.
+    const bool wasScrolling = isScrolling();
     updateScrolling();
-    if (isScrolling())
+    if (wasScrolling && isScrolling())
         refreshRepetition();
 }
 
