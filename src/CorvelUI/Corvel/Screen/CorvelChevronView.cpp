@@ -3,8 +3,6 @@
 #include "Platform/Foundation/Log.h"
 #include "Platform/UI/Constraints/NSLayoutConstraint.h"
 
-#include <numbers>
-
 namespace corvel {
 
 namespace {
@@ -24,11 +22,6 @@ CorvelChevronView::CorvelChevronView(CGRect frame)
 
 CorvelChevronView::CorvelChevronView(const NSCoder&) : CorvelChevronView(CGRect{}) {
     fatalError("init(coder:) has not been implemented");
-}
-
-CGFloat CorvelChevronView::wingRotation() {
-    static const CGFloat angle = 20 * std::numbers::pi / 180;
-    return angle;
 }
 
 void CorvelChevronView::init() {
@@ -61,7 +54,7 @@ void CorvelChevronView::setState(State state) {
 }
 
 void CorvelChevronView::updateWingTransforms(State state) {
-    const CGFloat angle = wingRotation();
+    const CGFloat angle = wingRotation;
     switch (state) {
     case State::up:
         leftView_->setTransform(CGAffineTransform::rotation(-angle));

@@ -3,6 +3,8 @@
 #include "CorvelUI/Utilities/Namespace.h"
 #include "Platform/UI/Views/UIView.h"
 
+#include <numbers>
+
 namespace platform {
 class NSCoder;
 }
@@ -30,7 +32,7 @@ public:
     const Ref<UIView>& contentView() const { return contentView_; }
 
     /// How far each wing turns away from flat: 20 degrees.
-    static CGFloat wingRotation();
+    static constexpr CGFloat wingRotation = 20 * std::numbers::pi / 180;
     static constexpr CGSize wingSize{20, 5};
 
     CGSize intrinsicContentSize() const override { return {36, 15}; }
