@@ -94,10 +94,7 @@ void CorvelQueueControlsView::init() {
     }));
     preferredContentSizeDidChangeObserver_ = make<NotificationObserver>(
         VTUFontDescriptorPreferredContentSizeCategoryDidChangeNotification,
-        VTUFontDescriptor::invalidationHandler(), weakly(this, [](CorvelQueueControlsView& self) {
-            self.updateFonts();
-            self.setNeedsLayout();
-        }));
+        VTUFontDescriptor::invalidationHandler(), weakly(this, &CorvelQueueControlsView::updateFonts));
 }
 
 void CorvelQueueControlsView::updateButtons(std::optional<TimeInterval> sleepTimerTimeRemaining) {
@@ -125,10 +122,10 @@ void CorvelQueueControlsView::updateFonts() {
             LargeTextUtilities::scaledValue(base.pointSize, UIContentSizeCategory::accessibilityLarge));
         lineBreakMode = NSLineBreakMode::byWordWrapping;
     }
-    for (UIButton* button : {sleepButton_.get(), shareButton_.get()})
+    for (UIButton* button : {sleepButton_.get(), shareButton_.get()}) {
         button->titleLabel()->setFont(font);
-    for (UIButton* button : {sleepButton_.get(), shareButton_.get()})
         button->titleLabel()->setLineBreakMode(lineBreakMode);
+    }
     setNeedsLayout();
 }
 
