@@ -114,9 +114,7 @@ void PlayerControlsLayoutManager::layout(const std::vector<ButtonDescriptor>& de
         const Ref<UIButton> button = descriptor->button.lock();
         if (!button)
             continue;
-        restoreRemovedTitle(*descriptor, *button);
         titles.push_back({*descriptor, button->titleForState(UIControlState::normal)});
-        setImageAndTitleSpacing(*button, descriptor->contentSpacing, descriptor->contentEdgeInsets);
         if (button->superview() != &view)
             view.addSubview(button);
         const CGFloat width =
