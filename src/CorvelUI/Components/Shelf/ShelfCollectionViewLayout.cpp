@@ -225,8 +225,13 @@ void ShelfCollectionViewLayout::rebuildItemLayoutMetrics() {
 }
 
 void ShelfCollectionViewLayout::registerPanTarget() {
-    // Replacing the one registration keeps the layout registered exactly once however often it lays out.
-    panTarget_ = collectionView()->panGestureRecognizer().addTarget(
+    // Scrolling lays out on every step, so the layout registers once for each recognizer it serves; the one
+    // registration is replaced when the layout moves to another view.
+    UIPanGestureRecognizer& recognizer = collectionView()->panGestureRecognizer();
+    if (panTargetRecognizer_.lock().get() == &recognizer)
+        return;
+    panTargetRecognizer_ = weak(&recognizer);
+    panTarget_ = recognizer.addTarget(
         weakly(this, [](ShelfCollectionViewLayout& layout, UIGestureRecognizer& recognizer) {
             layout.panGestureRecognizerStateDidChange(recognizer);
         }));

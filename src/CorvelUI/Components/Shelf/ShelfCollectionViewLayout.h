@@ -10,6 +10,10 @@
 #include <map>
 #include <optional>
 
+namespace platform {
+class UIPanGestureRecognizer;
+}
+
 namespace corvel {
 
 /// Lays each section out as pages side by side, scrolling horizontally; each page is a grid of rows of
@@ -125,6 +129,7 @@ private:
     std::optional<GridMetrics> cachedShelfGridMetrics_;
     std::optional<double> originalHorizontalScrollDecelerationFactor_;
     Subscription panTarget_;
+    WeakRef<UIPanGestureRecognizer> panTargetRecognizer_;
 };
 
 } // namespace corvel
