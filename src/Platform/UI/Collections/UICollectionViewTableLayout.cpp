@@ -77,10 +77,9 @@ bool UICollectionViewTableLayout::shouldInvalidateLayoutForBoundsChange(CGRect n
     const UICollectionView* view = collectionView();
     if (!view)
         return false;
-    if (newBounds.width() != view->bounds().width()) {
-        metricsAreValid_ = false;
+    // Preparing at a width other than the one last measured measures the rows again.
+    if (newBounds.width() != view->bounds().width())
         return true;
-    }
     // Scrolling moves only the floating headers, which are placed afresh at each query.
     return !floatingKinds_.empty() && newBounds.origin != view->bounds().origin;
 }
