@@ -15,9 +15,7 @@ std::optional<T> coalescedObject(const std::optional<T>& first, const std::optio
 /// Two absent values are equal; an absent one equals nothing else.
 template <class T>
 bool isEqualOptionalObjects(const std::optional<T>& first, const std::optional<T>& second) {
-    if (!first || !second)
-        return !first && !second;
-    return *first == *second;
+    return first == second;
 }
 
 /// An absent value hashes as 1000000, which no small hash of a real one is likely to be.
