@@ -26,15 +26,13 @@ void LoadingStatusCoordinator::artworkComponentDidFinishLoading(const Component&
             entry = activeObserverContexts_.erase(entry);
             continue;
         }
-        std::vector<Block> completedHere;
         std::erase_if(list.observerContexts, [&](ObserverContext& context) {
             context.observedArtworkComponents.erase(&component);
             if (!context.observedArtworkComponents.empty())
                 return false;
-            completedHere.push_back(std::move(context.completionHandler));
+            handlers.push_back(std::move(context.completionHandler));
             return true;
         });
-        handlers.insert(handlers.end(), completedHere.begin(), completedHere.end());
         entry = list.observerContexts.empty() ? activeObserverContexts_.erase(entry) : std::next(entry);
     }
     for (const auto& handler : handlers)
