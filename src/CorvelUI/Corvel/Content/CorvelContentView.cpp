@@ -101,7 +101,6 @@ void CorvelContentView::init() {
 void CorvelContentView::setMode(Mode mode) {
     mode_ = mode;
     updateArtworkConfiguration();
-    setNeedsLayout();
 }
 
 void CorvelContentView::setPlayerPath(Ref<HVNPlayerPath> path) {
@@ -243,7 +242,6 @@ CorvelContentView::Layout CorvelContentView::layout(const LayoutInputs& inputs) 
     }
 
     CGRect content{{}, inputs.proposedSize};
-    result.showsVideo = false;
     if (inputs.readyVideoSize) {
         const CGSize fitted = aspectFit({{}, *inputs.readyVideoSize}, bounds, scale).size;
         content = enlarged({{}, fitted}, videoOutset * fitted.width / bounds.width(),
@@ -256,7 +254,6 @@ CorvelContentView::Layout CorvelContentView::layout(const LayoutInputs& inputs) 
 
     const Mode mode = inputs.effectiveMode;
     CGRect artwork = centred, backdrop;
-    result.videoGravity = AVLayerVideoGravity::resize;
     switch (mode.kind) {
     case Kind::miniPlayer:
         backdrop = movedDown(enlarged(centred, 8 * rw, 8 * rh), 4);
