@@ -115,11 +115,6 @@ void Component::setForegroundOverlayColor(UIColor color) {
         updateForegroundOverlay();
 }
 
-void Component::insertBelowTreatmentOverlay(const Ref<UIView>& view) {
-    if (!view->isDescendantOfView(*imageView_))
-        imageView_->insertSubviewBelow(view, *treatmentOverlayView_);
-}
-
 void Component::updateCurrentTreatment() {
     const bool isLive = isHighlighted_ && prefersAutomaticHighlightTreatment_;
     const Treatment current = isLive ? treatment_.liveEquivalent() : treatment_;

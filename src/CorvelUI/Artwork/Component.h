@@ -93,9 +93,6 @@ public:
     const Ref<UIImageView>& _treatmentOverlayView() const { return treatmentOverlayView_; }
     const Ref<UIImageView>& _fadeImageView() const { return fadeImageView_; }
 
-    /// Puts `view` into the image view, directly below the treatment, unless it is there already.
-    void insertBelowTreatmentOverlay(const Ref<UIView>& view);
-
     // MARK: Layout
 
     /// The size the artwork takes within `size` (the ideal size when none): the image's own shape when it
