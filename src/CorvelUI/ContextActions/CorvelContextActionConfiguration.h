@@ -17,7 +17,6 @@ public:
         : ContextActionsConfiguration(std::move(presentationSource)), modelObject_(std::move(modelObject)) {}
 
     const Ref<MPModelPodcastEpisode>& modelObject() const { return modelObject_; }
-    void setModelObject(Ref<MPModelPodcastEpisode> episode) { modelObject_ = std::move(episode); }
 
 private:
     Ref<MPModelPodcastEpisode> modelObject_;
