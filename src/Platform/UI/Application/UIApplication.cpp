@@ -29,7 +29,7 @@ void UIApplication::init() {
 
 CGFloat UIApplication::statusBarHeight() const {
     const auto device = DeviceProfile::current();
-    const bool isShown = !isStatusBarHidden_ && !isStatusBarHiddenByController_ &&
+    const bool isShown = !isStatusBarHiddenByController_ &&
                          !(device->isLandscape && device->idiom == UIUserInterfaceIdiom::phone);
     return isShown ? device->statusBarHeight : 0;
 }
@@ -47,12 +47,6 @@ void UIApplication::placeStatusBar() {
 void UIApplication::setStatusBarStyle(UIStatusBarStyle style, UIStatusBarAnimation animation) {
     statusBarStyle_ = style;
     showStatusBarAppearance(animation);
-}
-
-void UIApplication::setStatusBarHidden(bool hidden, UIStatusBarAnimation animation) {
-    const CGFloat previous = statusBarHeight();
-    isStatusBarHidden_ = hidden;
-    statusBarHeightMayHaveChanged(previous, animation);
 }
 
 void UIApplication::_updateStatusBarAppearance() {

@@ -37,8 +37,6 @@ public:
     UIStatusBar& statusBar() const { return *statusBar_; }
     UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
     void setStatusBarStyle(UIStatusBarStyle style, UIStatusBarAnimation animation);
-    bool isStatusBarHidden() const { return isStatusBarHidden_; }
-    void setStatusBarHidden(bool hidden, UIStatusBarAnimation animation);
 
     /// Asks the key window's controllers again how the status bar should look.
     void _updateStatusBarAppearance();
@@ -101,7 +99,6 @@ private:
     const Ref<CALayer> screenLayer_ = make<CALayer>();
     const Ref<UIStatusBar> statusBar_ = make<UIStatusBar>();
     UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::default_;
-    bool isStatusBarHidden_ = false;
     /// What the controllers last asked for.
     bool isStatusBarHiddenByController_ = false;
     std::vector<Ref<UIWindow>> windows_;
