@@ -16,11 +16,8 @@ public:
 
 protected:
     void layoutSubviews() override {
-        const Ref<UIPresentationController> controller = controller_.lock();
-        if (controller)
-            controller->containerViewWillLayoutSubviews();
         UIView::layoutSubviews();
-        if (controller)
+        if (const Ref<UIPresentationController> controller = controller_.lock())
             controller->containerViewDidLayoutSubviews();
     }
 

@@ -80,7 +80,6 @@ public:
     virtual void presentationTransitionDidEnd(bool /*completed*/) {}
     virtual void dismissalTransitionWillBegin() {}
     virtual void dismissalTransitionDidEnd(bool /*completed*/) {}
-    virtual void containerViewWillLayoutSubviews() {}
     virtual void containerViewDidLayoutSubviews() {}
 
     /// Puts the container view into `superview`, where the presentation takes place.
