@@ -409,9 +409,6 @@ void MiniPlayerViewController::updateRouteLabel() {
 
 void MiniPlayerViewController::updateTransportControls() {
     using enum Description::Style;
-    playPauseButtonConfiguration_.reset();
-    skipButtonConfiguration_.reset();
-
     const auto& middle = transportControlsController_.middleButtonConfiguration;
     playPauseButton_->setImage(
         TransportControlsController::image(middle ? middle->description : Description::play(), miniPlayer));
