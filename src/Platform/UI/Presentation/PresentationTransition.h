@@ -21,9 +21,6 @@ public:
     void schedule();
     static int& nonDeferringDepth();
 
-    Kind kind() const { return kind_; }
-    bool hasStarted() const { return hasStarted_; }
-
     // MARK: Context
 
     UIView& containerView() const override;
@@ -34,7 +31,8 @@ public:
     UIView* viewForKey(UITransitionContextKey key) const override;
     CGRect initialFrameForViewController(const UIViewController& controller) const override;
     CGRect finalFrameForViewController(const UIViewController& controller) const override;
-    void updateInteractiveTransition(double percentComplete) override { percentComplete_ = percentComplete; }
+    /// The interaction moves the views itself; the context has nothing to follow.
+    void updateInteractiveTransition(double) override {}
     void finishInteractiveTransition() override;
     void cancelInteractiveTransition() override;
     void completeTransition(bool didComplete) override;
@@ -70,7 +68,6 @@ private:
     Ref<UIViewPropertyAnimator> interruptibleAnimator_;
     std::vector<Handler> animations_;
     std::vector<Handler> completions_;
-    double percentComplete_ = 0;
     bool hasStarted_ = false;
     bool isRunningAnimations_ = false;
     bool isInteractive_ = false;
