@@ -195,10 +195,8 @@ Ref<UIView> UIAlertController::makeGroup(const std::vector<Ref<UIAlertAction>>& 
         const bool isCancel = action->style() == UIAlertActionStyle::cancel;
         button->setTitleColor(action->style() == UIAlertActionStyle::destructive ? UIColor::systemRed()
                                                                                  : UIColor::systemBlue());
-        button->setTitleColor(UIColor::systemGray(), UIControlState::disabled);
         button->titleLabel()->setFont(
             UIFont::systemFont(20, isCancel ? UIFontWeight::semibold : UIFontWeight::regular));
-        button->setEnabled(action->isEnabled());
         if (const auto alignment = titleAlignment(action->_titleTextAlignment());
             alignment != UIControlContentHorizontalAlignment::center) {
             button->setContentHorizontalAlignment(alignment);
@@ -240,7 +238,7 @@ void UIAlertController::viewDidLayoutSubviews() {
 }
 
 void UIAlertController::choose(const Ref<UIAlertAction>& action) {
-    if (isBeingPresented() || isBeingDismissed() || !action->isEnabled())
+    if (isBeingPresented() || isBeingDismissed())
         return;
     dismissViewControllerAnimated(true, [action] {
         if (action->handler())

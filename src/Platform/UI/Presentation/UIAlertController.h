@@ -21,9 +21,6 @@ public:
     UIAlertActionStyle style() const { return style_; }
     const Handler& handler() const { return handler_; }
 
-    bool isEnabled() const { return isEnabled_; }
-    void setEnabled(bool enabled) { isEnabled_ = enabled; }
-
     /// A check mark beside the title, for the choice that holds now.
     bool _isChecked() const { return isChecked_; }
     void _setChecked(bool checked) { isChecked_ = checked; }
@@ -37,7 +34,6 @@ private:
     const std::string title_;
     const UIAlertActionStyle style_;
     const Handler handler_;
-    bool isEnabled_ = true;
     bool isChecked_ = false;
     NSTextAlignment titleTextAlignment_ = NSTextAlignment::center;
 };
