@@ -96,6 +96,21 @@ TEST_F(MiniPlayer, SitsOverTheTabBarWithItsArtworkTitleAndTwoButtons) {
               imageNamed("MiniPlayer-Transport-Play"));
 }
 
+TEST_F(MiniPlayer, ShowsTheArtworkItStartsWithBeforeItComesToRest) {
+    host->player->setQueue({{make<MPModelPodcastEpisode>(MPModelContentItem::Basics{
+        .title = "Harbour", .artwork = [] { return catalogOf(picture("red")); }})}});
+    tabs = make<TabBarController>(host, nullptr, nullptr);
+    tabs->setViewControllers({makeTab("Library", UIColor::white())});
+    window->setRootViewController(tabs);
+    mini = tabs->miniPlayerViewController();
+    device.settle();
+    EXPECT_THAT(colorAtCenterOf(*mini->artworkView()), IsColor(red));
+
+    const long frames = device.compositedFrameCount();
+    device.advance(2);
+    EXPECT_EQ(device.compositedFrameCount(), frames) << "nothing is left to draw once it is at rest";
+}
+
 TEST_F(MiniPlayer, ItsButtonsPlayAndPauseAndSkip) {
     host->player->setCapabilities({.backwardJumpIntervals = {}, .forwardJumpIntervals = {}});
     show();
