@@ -18,12 +18,13 @@ export XDG_CONFIG_HOME=$work SDL_VIDEODRIVER=x11
 app=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^CorvelUI$')
 
-# The status bar is left out, because it shows the time.
+# The status bar is left out, because it shows the time. A pixel may be a level or two apart: the artwork's
+# glow is blurred from whatever the clock had shown of its fade, and the two clocks step differently.
 expect_picture() {
     local below_status_bar='[750x1536+0+88]' differing deadline=$((SECONDS + 60))
     while [ $SECONDS -lt $deadline ]; do
         import -window "$window" "$work/window.ppm"
-        differing=$(compare -metric AE "$work/window.ppm$below_status_bar" "$work/$1.png$below_status_bar" \
+        differing=$(compare -metric AE -fuzz 1% "$work/window.ppm$below_status_bar" "$work/$1.png$below_status_bar" \
             null: 2>&1) && return
     done
     echo "The window does not show $1.png: $differing pixels differ" >&2
