@@ -38,6 +38,8 @@ struct UIColor {
     /// Lighter than `systemGray`: for what cannot be used now.
     static constexpr UIColor systemMidGray() { return withHex(0xa5a5ab); }
     static constexpr UIColor systemDarkPink() { return withHex(0xc8265e); }
+    /// The hairline between the rows of a list.
+    static constexpr UIColor tableSeparatorLightColor() { return withHex(0x3c3c43, 0.29); }
     static constexpr UIColor _barHairlineShadowColor() { return withWhite(0, 0.22); }
     /// Laid over what a presentation covers.
     static constexpr UIColor _dimmingViewColor() { return withWhite(0, 0.4); }

@@ -15,7 +15,7 @@ void UICollectionViewTableCell::init() {
             self.reorderDidChange(pan);
         });
     tableViewCell_->trailingSwipeActionsProvider = weakly(this, [](UICollectionViewTableCell& self) {
-        UICollectionView* view = self._collectionView();
+        UICollectionView* view = self._collectionViewForTableCell();
         const auto layout =
             view ? dynamic_cast<UICollectionViewTableLayout*>(&view->collectionViewLayout()) : nullptr;
         const auto indexPath = view ? view->indexPathForCell(self) : std::nullopt;
@@ -27,6 +27,8 @@ void UICollectionViewTableCell::init() {
 void UICollectionViewTableCell::layoutSubviews() {
     UICollectionViewCell::layoutSubviews();
     tableViewCell_->setFrame(bounds());
+    // Subclasses lay out in the content view, which has to have its size by then.
+    tableViewCell_->layoutIfNeeded();
 }
 
 void UICollectionViewTableCell::setSelected(bool selected) {
@@ -56,7 +58,7 @@ void UICollectionViewTableCell::applyLayoutAttributes(const UICollectionViewLayo
 }
 
 void UICollectionViewTableCell::reorderDidChange(UIGestureRecognizer& recognizer) {
-    UICollectionView* view = _collectionView();
+    UICollectionView* view = _collectionViewForTableCell();
     if (!view)
         return;
     auto& pan = static_cast<UIPanGestureRecognizer&>(recognizer);

@@ -17,6 +17,15 @@ public:
 
     void setShowsReorderControl(bool shows) { tableViewCell_->setShowsReorderControl(shows); }
 
+    UIEdgeInsets separatorInset() const { return tableViewCell_->separatorInset(); }
+    void setSeparatorInset(UIEdgeInsets inset) { tableViewCell_->setSeparatorInset(inset); }
+    UITableViewCellSelectionStyle selectionStyle() const { return tableViewCell_->selectionStyle(); }
+    void setSelectionStyle(UITableViewCellSelectionStyle style) { tableViewCell_->setSelectionStyle(style); }
+
+    /// What the row's swipe actions and its reordering are asked of: the collection view that shows the
+    /// cell, unless a subclass knows of one that stands for it.
+    virtual UICollectionView* _collectionViewForTableCell() const { return _collectionView(); }
+
     void setSelected(bool selected) override;
     void setHighlighted(bool highlighted) override;
     void setEditing(bool editing) override;

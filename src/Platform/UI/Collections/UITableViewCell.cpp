@@ -11,7 +11,10 @@ namespace platform {
 
 namespace {
 
-constexpr UIColor separatorColor = UIColor::withHex(0x3c3c43, 0.29);
+constexpr UIColor separatorColor = UIColor::tableSeparatorLightColor();
+constexpr UIColor chevronColor = UIColor::withHex(0xc4c4c9);
+constexpr CGSize chevronSize{8, 13};
+constexpr CGFloat chevronLineWidth = 2;
 constexpr UIColor selectionColor = UIColor::withHex(0xd1d1d6);
 constexpr UIColor reorderGripColor = UIColor::withHex(0xa3a3a8);
 
@@ -81,18 +84,46 @@ void UITableViewCell::setSeparatorStyle(UITableViewCellSeparatorStyle style) {
 }
 
 void UITableViewCell::setSeparatorInset(UIEdgeInsets inset) {
-    separatorInset_ = inset;
-    setNeedsLayout();
+    if (std::exchange(separatorInset_, inset) != inset)
+        setNeedsLayout();
+}
+
+void UITableViewCell::setSelectionStyle(UITableViewCellSelectionStyle style) {
+    selectionStyle_ = style;
+    updateLooks();
+}
+
+CGRect UITableViewCell::_contentRectForEditingState(bool editing) const {
+    const bool showsControl = showsReorderControl_ && (editing || allowsReorderingWhenNotEditing_);
+    const CGRect whole = bounds();
+    return {whole.minX(), whole.minY(), whole.width() - (showsControl ? reorderControlWidth : 0),
+            whole.height()};
+}
+
+Ref<UIImage> UITableViewCell::_disclosureChevronImage(bool highlighted) {
+    const auto draw = [](UIColor color) {
+        return UIImage::render(chevronSize, 0, [color](CGContext& context) {
+            const CGFloat inset = chevronLineWidth / 2 + 0.5;
+            CGPath path;
+            path.moveTo({inset, inset});
+            path.addLineTo({chevronSize.width - inset, chevronSize.height / 2});
+            path.addLineTo({inset, chevronSize.height - inset});
+            context.stroke(path,
+                           {.color = color, .lineWidth = chevronLineWidth, .lineCap = CGLineCap::round});
+        });
+    };
+    static const Ref<UIImage> plain = draw(chevronColor), white = draw(UIColor::white());
+    return highlighted ? white : plain;
 }
 
 void UITableViewCell::_setDrawsSeparatorAtTopOfSection(bool draws) {
-    drawsTopSeparator_ = draws;
-    setNeedsLayout();
+    if (std::exchange(drawsTopSeparator_, draws) != draws)
+        setNeedsLayout();
 }
 
 void UITableViewCell::_setDrawsSeparatorAtBottomOfSection(bool draws) {
-    drawsBottomSeparator_ = draws;
-    setNeedsLayout();
+    if (std::exchange(drawsBottomSeparator_, draws) != draws)
+        setNeedsLayout();
 }
 
 void UITableViewCell::_setIsLastRowOfSection(bool last) {
@@ -140,7 +171,8 @@ void UITableViewCell::prepareForReuse() {
 }
 
 void UITableViewCell::updateLooks() {
-    selectedBackgroundView_->setHidden(!(isSelected_ || isHighlighted_));
+    selectedBackgroundView_->setHidden(selectionStyle_ == UITableViewCellSelectionStyle::none ||
+                                       !(isSelected_ || isHighlighted_));
     reorderControl_->setHidden(!_isReorderControlVisible());
     setNeedsLayout();
 }
@@ -159,10 +191,13 @@ void UITableViewCell::layoutSubviews() {
 
     const bool separates = separatorStyle_ != UITableViewCellSeparatorStyle::none && whole.height() > 0;
     const bool bottomVisible = separates && (!isLastRowOfSection_ || drawsBottomSeparator_);
-    const CGFloat inset = isLastRowOfSection_ ? 0 : separatorInset_.left;
+    // The insets are leading and trailing: a row that reads right to left is separated from the right.
+    const CGFloat leading = isLastRowOfSection_ ? 0 : separatorInset_.left;
+    const CGFloat left = isRightToLeft() ? separatorInset_.right : leading;
+    const CGFloat right = isRightToLeft() ? leading : separatorInset_.right;
     separator_->setHidden(!bottomVisible);
-    separator_->setFrame({whole.minX() + inset, whole.maxY() - hairline,
-                          whole.width() - inset - separatorInset_.right, hairline});
+    separator_->setFrame(
+        {whole.minX() + left, whole.maxY() - hairline, whole.width() - left - right, hairline});
     topSeparator_->setHidden(!(separates && drawsTopSeparator_));
     topSeparator_->setFrame({whole.minX(), whole.minY(), whole.width(), hairline});
 

@@ -10,6 +10,9 @@ class UIPanGestureRecognizer;
 
 enum class UITableViewCellSeparatorStyle { none = 0, singleLine = 1 };
 
+/// Whether a row shows that it is touched or selected.
+enum class UITableViewCellSelectionStyle { none = 0, default_ = 3 };
+
 /// The look and touch of one table row: its content over a selection background, a hairline separator, a
 /// reorder control at the trailing edge and the swipe actions that a leftward swipe reveals behind it. A
 /// table cell of a collection view holds one and tells it what to ask its collection view.
@@ -26,6 +29,10 @@ public:
     void setSeparatorStyle(UITableViewCellSeparatorStyle style);
     UIEdgeInsets separatorInset() const { return separatorInset_; }
     void setSeparatorInset(UIEdgeInsets inset);
+
+    /// With none, neither a touch nor a selection shows.
+    UITableViewCellSelectionStyle selectionStyle() const { return selectionStyle_; }
+    void setSelectionStyle(UITableViewCellSelectionStyle style);
 
     /// Rows are separated from the next row in their section. Above the first row and below the last one,
     /// across the whole width, a separator is drawn only when asked for.
@@ -61,6 +68,14 @@ public:
     /// How far the content is swiped aside; 0 when closed.
     CGFloat _swipeOffset() const { return swipeOffset_; }
     bool _isShowingSwipeActions() const { return !actionViews_.empty(); }
+
+    /// Where the content would lie, in the row's own coordinates, in or out of editing: editing gives the
+    /// reorder control its room at the trailing end.
+    CGRect _contentRectForEditingState(bool editing) const;
+
+    /// The gray chevron at the end of a row that leads somewhere, made once; `highlighted` gives it in white
+    /// for a row drawn on the selection colour.
+    static Ref<UIImage> _disclosureChevronImage(bool highlighted);
     void _revealTrailingSwipeActions(bool animated);
     void _closeSwipeActions(bool animated);
 
@@ -95,6 +110,7 @@ private:
     std::vector<Ref<UIView>> actionViews_;
 
     UITableViewCellSeparatorStyle separatorStyle_ = UITableViewCellSeparatorStyle::singleLine;
+    UITableViewCellSelectionStyle selectionStyle_ = UITableViewCellSelectionStyle::default_;
     UIEdgeInsets separatorInset_{0, 16, 0, 0};
     bool drawsTopSeparator_ = false;
     bool drawsBottomSeparator_ = false;
