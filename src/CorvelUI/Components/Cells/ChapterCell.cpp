@@ -1,5 +1,6 @@
 #include "CorvelUI/Components/Cells/ChapterCell.h"
 
+#include "CorvelUI/Components/BrowseCollectionViews.h"
 #include "CorvelUI/Utilities/Other/Texts.h"
 #include "CorvelUI/Utilities/Other/Theme/Theme.h"
 
@@ -20,6 +21,8 @@ Text::LabelProperties labelProperties(VTUFontTextStyle style, UIColor color, Tex
 }
 
 } // namespace
+
+static_assert(BrowseCollectionReusable<ChapterCell>);
 
 ChapterCell::ChapterCell(CGRect frame)
     : HorizontalLockupCollectionViewCell(frame),

@@ -1,5 +1,6 @@
 #include "CorvelUI/Components/Cells/SongCell.h"
 
+#include "CorvelUI/Components/BrowseCollectionViews.h"
 #include "CorvelUI/Components/OtherViews/TintColorObservingView.h"
 #include "CorvelUI/Utilities/Geometry/Comparison.h"
 #include "CorvelUI/Utilities/Other/Texts.h"
@@ -36,6 +37,9 @@ Ref<UIView> prominentBackground(CGFloat alpha) {
 }
 
 } // namespace
+
+static_assert(BrowseCollectionReusable<SongCell> && BrowseCollectionSizeable<SongCell> &&
+              BrowseCollectionArtworkPrefetchable<SongCell>);
 
 SongCell::SongCell(CGRect frame) : HorizontalLockupCollectionViewCell(frame) {}
 
