@@ -225,16 +225,18 @@ TEST_F(SongRow, AReusedRowShowsNothingOfItsFormerItemEvenWhenItsArtworkArrivesLa
     const CGPoint artwork =
         cell->convertPointToView(cell->artworkComponent()->imageView()->center(), nullptr);
 
-    // Reused for another item, which has no number and no artwork of its own yet.
+    // Reused for another item, which has no number and no artwork: its configurer leaves the artwork be.
     cell->prepareForReuse();
     cell->setTitle("Slack Water");
     cell->setArtistName("Ferris Vane");
     cell->setIsExplicit(false);
     cell->setTrackNumber(std::nullopt);
-    cell->setLockupArtworkCatalog(support::catalogOf(support::picture("#00ff00"), 2));
     device.advance(1.5);
-    EXPECT_THAT(device.colorAt(artwork), testing::Not(IsColor(support::red)));
-    device.advance(1);
+    EXPECT_THAT(device.colorAt(artwork), IsColor(UIColor::withHex(0xc7c7cc)));
+    // Reused again, for an item whose artwork comes later still.
+    cell->prepareForReuse();
+    cell->setLockupArtworkCatalog(support::catalogOf(support::picture("#00ff00"), 1));
+    device.advance(1.5);
     EXPECT_THAT(device.colorAt(artwork), IsColor(support::green));
     EXPECT_FALSE(shows(cell->explicitBadgeTextStackView(), *cell));
     EXPECT_FALSE(shows(cell->trackNumberTextStackView(), *cell));
