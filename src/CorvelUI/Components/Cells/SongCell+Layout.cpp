@@ -36,6 +36,15 @@ constexpr char durationTemplate[] = "00:00";
 constexpr CGFloat narrowestAlbumColumn = 120;
 constexpr CGFloat columnGap = 16;
 
+/// In columns, a list's number stands this far in from the texts' leading edge.
+constexpr CGFloat columnNumberInset = 8;
+
+/// Where the popularity star is centred: near the edge of a compact row, and at the largest text sizes
+/// this far inside the layout's edge; in regular width it ends this far short of the layout's edge.
+constexpr CGFloat compactStarCentre = 4;
+constexpr CGFloat accessibilityStarInset = 8;
+constexpr CGFloat starGap = 2;
+
 /// The artist column of a track list without album column ends this far before the trailing end.
 constexpr CGFloat fixedTrailingColumns = 301;
 
@@ -343,8 +352,8 @@ void SongCell::layOutColumns(Pass& pass) {
         numberColumn = std::max(contentWidth + pieceSpacing, minimum);
         const Component& number = *textComponents_.trackNumber;
         const auto context = measure(number.textValue(), number, numberColumn, pass.rect.height());
-        place(pass, *trackNumberTextDrawingView_, context, pass.rect.minX() + (albumGroup ? 0 : 8),
-              baselineY(pass, number, context));
+        place(pass, *trackNumberTextDrawingView_, context,
+              pass.rect.minX() + (albumGroup ? 0 : columnNumberInset), baselineY(pass, number, context));
         pass.separatorLeft = contentView().frame().minX() + pass.initialRect.minX();
     }
 
@@ -445,9 +454,9 @@ void SongCell::layOutPopularity(Pass& pass) {
     star.setBounds({0, 0, size.width, size.height});
     // In regular width it stands in the margin before the number, ending just short of the layout's edge;
     // wherever it stands, it is kept whole on the screen.
-    const CGFloat regularX =
-        pass.accessibility ? pass.initialRect.minX() + 8 : pass.initialRect.minX() - size.width / 2 - 2;
-    const CGFloat x = std::max(pass.regular ? regularX : 4, size.width / 2);
+    const CGFloat regularX = pass.accessibility ? pass.initialRect.minX() + accessibilityStarInset
+                                                : pass.initialRect.minX() - size.width / 2 - starGap;
+    const CGFloat x = std::max(pass.regular ? regularX : compactStarCentre, size.width / 2);
     const CGFloat y = pass.bounds.height() * (pass.accessibility ? 0.25 : 0.5);
     star.setCenter({flippedHorizontally(x, pass.direction, pass.bounds), y});
 }
