@@ -10,6 +10,9 @@ using testing::ElementsAre;
 /// Writes down what containment tells it.
 class Component : public ViewControllerCompositeComponent<> {
 public:
+    Ref<CompositeComponentCollectionView> compositeComponentCollectionView() const override {
+        return nullptr;
+    }
     void willMoveToParentViewController(UIViewController* parent) override {
         heard.push_back(parent ? "will move to parent" : "will move to none");
     }

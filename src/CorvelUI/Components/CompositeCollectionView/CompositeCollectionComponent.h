@@ -5,12 +5,18 @@
 
 namespace corvel {
 
+class CompositeComponentCollectionView;
+
 /// One of the host's objects, shown with others in one scrolling composite collection view. The composite
 /// view adds the component's content view and takes it through containment and editing. A view controller
 /// gets all of it from `ViewControllerCompositeComponent`. Main thread only.
 class CompositeCollectionComponent {
 public:
     virtual ~CompositeCollectionComponent() = default;
+
+    /// The component's own collection view: its data source gives the component's sections, and its layout
+    /// places them.
+    virtual Ref<CompositeComponentCollectionView> compositeComponentCollectionView() const = 0;
 
     /// What stands for the component inside the composite view.
     virtual const Ref<UIView>& compositeComponentContentView() = 0;

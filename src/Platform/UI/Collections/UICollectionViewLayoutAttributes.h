@@ -13,6 +13,9 @@ enum class UICollectionElementCategory { cell, supplementaryView, decorationView
 /// The kind of the header that a table-style layout gives each section.
 inline const std::string UICollectionElementKindSectionHeader = "UICollectionElementKindSectionHeader";
 
+/// The kind of the one header that a table-style layout may give the whole collection view.
+inline const std::string UICollectionElementKindGlobalHeader = "UICollectionElementKindGlobalHeader";
+
 /// Where one element of a collection view goes and how it looks. A layout hands out attributes, and the view
 /// applies a copy of them to the element's view. Subclasses that carry more override `copy` and `isEqual`, so
 /// that a copy keeps what they carry.
