@@ -127,7 +127,7 @@ TEST_F(ShelfLayout, GlobalHeadersStayAtTheVisibleLeftEdgeAndScrollingHeadersTrav
     }
 }
 
-TEST_F(ShelfLayout, RowPositionsFollowTheFirstGridAskedFor) {
+TEST_F(ShelfLayout, RowPositionsFollowTheGridOfTheirOwnSection) {
     struct Case {
         long rows, items;
         std::vector<RowPosition> positions;
@@ -151,11 +151,13 @@ TEST_F(ShelfLayout, RowPositionsFollowTheFirstGridAskedFor) {
                           .rowPosition,
                       c.positions[static_cast<size_t>(index)])
                 << index;
-        // The second section's own grid is never asked for: the first one answers for both.
-        EXPECT_EQ(dynamic_cast<const ShelfCollectionViewLayout::LayoutAttributes&>(
-                      *layout->layoutAttributesForItemAtIndexPath(item(2, 1)))
-                      .rowPosition,
-                  bottom);
+        // The second section has two rows of its own, whatever the first one has.
+        std::vector<RowPosition> second;
+        for (long index = 0; index < 3; ++index)
+            second.push_back(dynamic_cast<const ShelfCollectionViewLayout::LayoutAttributes&>(
+                                 *layout->layoutAttributesForItemAtIndexPath(item(index, 1)))
+                                 .rowPosition);
+        EXPECT_THAT(second, testing::ElementsAre(top, bottom, all));
     }
 }
 

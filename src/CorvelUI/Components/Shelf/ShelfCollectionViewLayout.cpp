@@ -102,7 +102,7 @@ void ShelfCollectionViewLayout::prepareLayout() {
         sectionPageRects_.clear();
         scrollingHeaderIndexPathMetricsMap_.clear();
         globalHeaderStartingRelativeFrames_.clear();
-        cachedShelfGridMetrics_.reset();
+        cachedShelfGridMetrics_.clear();
         if (!collectionView() || !shelfDelegate())
             return;
         rebuildItemLayoutMetrics();
@@ -280,10 +280,14 @@ ShelfCollectionViewLayout::rowPosition(const IndexPath& indexPath) {
     ShelfCollectionViewDelegate* delegate = shelfDelegate();
     if (!delegate)
         return std::nullopt;
-    if (!cachedShelfGridMetrics_)
-        cachedShelfGridMetrics_ = delegate->gridMetricsForSection(*view, *this, indexPath.section());
+    auto grid = cachedShelfGridMetrics_.find(indexPath.section());
+    if (grid == cachedShelfGridMetrics_.end())
+        grid = cachedShelfGridMetrics_
+                   .emplace(indexPath.section(),
+                            delegate->gridMetricsForSection(*view, *this, indexPath.section()))
+                   .first;
     const long itemCount = view->numberOfItemsInSection(indexPath.section());
-    const long rows = std::min(cachedShelfGridMetrics_->rowCount, itemCount);
+    const long rows = std::min(grid->second.rowCount, itemCount);
     // Cached frames outlive a section that has just been emptied, until the next layout pass.
     if (rows < 1)
         return std::nullopt;

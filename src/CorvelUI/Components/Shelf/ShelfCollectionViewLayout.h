@@ -126,7 +126,8 @@ private:
     CGFloat maximumScrollingHeaderHeight_ = 0;
     std::map<IndexPath, ScrollingHeaderMetrics> scrollingHeaderIndexPathMetricsMap_;
     std::vector<CGRect> sectionPageRects_;
-    std::optional<GridMetrics> cachedShelfGridMetrics_;
+    /// Each section's grid as the delegate gave it since the last rebuild; sections may differ.
+    std::map<long, GridMetrics> cachedShelfGridMetrics_;
     std::optional<double> originalHorizontalScrollDecelerationFactor_;
     Subscription panTarget_;
     WeakRef<UIPanGestureRecognizer> panTargetRecognizer_;
