@@ -18,10 +18,18 @@ class RowsLayout : public UICollectionViewLayout {
 public:
     static inline const std::string decorationKind = "Band";
 
+    RowsLayout() {
+        registerClassForDecorationViewOfKind([] { return make<UICollectionReusableView>(); }, decorationKind);
+    }
+
     CGFloat rowHeight = 44;
     /// Above the first row, when not 0.
     CGFloat globalHeaderHeight = 0;
+    /// The global header sits above the content rather than on it.
+    bool headerAbove = false;
     bool decoratesSections = false;
+    /// Runs as the layout is invalidated.
+    std::function<void()> whenInvalidated;
     /// What it answers when asked about new bounds.
     bool wantsBoundsInvalidation = false;
     bool editable = false;
@@ -78,7 +86,7 @@ public:
         if (kind != UICollectionElementKindGlobalHeader || globalHeaderHeight <= 0)
             return nullptr;
         auto attributes = UICollectionViewLayoutAttributes::forSupplementaryView(kind, path);
-        attributes->frame = {0, 0, width(), globalHeaderHeight};
+        attributes->frame = {0, headerAbove ? -globalHeaderHeight : 0, width(), globalHeaderHeight};
         return attributes;
     }
     Ref<UICollectionViewLayoutAttributes>
@@ -91,6 +99,8 @@ public:
     }
     void invalidateLayoutWithContext(const Ref<UICollectionViewLayoutInvalidationContext>& context) override {
         invalidations.push_back(context);
+        if (whenInvalidated)
+            whenInvalidated();
         UICollectionViewLayout::invalidateLayoutWithContext(context);
     }
     bool shouldInvalidateLayoutForBoundsChange(CGRect bounds) override {
