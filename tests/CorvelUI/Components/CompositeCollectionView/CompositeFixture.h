@@ -220,7 +220,13 @@ protected:
         device.flush();
     }
 
-    CompositeCollectionViewLayout& compositeLayout() { return *layout; }
+    /// Puts the component's view, holding its collection view, hidden in the composite view, as the
+    /// composite view's controller does.
+    void contain(Component& component) {
+        component.view()->addSubview(component.collectionView);
+        component.view()->setHidden(true);
+        view->addSubview(component.view());
+    }
 
     const Ref<CompositeCollectionViewLayout> layout = make<CompositeCollectionViewLayout>();
     const Ref<CompositeCollectionView> view = make<CompositeCollectionView>(CGRect{0, 0, 375, 600}, layout);
