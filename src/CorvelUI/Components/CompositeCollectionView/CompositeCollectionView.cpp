@@ -52,7 +52,7 @@ void CompositeCollectionView::layoutSubviews() {
 }
 
 void CompositeCollectionView::placeNoContentViews() {
-    const auto& layoutData = compositeCollectionViewLayout().layoutData();
+    const auto layoutData = compositeCollectionViewLayout().layoutData();
     if (!layoutData)
         return;
     auto& countData = *layoutData->countData();

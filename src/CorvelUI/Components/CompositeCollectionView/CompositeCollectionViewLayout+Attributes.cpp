@@ -11,16 +11,17 @@ namespace corvel {
 std::vector<Ref<UICollectionViewLayoutAttributes>>
 CompositeCollectionViewLayout::layoutAttributesForElementsInRect(CGRect rect) {
     std::vector<Ref<UICollectionViewLayoutAttributes>> answer;
-    if (!layoutData_)
+    // A component layout that is asked may invalidate this one, which replaces the layout data meanwhile.
+    const auto layoutData = layoutData_;
+    if (!layoutData)
         return answer;
-    for (const auto& metrics : layoutData_->componentItems(rect)) {
+    for (const auto& metrics : layoutData->componentItems(rect)) {
         const CGRect frame = metrics.contentFrames.collectionViewLayoutFrame;
         for (const auto& attributes : componentLayout(metrics.componentItem)
                                           .layoutAttributesForElementsInRect(metrics.relativeContentRect)) {
             if (!attributes)
                 continue;
-            auto converted =
-                layoutData_->compositeLayoutAttributes(*attributes, metrics.componentItem, frame);
+            auto converted = layoutData->compositeLayoutAttributes(*attributes, metrics.componentItem, frame);
             // What a component places outside its own content would lie over another component's.
             if (meets(converted->frame, frame))
                 answer.push_back(std::move(converted));
@@ -36,7 +37,7 @@ namespace {
 /// The owner's answer for its own path, converted; none when there is no owner or no answer.
 template <class Query>
 Ref<UICollectionViewLayoutAttributes>
-askOwner(CompositeCollectionViewLayoutData* layoutData, const IndexPath& indexPath,
+askOwner(const Ref<CompositeCollectionViewLayoutData> layoutData, const IndexPath& indexPath,
          UICollectionElementCategory category, const std::optional<std::string>& kind, const Query& query) {
     if (!layoutData)
         return nullptr;
@@ -55,7 +56,7 @@ askOwner(CompositeCollectionViewLayoutData* layoutData, const IndexPath& indexPa
 
 Ref<UICollectionViewLayoutAttributes>
 CompositeCollectionViewLayout::layoutAttributesForItemAtIndexPath(const IndexPath& indexPath) {
-    return askOwner(layoutData_.get(), indexPath, UICollectionElementCategory::cell, std::nullopt,
+    return askOwner(layoutData_, indexPath, UICollectionElementCategory::cell, std::nullopt,
                     [](UICollectionViewLayout& layout, const IndexPath& local) {
                         return layout.layoutAttributesForItemAtIndexPath(local);
                     });
@@ -64,7 +65,7 @@ CompositeCollectionViewLayout::layoutAttributesForItemAtIndexPath(const IndexPat
 Ref<UICollectionViewLayoutAttributes>
 CompositeCollectionViewLayout::layoutAttributesForSupplementaryViewOfKind(const std::string& kind,
                                                                           const IndexPath& indexPath) {
-    return askOwner(layoutData_.get(), indexPath, UICollectionElementCategory::supplementaryView, kind,
+    return askOwner(layoutData_, indexPath, UICollectionElementCategory::supplementaryView, kind,
                     [&](UICollectionViewLayout& layout, const IndexPath& local) {
                         return layout.layoutAttributesForSupplementaryViewOfKind(kind, local);
                     });
@@ -73,7 +74,7 @@ CompositeCollectionViewLayout::layoutAttributesForSupplementaryViewOfKind(const 
 Ref<UICollectionViewLayoutAttributes>
 CompositeCollectionViewLayout::layoutAttributesForDecorationViewOfKind(const std::string& kind,
                                                                        const IndexPath& indexPath) {
-    auto converted = askOwner(layoutData_.get(), indexPath, UICollectionElementCategory::decorationView, kind,
+    auto converted = askOwner(layoutData_, indexPath, UICollectionElementCategory::decorationView, kind,
                               [&](UICollectionViewLayout& layout, const IndexPath& local) {
                                   return layout.layoutAttributesForDecorationViewOfKind(kind, local);
                               });
@@ -84,9 +85,10 @@ CompositeCollectionViewLayout::layoutAttributesForDecorationViewOfKind(const std
 
 Ref<UICollectionReusableView> CompositeCollectionViewLayout::_decorationViewForLayoutAttributes(
     const UICollectionViewLayoutAttributes& attributes) {
-    if (!layoutData_)
+    const auto layoutData = layoutData_;
+    if (!layoutData)
         fatalError("CompositeCollectionViewLayout has no layout data to find a decoration view's component");
-    const auto owner = layoutData_->countData()->componentItemAndLocalIndexPath(
+    const auto owner = layoutData->countData()->componentItemAndLocalIndexPath(
         attributes.indexPath(), attributes.representedElementCategory());
     if (!owner)
         fatalError("No component owns the decoration view at section " +

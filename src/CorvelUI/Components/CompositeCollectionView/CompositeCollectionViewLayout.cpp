@@ -70,8 +70,10 @@ void CompositeCollectionViewLayout::prepareLayout() {
     // Scrolling prepares the layout again at the same size, and keeps every frame.
     if (!layoutData_ || layoutData_->collectionViewBoundsSize() != size)
         layoutData_ = makeLayoutData(size);
+    // Kept alive here: a component that is resized may invalidate this layout, which replaces its data.
+    const auto layoutData = layoutData_;
     const auto context = make<InvalidationContext>();
-    placeComponentCollectionViews(context.get(), layoutData_.get());
+    placeComponentCollectionViews(context.get(), layoutData.get());
     for (const auto& reference : context->componentInvalidationReferences())
         componentLayout(reference.componentItem).invalidateLayoutWithContext(reference.invalidationContext);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionViewLayoutData.h"
+#include "Platform/Foundation/NSCoder.h"
 #include "Platform/UI/Collections/UICollectionViewLayout.h"
 
 namespace corvel {
@@ -48,6 +49,8 @@ public:
         std::map<std::string, std::map<IndexPath, Ref<UICollectionViewLayoutAttributes>>>;
 
     CompositeCollectionViewLayout();
+    /// A layout has nothing of its own to restore: it starts as a new one does.
+    explicit CompositeCollectionViewLayout(const NSCoder&) : CompositeCollectionViewLayout() {}
 
     const Ref<CompositeCollectionViewCountData>& countData() const { return countData_; }
     /// A new object invalidates the layout, unless the composite view is in the middle of a batch update.

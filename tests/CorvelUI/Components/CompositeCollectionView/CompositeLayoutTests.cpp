@@ -175,7 +175,8 @@ TEST_F(CompositeLayout, LeavesOutWhatAComponentPlacesOutsideItsFrame) {
 }
 
 TEST_F(CompositeLayout, AnswersNothingBeforeItHasLayoutData) {
-    const auto standalone = make<CompositeCollectionViewLayout>();
+    const auto standalone = decode<CompositeCollectionViewLayout>(NSCoder());
+    EXPECT_EQ(standalone->countData()->numberOfSections(), 0);
     EXPECT_TRUE(standalone->layoutAttributesForElementsInRect({0, 0, 100, 100}).empty());
     EXPECT_FALSE(standalone->layoutAttributesForItemAtIndexPath(IndexPath::forItem(0, 0)));
     EXPECT_EQ(standalone->collectionViewContentSize(), CGSize());
