@@ -116,11 +116,11 @@ void CompositeCollectionViewLayout::placeComponentCollectionViews(
             view.setBounds(bounds);
         };
 
-        // The size first, where the view is scrolled now; then, with frames to go by, where it scrolls to.
-        const CGRect frame =
-            layoutData ? layoutData->contentFrames(item).collectionViewLayoutFrame : CGRect();
-        resize({view.bounds().origin, componentBounds(item, frame, compositeBounds).size});
+        // The size first, where the view is scrolled now, so that the component is measured at its new
+        // width; then, with frames to go by, where it scrolls to.
+        resize({view.bounds().origin, componentBounds(item, CGRect(), compositeBounds).size});
         if (layoutData) {
+            const CGRect frame = layoutData->contentFrames(item).collectionViewLayoutFrame;
             const bool adjustsOffset = view._isAutomaticContentOffsetAdjustmentEnabled();
             view._setAutomaticContentOffsetAdjustmentEnabled(false);
             resize(componentBounds(item, frame, compositeBounds));

@@ -23,6 +23,8 @@ public:
     }
 
     CGFloat rowHeight = 44;
+    /// When not 0, rows are this part of the width tall instead.
+    CGFloat rowAspect = 0;
     /// Above the first row, when not 0.
     CGFloat globalHeaderHeight = 0;
     /// The global header sits above the content rather than on it.
@@ -47,10 +49,11 @@ public:
         ++preparations;
         frames_.clear();
         UICollectionView& view = *collectionView();
+        const CGFloat height = rowAspect > 0 ? width() * rowAspect : rowHeight;
         CGFloat y = globalHeaderHeight;
         for (long section = 0; section < view.numberOfSections(); ++section)
-            for (long item = 0; item < view.numberOfItemsInSection(section); ++item, y += rowHeight)
-                frames_[IndexPath::forItem(item, section)] = {0, y, width(), rowHeight};
+            for (long item = 0; item < view.numberOfItemsInSection(section); ++item, y += height)
+                frames_[IndexPath::forItem(item, section)] = {0, y, width(), height};
         height_ = y;
     }
     CGSize collectionViewContentSize() const override {

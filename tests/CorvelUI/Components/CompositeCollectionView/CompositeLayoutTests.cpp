@@ -99,6 +99,20 @@ TEST_F(CompositeLayout, SizesComponentsByTheirWidthAndTheCompositeInsets) {
     EXPECT_EQ(wide->collectionView->bounds().size, (CGSize{788, 600}));
 }
 
+TEST_F(CompositeLayout, MeasuresAComponentAtTheWidthItIsGiven) {
+    const auto tiles = rows(2);
+    tiles->layout->rowAspect = 0.5;
+    show({{{itemOf(tiles, 200)}}, {{itemOf(rows(1))}}});
+    EXPECT_EQ(layout->collectionViewContentSize(), (CGSize{375, 244}));
+
+    // Even when nothing has sized its view yet, it is sized before it is measured.
+    tiles->collectionView->setBounds({});
+    layout->setLayoutData(nullptr);
+    layout->prepareLayout();
+    EXPECT_THAT(layout->layoutData()->contentFrames(itemOf(tiles, 200)).collectionViewLayoutFrame,
+                IsRect({0, 0, 200, 200}));
+}
+
 TEST_F(CompositeLayout, InvalidatesAComponentThatAsksOnlyOnceAPreparation) {
     const auto component = rows(20);
     component->layout->wantsBoundsInvalidation = true;
