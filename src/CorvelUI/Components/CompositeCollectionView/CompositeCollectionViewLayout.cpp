@@ -70,9 +70,9 @@ void CompositeCollectionViewLayout::prepareLayout() {
     // Scrolling prepares the layout again at the same size, and keeps every frame.
     if (!layoutData_ || layoutData_->collectionViewBoundsSize() != size)
         layoutData_ = makeLayoutData(size);
-    // Kept alive here: a component that is resized may invalidate this layout, which replaces its data.
-    const auto layoutData = layoutData_;
     const auto context = make<InvalidationContext>();
+    // Resizing a component view may invalidate this layout, which then makes new layout data.
+    const Ref<CompositeCollectionViewLayoutData> layoutData = layoutData_;
     placeComponentCollectionViews(context.get(), layoutData.get());
     for (const auto& reference : context->componentInvalidationReferences())
         componentLayout(reference.componentItem).invalidateLayoutWithContext(reference.invalidationContext);
@@ -100,7 +100,8 @@ void CompositeCollectionViewLayout::placeComponentCollectionViews(
     const CGRect compositeBounds = collectionView()->bounds();
     const UIEdgeInsets compositeInset = collectionView()->contentInset();
     std::vector<InvalidationContext::Component::Reference> references;
-    for (const auto& item : countData_->flattenedComponentItems()) {
+    const Ref<CompositeCollectionViewCountData> countData = countData_;
+    for (const auto& item : countData->flattenedComponentItems()) {
         const auto& contentView = item.component->compositeComponentContentView();
         UICollectionView& view = componentCollectionView(item);
         UICollectionViewLayout& layout = view.collectionViewLayout();
