@@ -341,4 +341,53 @@ TEST_F(CollectionViewLayouts, AttributesReachViewsAsCopiesOfTheirOwnClass) {
     EXPECT_EQ(stripes[0]->_layoutAttributes()->indexPath(), (IndexPath{2'000'000, 0, 7}));
 }
 
+/// A band at the top of every row, in one of two classes by the row's parity, kept apart by identifier.
+class BandsLayout : public LoggingLayout {
+public:
+    class Even : public UICollectionReusableView {};
+    class Odd : public UICollectionReusableView {};
+    int made = 0;
+
+    std::vector<Ref<UICollectionViewLayoutAttributes>>
+    layoutAttributesForElementsInRect(CGRect rect) override {
+        std::vector<Ref<UICollectionViewLayoutAttributes>> found;
+        for (long item = 0; item < collectionView()->numberOfItemsInSection(0); ++item)
+            if (CGRect{0, 100.0 * item, 375, 10}.intersects(rect)) {
+                auto band =
+                    UICollectionViewLayoutAttributes::forDecorationView("Band", IndexPath::forItem(item, 0));
+                band->frame = {0, 100.0 * item, 375, 10};
+                found.push_back(band);
+            }
+        return found;
+    }
+    Ref<UICollectionReusableView>
+    _decorationViewForLayoutAttributes(const UICollectionViewLayoutAttributes& attributes) override {
+        const bool even = attributes.indexPath().item() % 2 == 0;
+        return collectionView()->_dequeueReusableDecorationView("Band", even ? "even" : "odd",
+                                                                [&]() -> Ref<UICollectionReusableView> {
+                                                                    ++made;
+                                                                    if (even)
+                                                                        return make<Even>();
+                                                                    return make<Odd>();
+                                                                });
+    }
+};
+
+TEST_F(CollectionViewLayouts, DecorationViewsOfOneKindAreReusedApartByIdentifier) {
+    const auto bands = make<BandsLayout>();
+    view->setCollectionViewLayout(bands);
+    Model::withRows(*model, {40});
+    view->reloadData();
+    for (const CGFloat offset : {0, 1500, 3000, 1500, 0, 3000}) {
+        view->setContentOffset({0, offset});
+        device.flush();
+        for (const auto& band : view->_visibleDecorationViewsOfKind("Band")) {
+            const bool even = band->_layoutAttributes()->indexPath().item() % 2 == 0;
+            EXPECT_EQ(dynamic_cast<BandsLayout::Even*>(band.get()) != nullptr, even);
+            EXPECT_EQ(band->reuseIdentifier(), even ? "even" : "odd");
+        }
+    }
+    EXPECT_LE(bands->made, 14) << "a screenful, then reused";
+}
+
 } // namespace

@@ -143,6 +143,12 @@ Ref<UICollectionReusableView> UICollectionView::_dequeueReusableDecorationView(c
     return reuseOrMake(poolName(UICollectionElementCategory::decorationView, kind), kind, factory);
 }
 
+Ref<UICollectionReusableView> UICollectionView::_dequeueReusableDecorationView(const std::string& kind,
+                                                                               const std::string& identifier,
+                                                                               const ViewFactory& factory) {
+    return reuseOrMake(poolName(UICollectionElementCategory::decorationView, kind), identifier, factory);
+}
+
 void UICollectionView::enqueue(const Ref<UICollectionReusableView>& view) {
     const auto& attributes = *view->attributes_;
     view->removeFromSuperview();

@@ -69,6 +69,10 @@ public:
     /// For a layout: a waiting decoration view of `kind`, or one from `factory`.
     Ref<UICollectionReusableView> _dequeueReusableDecorationView(const std::string& kind,
                                                                  const ViewFactory& factory);
+    /// The same, with the views kept apart under `identifier`, for views of one kind that are not alike.
+    Ref<UICollectionReusableView> _dequeueReusableDecorationView(const std::string& kind,
+                                                                 const std::string& identifier,
+                                                                 const ViewFactory& factory);
 
     // MARK: Counts and updates
 
