@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/Log.h"
+#include "Platform/UI/Collections/UICollectionView.h"
 
 namespace corvel {
 
@@ -33,6 +34,16 @@ CompositeCollectionViewLayout::layoutAttributesForElementsInRect(CGRect rect) {
 }
 
 namespace {
+
+/// Tells apart the decoration views of each component layout in the composite view's reuse pool.
+struct DecorationReuseTag {
+    static inline long made = 0;
+    const long serial = ++made;
+};
+
+std::string decorationReuseIdentifier(UICollectionViewLayout& layout, const std::string& kind) {
+    return kind + " of layout " + std::to_string(layout.slot<DecorationReuseTag>().serial);
+}
 
 /// The owner's answer for its own path, converted; none when there is no owner or no answer.
 template <class Query>
@@ -94,10 +105,20 @@ Ref<UICollectionReusableView> CompositeCollectionViewLayout::_decorationViewForL
         fatalError("No component owns the decoration view at section " +
                    std::to_string(attributes.indexPath().section()));
     // The component's own layout makes its decoration views, from the composite attributes as they are.
-    auto view = componentLayout(owner->componentItem)._decorationViewForLayoutAttributes(attributes);
-    if (!view)
-        fatalError("A component layout gave no decoration view");
-    return view;
+    // Those that leave the screen wait in the composite view, kept apart for each component layout, since
+    // two components may give one kind views of different classes.
+    auto& layout = componentLayout(owner->componentItem);
+    const auto make = [&] {
+        auto view = layout._decorationViewForLayoutAttributes(attributes);
+        if (!view)
+            fatalError("A component layout gave no decoration view");
+        return view;
+    };
+    if (!collectionView())
+        return make();
+    const std::string& kind = attributes.representedElementKind();
+    return collectionView()->_dequeueReusableDecorationView(kind, decorationReuseIdentifier(layout, kind),
+                                                            make);
 }
 
 void CompositeCollectionViewLayout::prepareForCollectionViewUpdates(

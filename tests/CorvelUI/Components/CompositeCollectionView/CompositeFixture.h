@@ -19,8 +19,17 @@ public:
     static inline const std::string decorationKind = "Band";
 
     RowsLayout() {
-        registerClassForDecorationViewOfKind([] { return make<UICollectionReusableView>(); }, decorationKind);
+        registerClassForDecorationViewOfKind(
+            [this] {
+                ++decorationViewsMade;
+                return makeDecorationView ? makeDecorationView() : make<UICollectionReusableView>();
+            },
+            decorationKind);
     }
+
+    /// Makes the decoration views; plain reusable views when none is given.
+    std::function<Ref<UICollectionReusableView>()> makeDecorationView;
+    int decorationViewsMade = 0;
 
     CGFloat rowHeight = 44;
     /// When not 0, rows are this part of the width tall instead.
@@ -97,7 +106,9 @@ public:
         if (kind != decorationKind || !decoratesSections || undecorated.contains(path.section()))
             return nullptr;
         auto attributes = UICollectionViewLayoutAttributes::forDecorationView(kind, path);
-        attributes->frame = {0, 0, 8, 8};
+        // A mark at the start of the section's first row.
+        const auto first = frames_.find(IndexPath::forItem(0, path.section()));
+        attributes->frame = {0, first == frames_.end() ? 0 : first->second.minY(), 8, 8};
         return attributes;
     }
     void invalidateLayoutWithContext(const Ref<UICollectionViewLayoutInvalidationContext>& context) override {

@@ -232,6 +232,28 @@ TEST_F(CompositeLayout, DeletesTheDecorationViewsThatNoComponentGivesAnyMore) {
     EXPECT_EQ(view->_visibleDecorationViewsOfKind(RowsLayout::decorationKind).size(), 1u);
 }
 
+class Mark : public UICollectionReusableView {};
+
+TEST_F(CompositeLayout, ReusesEachComponentsOwnDecorationViews) {
+    const auto plain = make<Component>(std::vector<long>(20, 1)),
+               marked = make<Component>(std::vector<long>(20, 1));
+    plain->layout->decoratesSections = marked->layout->decoratesSections = true;
+    marked->layout->makeDecorationView = [] { return make<Mark>(); };
+    show({{{itemOf(plain)}}, {{itemOf(marked)}}});
+    for (int trip = 0; trip < 3; ++trip)
+        for (const CGFloat offset : {500, 1000, 1500, 1000, 500, 0}) {
+            view->setContentOffset({0, offset});
+            device.flush();
+            for (const auto& mark : view->_visibleDecorationViewsOfKind(RowsLayout::decorationKind)) {
+                const bool isMarked = dynamic_cast<Mark*>(mark.get()) != nullptr;
+                EXPECT_EQ(isMarked, mark->frame().minY() >= 20 * 44) << "a view of the other component's";
+            }
+        }
+    // About a screenful each, made once and then reused.
+    EXPECT_LE(plain->layout->decorationViewsMade, 20);
+    EXPECT_LE(marked->layout->decorationViewsMade, 20);
+}
+
 TEST_F(CompositeLayout, KeepsTheItemsOfTheLastUpdate) {
     show({{{itemOf(rows(2))}}});
     const std::vector<UICollectionViewUpdateItem> items{
