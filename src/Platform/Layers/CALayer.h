@@ -111,6 +111,10 @@ public:
     /// Whether its delegate draws its contents, rather than being given them.
     bool isDrawnByDelegate() const { return isDrawn_ && delegate_; }
 
+    /// Whether the layer has been part of a picture on screen at least once.
+    bool hasBeenCommitted() const { return hasBeenCommitted_; }
+    void _setHasBeenCommitted() { hasBeenCommitted_ = true; }
+
     /// Plays an animation of "strokeEnd" or "opacity" over the model, which it leaves alone.
     void addAnimation(const CABasicAnimation& animation);
     void removeAllAnimations();
@@ -125,6 +129,8 @@ public:
 
 private:
     friend class AnimationTimeline;
+
+    bool hasBeenCommitted_ = false;
 
     template <class T>
     void set(T LayerState::*member, T value);

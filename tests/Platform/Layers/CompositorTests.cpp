@@ -224,6 +224,21 @@ TEST(Compositing, AFrameWithoutChangesPaintsNothing) {
     EXPECT_THAT(compositor.composite(tree.root(), scale), testing::ElementsAre(CGRect(20, 20, 40, 40)));
 }
 
+TEST(Compositing, MarksALayerCommittedOnceItHasBeenInAPicture) {
+    const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
+    const auto shown = make<CALayer>(CGRect(10, 10, 20, 20)), hidden = make<CALayer>(CGRect(0, 0, 10, 10));
+    root->addSublayer(shown);
+    root->addSublayer(hidden);
+    hidden->setHidden(true);
+    EXPECT_FALSE(shown->hasBeenCommitted());
+
+    Compositor compositor;
+    compositor.composite(*root, scale);
+    EXPECT_TRUE(root->hasBeenCommitted());
+    EXPECT_TRUE(shown->hasBeenCommitted());
+    EXPECT_FALSE(hidden->hasBeenCommitted());
+}
+
 TEST(Compositing, WhatAnOpaqueLayerHidesIsNotRepainted) {
     const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
     const auto below = make<CALayer>(CGRect(10, 10, 20, 20)), cover = make<CALayer>(CGRect(0, 0, 100, 100));

@@ -88,6 +88,7 @@ public:
         if (!fromPixels || !extent.isFinite())
             return;
 
+        layer._setHasBeenCommitted();
         const size_t index = scene_.size();
         SceneNode& node = scene_.emplace_back(
             SceneNode{layer.identifier(), inherited.superlayer, std::move(state), toPixels});

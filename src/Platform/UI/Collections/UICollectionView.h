@@ -45,9 +45,9 @@ public:
 
     /// A registration without a factory ends the one of that identifier.
     using ViewFactory = UICollectionViewLayout::ViewFactory;
-    void registerClassForCellWithReuseIdentifier(std::function<Ref<UICollectionViewCell>()> factory,
+    virtual void registerClassForCellWithReuseIdentifier(std::function<Ref<UICollectionViewCell>()> factory,
                                                  const std::string& identifier);
-    void registerClassForSupplementaryViewOfKind(ViewFactory factory, const std::string& kind,
+    virtual void registerClassForSupplementaryViewOfKind(ViewFactory factory, const std::string& kind,
                                                  const std::string& identifier);
     template <class Cell>
     void registerCell(const std::string& identifier) {
@@ -60,11 +60,11 @@ public:
 
     /// A waiting view of that identifier, or a new one. An identifier that was never registered is a
     /// programmer error.
-    Ref<UICollectionViewCell> dequeueReusableCellWithReuseIdentifier(const std::string& identifier,
-                                                                     const IndexPath& indexPath);
-    Ref<UICollectionReusableView> dequeueReusableSupplementaryViewOfKind(const std::string& kind,
-                                                                         const std::string& identifier,
-                                                                         const IndexPath& indexPath);
+    virtual Ref<UICollectionViewCell> dequeueReusableCellWithReuseIdentifier(const std::string& identifier,
+                                                                             const IndexPath& indexPath);
+    virtual Ref<UICollectionReusableView> dequeueReusableSupplementaryViewOfKind(const std::string& kind,
+                                                                                 const std::string& identifier,
+                                                                                 const IndexPath& indexPath);
 
     /// For a layout: a waiting decoration view of `kind`, or one from `factory`.
     Ref<UICollectionReusableView> _dequeueReusableDecorationView(const std::string& kind,
@@ -93,21 +93,21 @@ public:
     /// None when no update is under way.
     virtual std::optional<std::vector<Ref<UICollectionReusableView>>> _viewAnimationsForCurrentUpdate() const;
 
-    void insertSections(const std::vector<long>& sections);
-    void deleteSections(const std::vector<long>& sections);
-    void reloadSections(const std::vector<long>& sections);
-    void moveSection(long section, long newSection);
-    void insertItemsAtIndexPaths(const std::vector<IndexPath>& indexPaths);
-    void deleteItemsAtIndexPaths(const std::vector<IndexPath>& indexPaths);
-    void reloadItemsAtIndexPaths(const std::vector<IndexPath>& indexPaths);
-    void moveItemAtIndexPath(const IndexPath& indexPath, const IndexPath& newIndexPath);
+    virtual void insertSections(const std::vector<long>& sections);
+    virtual void deleteSections(const std::vector<long>& sections);
+    virtual void reloadSections(const std::vector<long>& sections);
+    virtual void moveSection(long section, long newSection);
+    virtual void insertItemsAtIndexPaths(const std::vector<IndexPath>& indexPaths);
+    virtual void deleteItemsAtIndexPaths(const std::vector<IndexPath>& indexPaths);
+    virtual void reloadItemsAtIndexPaths(const std::vector<IndexPath>& indexPaths);
+    virtual void moveItemAtIndexPath(const IndexPath& indexPath, const IndexPath& newIndexPath);
 
     // MARK: Layout
 
     /// The one way a layout tells its view that it is stale.
     virtual void _invalidateLayoutWithContext(const Ref<UICollectionViewLayoutInvalidationContext>& context);
 
-    Ref<UICollectionViewLayoutAttributes> layoutAttributesForItemAtIndexPath(const IndexPath& indexPath);
+    virtual Ref<UICollectionViewLayoutAttributes> layoutAttributesForItemAtIndexPath(const IndexPath& indexPath);
     Ref<UICollectionViewLayoutAttributes>
     layoutAttributesForSupplementaryElementOfKind(const std::string& kind, const IndexPath& path);
 
@@ -122,17 +122,17 @@ public:
 
     // MARK: What is on screen. These look up; none lays out.
 
-    Ref<UICollectionViewCell> cellForItemAtIndexPath(const IndexPath& indexPath) const;
-    std::vector<Ref<UICollectionViewCell>> visibleCells() const;
-    std::vector<IndexPath> indexPathsForVisibleItems() const;
-    std::optional<IndexPath> indexPathForCell(const UICollectionViewCell& cell) const;
+    virtual Ref<UICollectionViewCell> cellForItemAtIndexPath(const IndexPath& indexPath) const;
+    virtual std::vector<Ref<UICollectionViewCell>> visibleCells() const;
+    virtual std::vector<IndexPath> indexPathsForVisibleItems() const;
+    virtual std::optional<IndexPath> indexPathForCell(const UICollectionViewCell& cell) const;
     Ref<UICollectionReusableView> supplementaryViewForElementKind(const std::string& kind,
                                                                   const IndexPath& indexPath) const;
     std::vector<IndexPath> indexPathsForVisibleSupplementaryElementsOfKind(const std::string& kind) const;
     std::vector<Ref<UICollectionReusableView>> _visibleDecorationViewsOfKind(const std::string& kind) const;
 
     /// Asks the layout.
-    std::optional<IndexPath> indexPathForItemAtPoint(CGPoint point);
+    virtual std::optional<IndexPath> indexPathForItemAtPoint(CGPoint point);
 
     // MARK: Selection
 
@@ -162,7 +162,7 @@ public:
                                          bool animated);
 
     bool isEditing() const { return isEditing_; }
-    bool _isEditing() const { return isEditing_; }
+    virtual bool _isEditing() const { return isEditing_; }
     virtual void setEditing(bool editing);
 
     // MARK: Interactive movement

@@ -67,8 +67,8 @@ public:
     void insertSubview(Ref<UIView> view, size_t index);
     void insertSubviewBelow(Ref<UIView> view, const UIView& sibling);
     void insertSubviewAbove(Ref<UIView> view, const UIView& sibling);
-    void bringSubviewToFront(UIView& view);
-    void sendSubviewToBack(UIView& view);
+    virtual void bringSubviewToFront(UIView& view);
+    virtual void sendSubviewToBack(UIView& view);
     void removeFromSuperview();
 
     /// The view's place among its superview's subviews; 0 without one.
@@ -98,8 +98,8 @@ public:
     void placeAt(CGRect frame);
 
     /// A null view stands for the window.
-    CGPoint convertPointToView(CGPoint point, const UIView* view) const;
-    CGPoint convertPointFromView(CGPoint point, const UIView* view) const;
+    virtual CGPoint convertPointToView(CGPoint point, const UIView* view) const;
+    virtual CGPoint convertPointFromView(CGPoint point, const UIView* view) const;
     CGRect convertRectToView(CGRect rect, const UIView* view) const;
     CGRect convertRectFromView(CGRect rect, const UIView* view) const;
     CGPoint convertPointFromScreen(CGPoint point) const;
@@ -221,8 +221,8 @@ public:
     virtual bool _canHandleStatusBarTouchAtLocation(CGPoint) { return false; }
 
     const std::vector<Ref<UIGestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
-    void addGestureRecognizer(Ref<UIGestureRecognizer> recognizer);
-    void removeGestureRecognizer(UIGestureRecognizer& recognizer);
+    virtual void addGestureRecognizer(Ref<UIGestureRecognizer> recognizer);
+    virtual void removeGestureRecognizer(UIGestureRecognizer& recognizer);
 
     /// Asked of every view from the one that was touched up to the recognizer's own.
     virtual bool gestureRecognizerShouldBegin(UIGestureRecognizer&) { return true; }
