@@ -1,3 +1,5 @@
+#include "CorvelUI/Utilities/Views/LayoutInsets.h"
+
 #include "Shelf.h"
 
 namespace shelf {
@@ -83,6 +85,16 @@ TEST_F(ShelfLayout, InsetsAndHeadersMoveTheGridDown) {
         ShelfCollectionViewLayout::Supplementary::scrollingHeaderKind, item(1, 0));
     EXPECT_THAT(second->frame, IsRect({16, 5 + 50 + 24, 100, 16}));
     EXPECT_THAT(layout->layoutAttributesForSupplementaryViewOfKind("Other", item(0))->frame, IsRect({}));
+}
+
+TEST_F(ShelfLayout, FollowsAChangeOfTheInsetsItsViewInherits) {
+    model->counts = {6};
+    reload();
+    const CGSize before = layout->collectionViewContentSize();
+    corvel::sorvane_setLayoutInsets(*root, {0, 24, 0, 24});
+    device.flush();
+    EXPECT_THAT(frameOf(item(0)), IsRect({24, 0, 140, 60}));
+    EXPECT_EQ(layout->collectionViewContentSize(), (CGSize{before.width + 48, before.height}));
 }
 
 TEST_F(ShelfLayout, GlobalHeadersStayAtTheVisibleLeftEdgeAndScrollingHeadersTravelAcrossTheirSection) {

@@ -232,6 +232,11 @@ void UICollectionView::setHidden(bool hidden) {
         setNeedsLayout();
 }
 
+void UICollectionView::sorvane_inheritedLayoutInsetsDidChange() {
+    UIScrollView::sorvane_inheritedLayoutInsetsDidChange();
+    layout_->sorvane_collectionViewInheritedLayoutInsetsDidChange();
+}
+
 void UICollectionView::layoutSubviews() {
     UIScrollView::layoutSubviews();
     // A hidden view shows nothing, so it asks for nothing: not even its counts.

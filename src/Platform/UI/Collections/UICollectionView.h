@@ -183,6 +183,9 @@ public:
     /// How long animated updates take.
     static constexpr TimeInterval updateAnimationDuration = 0.3;
 
+    /// Tells the layout, once the view has followed the change itself.
+    void sorvane_inheritedLayoutInsetsDidChange() override;
+
     void setHidden(bool hidden) override;
     void setBounds(CGRect bounds) override;
     void setFrame(CGRect frame) override;

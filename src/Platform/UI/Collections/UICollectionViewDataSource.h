@@ -36,6 +36,13 @@ public:
                                      const IndexPath& /*target*/) {}
 };
 
+/// A data source that also answers the questions a collection view asks only of its closer collaborators.
+class UICollectionViewDataSource_Private : public UICollectionViewDataSource {
+public:
+    /// Whether the item may be edited, as by swiping it or showing its editing controls.
+    virtual bool _canEditItemAtIndexPath(UICollectionView&, const IndexPath&) { return true; }
+};
+
 /// Hears which items will soon be on screen, to fetch what they show ahead of time.
 class UICollectionViewDataSourcePrefetching {
 public:
