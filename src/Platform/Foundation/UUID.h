@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -11,6 +12,9 @@ struct UUID {
     std::array<std::uint32_t, 4> words{};
 
     static UUID random();
+
+    /// Upper-case hexadecimal digits in groups of 8, 4, 4, 4 and 12, joined by hyphens: 36 characters.
+    std::string UUIDString() const;
 
     auto operator<=>(const UUID&) const = default;
 };

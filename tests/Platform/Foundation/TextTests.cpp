@@ -2,6 +2,7 @@
 #include "Platform/Foundation/Formatters.h"
 #include "Platform/Foundation/Strings.h"
 #include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/UUID.h"
 
 #include "support/LogCapture.h"
 #include "support/StringTable.h"
@@ -97,6 +98,18 @@ TEST(URLs, AcceptOnlyWhatNeedsNoMoreEscaping) {
         EXPECT_EQ(URLComponents(*URL::fromString(valid)).url()->absoluteString(), valid);
     for (const char* invalid : {"", "two words", "a%2", "a%-1", "a%zz", "a#b#c", "blå", "a\n"})
         EXPECT_FALSE(URL::fromString(invalid)) << invalid;
+}
+
+} // namespace
+} // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(UUIDText, IsThirtySixUpperCaseCharactersInFiveGroups) {
+    const UUID uuid{{0x0123abcd, 0x4567ef01, 0x89abcdef, 0x00000001}};
+    EXPECT_EQ(uuid.UUIDString(), "0123ABCD-4567-EF01-89AB-CDEF00000001");
+    EXPECT_NE(UUID::random().UUIDString(), UUID::random().UUIDString());
 }
 
 } // namespace

@@ -46,9 +46,9 @@ public:
     /// A registration without a factory ends the one of that identifier.
     using ViewFactory = UICollectionViewLayout::ViewFactory;
     virtual void registerClassForCellWithReuseIdentifier(std::function<Ref<UICollectionViewCell>()> factory,
-                                                 const std::string& identifier);
+                                                         const std::string& identifier);
     virtual void registerClassForSupplementaryViewOfKind(ViewFactory factory, const std::string& kind,
-                                                 const std::string& identifier);
+                                                         const std::string& identifier);
     template <class Cell>
     void registerCell(const std::string& identifier) {
         registerClassForCellWithReuseIdentifier([] { return make<Cell>(); }, identifier);
@@ -62,9 +62,9 @@ public:
     /// programmer error.
     virtual Ref<UICollectionViewCell> dequeueReusableCellWithReuseIdentifier(const std::string& identifier,
                                                                              const IndexPath& indexPath);
-    virtual Ref<UICollectionReusableView> dequeueReusableSupplementaryViewOfKind(const std::string& kind,
-                                                                                 const std::string& identifier,
-                                                                                 const IndexPath& indexPath);
+    virtual Ref<UICollectionReusableView>
+    dequeueReusableSupplementaryViewOfKind(const std::string& kind, const std::string& identifier,
+                                           const IndexPath& indexPath);
 
     /// For a layout: a waiting decoration view of `kind`, or one from `factory`.
     Ref<UICollectionReusableView> _dequeueReusableDecorationView(const std::string& kind,
@@ -107,7 +107,8 @@ public:
     /// The one way a layout tells its view that it is stale.
     virtual void _invalidateLayoutWithContext(const Ref<UICollectionViewLayoutInvalidationContext>& context);
 
-    virtual Ref<UICollectionViewLayoutAttributes> layoutAttributesForItemAtIndexPath(const IndexPath& indexPath);
+    virtual Ref<UICollectionViewLayoutAttributes>
+    layoutAttributesForItemAtIndexPath(const IndexPath& indexPath);
     Ref<UICollectionViewLayoutAttributes>
     layoutAttributesForSupplementaryElementOfKind(const std::string& kind, const IndexPath& path);
 
