@@ -1,0 +1,262 @@
+#include "CorvelUI/Utilities/Views/LayoutInsets.h"
+#include "Platform/UI/Controllers/UIViewControllerTransitionCoordinator.h"
+
+#include "Composite.h"
+
+namespace composite {
+namespace {
+
+using support::IsRect;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CompositeController : public CompositeTest {};
+
+/// A row of another class, registered under the identifier every list uses.
+class OtherRowCell : public RowCell {};
+
+TEST_F(CompositeController, ComponentsScrollAsOneList) {
+    const auto a = make<List>("A", std::vector<long>{12}), b = make<List>("B", std::vector<long>{12});
+    show({group({a}), group({b})});
+    EXPECT_EQ(compositeView().contentSize(), (CGSize{375, 24 * 44}));
+    EXPECT_THAT(compositeView().layoutAttributesForItemAtIndexPath(item(0, 1))->frame, IsRect({0, 12 * 44, 375, 44}));
+    ASSERT_FALSE(visibleTitles().empty());
+    EXPECT_EQ(visibleTitles().front(), "A 0.0");
+
+    // One drag moves both components: B's rows follow A's without a gap.
+    const CGFloat before = compositeView().contentOffset().y;
+    device.drag({187, 600}, {187, 300}, 0.5);
+    device.settle();
+    EXPECT_GT(compositeView().contentOffset().y, before + 200);
+    const auto titles = visibleTitles();
+    const auto last = std::ranges::find(titles, "A 0.11");
+    ASSERT_NE(last, titles.end());
+    ASSERT_NE(last + 1, titles.end());
+    EXPECT_EQ(*(last + 1), "B 0.0");
+}
+
+TEST_F(CompositeController, ATapReachesItsComponentWithALocalIndexPath) {
+    const auto a = make<List>("A"), b = make<List>("B");
+    show({group({a}), group({b})});
+    const auto cell = compositeView().cellForItemAtIndexPath(item(2, 1));
+    ASSERT_TRUE(cell);
+    device.tap(*cell);
+    device.settle();
+    EXPECT_THAT(b->selections, ElementsAre(item(2)));
+    EXPECT_THAT(a->selections, IsEmpty());
+    // The component's own view answers in its own terms.
+    auto& own = *b->compositeComponentCollectionView();
+    EXPECT_THAT(own.indexPathsForSelectedItems(), ElementsAre(item(2)));
+    EXPECT_EQ(own.cellForItemAtIndexPath(item(2)), cell);
+    EXPECT_EQ(own.indexPathForCell(*cell), item(2));
+    EXPECT_THAT(own.indexPathsForVisibleItems(), ElementsAre(item(0), item(1), item(2)));
+}
+
+TEST_F(CompositeController, EqualReuseIdentifiersNeverMix) {
+    const auto a = make<List>("A", std::vector<long>{30}), b = make<List>("B", std::vector<long>{30});
+    b->compositeComponentCollectionView()->registerCell<OtherRowCell>("Row");
+    show({group({a}), group({b})});
+    const auto check = [&] {
+        for (const auto& cell : compositeView().visibleCells()) {
+            const bool isOther = dynamic_cast<OtherRowCell*>(cell.get()) != nullptr;
+            EXPECT_EQ(isOther, static_cast<RowCell&>(*cell).maker == "B") << static_cast<RowCell&>(*cell).label->text();
+        }
+    };
+    // Down through both, so that cells leave and are reused, and back up again.
+    for (const CGFloat y : {600.0, 1100.0, 500.0, 0.0}) {
+        compositeView().setContentOffset({0, y});
+        device.flush();
+        check();
+    }
+    EXPECT_NE(a->compositeComponentCollectionView()->componentReuseIdentifier("Row"),
+              b->compositeComponentCollectionView()->componentReuseIdentifier("Row"));
+}
+
+TEST_F(CompositeController, ADragStaysWithinItsComponentAndACancelEndsIt) {
+    const auto a = make<List>("A", std::vector<long>{4}), b = make<List>("B", std::vector<long>{3});
+    show({group({a}), group({b})});
+    auto& own = *b->compositeComponentCollectionView();
+    // B's rows lie from 176 to 308; a finger far above or below holds the item half a row inside.
+    ASSERT_TRUE(own.beginInteractiveMovementForItemAtIndexPath(item(0, 1)));
+    own.updateInteractiveMovementTargetPosition({187, 20});
+    device.flush();
+    EXPECT_THAT(compositeView().layoutAttributesForItemAtIndexPath(item(0, 1))->frame, IsRect({0, 176, 375, 44}));
+    own.updateInteractiveMovementTargetPosition({187, 2000});
+    device.flush();
+    own.endInteractiveMovement();
+    device.settle();
+    EXPECT_THAT(b->moves, ElementsAre(std::pair{item(0), item(2)}));
+    EXPECT_THAT(a->moves, IsEmpty());
+    EXPECT_THAT(visibleTitles(), ElementsAre("A 0.0", "A 0.1", "A 0.2", "A 0.3", "B 0.1", "B 0.2", "B 0.0"));
+
+    // Cancelled through the component, the movement ends in the composite view, where it runs.
+    ASSERT_TRUE(own.beginInteractiveMovementForItemAtIndexPath(item(0, 1)));
+    own.updateInteractiveMovementTargetPosition({187, 290});
+    device.flush();
+    own.cancelInteractiveMovement();
+    device.settle();
+    EXPECT_FALSE(compositeView()._isInteractivelyMoving());
+    EXPECT_FALSE(own.reorderingItemGlobalIndexPath());
+    EXPECT_EQ(b->moves.size(), 1u);
+    EXPECT_THAT(visibleTitles(), ElementsAre("A 0.0", "A 0.1", "A 0.2", "A 0.3", "B 0.1", "B 0.2", "B 0.0"));
+}
+
+TEST_F(CompositeController, APrefetchBatchIsSplitByComponent) {
+    const auto a = make<List>("A", std::vector<long>{10}), b = make<List>("B", std::vector<long>{10});
+    show({group({a}), group({b})});
+    a->prefetches.clear();
+    b->prefetches.clear();
+    controller->prefetchItemsAtIndexPaths(compositeView(), {item(5, 0), item(1, 1), item(6, 0), item(0, 9)});
+    EXPECT_THAT(a->prefetches, ElementsAre(item(5), item(6)));
+    EXPECT_THAT(b->prefetches, ElementsAre(item(1)));
+}
+
+TEST_F(CompositeController, CellsFollowAChangeOfTheInsetsTheirComponentInherits) {
+    const auto a = make<List>("A"), b = make<List>("B");
+    show({group({a}), group({b})});
+    sorvane_setLayoutInsets(*a->view(), {0, 30, 0, 30});
+    for (const auto& cell : compositeView().visibleCells()) {
+        const CGFloat left = sorvane_inheritedLayoutInsets(*cell).left;
+        EXPECT_EQ(left, static_cast<RowCell&>(*cell).maker == "A" ? 30 : sorvane_inheritedLayoutInsets(compositeView()).left);
+    }
+}
+
+TEST_F(CompositeController, TwoComponentsChangingTheirSectionsInOneBatchKeepTheirNumbers) {
+    const auto a = make<List>("A", std::vector<long>{2, 2}), b = make<List>("B", std::vector<long>{3});
+    show({group({a}), group({b})});
+    controller->performBatchUpdates([&] {
+        // B adds before A removes, and removes after: each side needs the numbers of its own moment.
+        b->sections[0].push_back("B new");
+        b->compositeComponentCollectionView()->insertItemsAtIndexPaths({item(3)});
+        a->sections.erase(a->sections.begin());
+        a->compositeComponentCollectionView()->deleteSections({0});
+        b->sections[0].erase(b->sections[0].begin());
+        b->compositeComponentCollectionView()->deleteItemsAtIndexPaths({item(0)});
+    });
+    device.settle();
+    EXPECT_THAT(visibleTitles(), ElementsAre("A 1.0", "A 1.1", "B 0.1", "B 0.2", "B new"));
+}
+
+TEST_F(CompositeController, AComponentsOwnBatchIsOneBatchOfTheCompositeViewAndCompletesOnce) {
+    const auto a = make<List>("A"), b = make<List>("B");
+    show({group({a}), group({b})});
+    int completions = 0;
+    b->compositeComponentCollectionView()->performBatchUpdates(
+        [&] {
+            b->sections.push_back({"B extra"});
+            b->compositeComponentCollectionView()->insertSections({1});
+        },
+        [&](bool) { ++completions; });
+    // One alone, outside a batch, is one batch too.
+    a->sections[0].pop_back();
+    a->compositeComponentCollectionView()->deleteItemsAtIndexPaths({item(2)});
+    device.settle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(visibleTitles(), ElementsAre("A 0.0", "A 0.1", "B 0.0", "B 0.1", "B 0.2", "B extra"));
+}
+
+// MARK: Groups
+
+TEST_F(CompositeController, ChangesOfGroupsBecomeSectionUpdatesOfTheNewComponents) {
+    const auto a = make<List>("A", std::vector<long>{2}), b = make<List>("B", std::vector<long>{1});
+    const auto x = make<List>("X", std::vector<long>{1, 1, 1}), y = make<List>("Y", std::vector<long>{2, 1});
+    show({group({a}), group({b})});
+    // Substitutions whose sections start elsewhere or are more or fewer than those they replace, a move, a
+    // width change and a removal.
+    const std::vector<std::pair<std::vector<CompositeComponentGroup>, std::vector<std::string>>> steps{
+        {{group({a}), group({x})}, {"A 0.0", "A 0.1", "X 0.0", "X 1.0", "X 2.0"}},
+        {{group({y}), group({x})}, {"Y 0.0", "Y 0.1", "Y 1.0", "X 0.0", "X 1.0", "X 2.0"}},
+        {{group({x}), group({y})}, {"X 0.0", "X 1.0", "X 2.0", "Y 0.0", "Y 0.1", "Y 1.0"}},
+        {{{{{x, 200.0}}}, group({b})}, {"X 0.0", "X 1.0", "X 2.0", "B 0.0"}},
+        {{group({b})}, {"B 0.0"}},
+    };
+    for (const auto& [groups, titles] : steps) {
+        show(groups);
+        EXPECT_EQ(visibleTitles(), titles);
+    }
+    EXPECT_THAT(a->containment, ElementsAre("will join", "joined", "will leave", "left"));
+    EXPECT_FALSE(a->compositeComponentCollectionView()->compositeCollectionView());
+    EXPECT_FALSE(a->view()->isHidden());
+    EXPECT_FALSE(a->view()->superview());
+    EXPECT_EQ(b->parentViewController(), controller.get());
+}
+
+TEST_F(CompositeController, GroupsChangedBackBeforeTheAnimationEndsKeepTheirComponent) {
+    const auto a = make<List>("A"), b = make<List>("B");
+    show({group({a})});
+    controller->setComponentGroups({group({b})});
+    device.flush();
+    // A's sections are on their way out, and A comes back before they have gone.
+    controller->setComponentGroups({group({a})});
+    device.settle();
+    EXPECT_THAT(a->containment, ElementsAre("will join", "joined"));
+    EXPECT_EQ(a->compositeComponentCollectionView()->compositeCollectionView(), controller->collectionView());
+    EXPECT_EQ(a->parentViewController(), controller.get());
+    EXPECT_THAT(b->containment, ElementsAre("will join", "joined", "will leave", "left"));
+    EXPECT_THAT(visibleTitles(), ElementsAre("A 0.0", "A 0.1", "A 0.2"));
+}
+
+/// A transition whose end the test chooses.
+class Transition : public UIViewControllerTransitionCoordinator {
+public:
+    bool isAnimated() const override { return true; }
+    bool isInteractive() const override { return false; }
+    bool isCancelled() const override { return false; }
+    TimeInterval transitionDuration() const override { return 0.3; }
+    void animateAlongsideTransition(Handler animation, Handler completion) override {
+        handlers.push_back(std::move(animation));
+        handlers.push_back(std::move(completion));
+    }
+    void end() {
+        for (const auto& handler : std::exchange(handlers, {}))
+            if (handler)
+                handler(this);
+    }
+    std::vector<Handler> handlers;
+};
+
+TEST_F(CompositeController, AComponentThatCameAndWentDuringATransitionLeaves) {
+    const auto a = make<List>("A"), b = make<List>("B");
+    show({group({a})});
+    Transition transition;
+    UITraitCollection traits = controller->traitCollection();
+    traits.horizontalSizeClass = UIUserInterfaceSizeClass::regular;
+    controller->willTransitionToTraitCollection(traits, transition);
+    controller->setComponentGroups({group({a}), group({b})});
+    device.flush();
+    controller->setComponentGroups({group({a})});
+    device.flush();
+    EXPECT_EQ(controller->countData()->flattenedComponentItems().size(), 1u);
+    transition.end();
+    device.settle();
+    EXPECT_THAT(b->containment, ElementsAre("will join", "joined", "will leave", "left"));
+    EXPECT_FALSE(b->compositeComponentCollectionView()->compositeCollectionView());
+    EXPECT_THAT(a->containment, ElementsAre("will join", "joined"));
+}
+
+TEST_F(CompositeController, TeardownLetsEveryComponentGo) {
+    const auto a = make<List>("A"), b = make<List>("B");
+    auto local = make<CompositeCollectionViewController>();
+    window->setRootViewController(local);
+    local->setComponentGroups({group({a}), group({b})});
+    device.settle();
+    const auto compositeView = local->collectionView();
+    window->setRootViewController(controller);
+    local.reset();
+    EXPECT_THAT(b->containment, ElementsAre("will join", "joined", "will leave", "left"));
+    EXPECT_FALSE(a->compositeComponentCollectionView()->compositeCollectionView());
+    EXPECT_FALSE(compositeView->dataSource());
+    EXPECT_TRUE(compositeView->compositeCollectionViewLayout().countData()->flattenedComponentItems().empty());
+}
+
+using CompositeControllerDeathTest = CompositeController;
+
+TEST_F(CompositeControllerDeathTest, ACellOutsideEveryComponentIsAProgrammerError) {
+    const auto a = make<List>("A");
+    show({group({a})});
+    EXPECT_DEATH(controller->cellForItemAtIndexPath(compositeView(), item(0, 7)),
+                 "Failed to retrieve component collection view for section 7\\.");
+}
+
+} // namespace
+} // namespace composite
