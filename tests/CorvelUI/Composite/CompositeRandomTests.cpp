@@ -111,11 +111,14 @@ protected:
         }
     }
 
+    /// Each list at most once: changes of one batch all number by the same before and after.
     void changeSomeLists() {
-        const long changes = pick(1, 3);
+        auto chosen = lists_;
+        std::ranges::shuffle(chosen, random_);
+        chosen.resize(static_cast<size_t>(pick(1, 3)));
         controller->performBatchUpdates([&] {
-            for (long change = 0; change < changes; ++change)
-                changeList(*lists_[static_cast<size_t>(pick(0, static_cast<long>(lists_.size()) - 1))]);
+            for (const auto& list : chosen)
+                changeList(*list);
         });
     }
 
@@ -154,7 +157,8 @@ protected:
 };
 
 TEST_F(RandomChanges, VisibleCellsAlwaysMatchTheData) {
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    const unsigned first = std::getenv("COMPOSITE_SEED") ? std::stoul(std::getenv("COMPOSITE_SEED")) : 1;
+    for (unsigned seed = first; seed <= first + 11; ++seed) {
         start(seed);
         SCOPED_TRACE("seed " + std::to_string(seed));
         controller->setComponentGroups({});
