@@ -65,8 +65,10 @@ public:
         return static_cast<long>(sections.at(static_cast<size_t>(section)).size());
     }
     Ref<UICollectionViewCell> cellForItemAtIndexPath(UICollectionView& view, const IndexPath& path) override {
-        auto cell = std::static_pointer_cast<RowCell>(view.dequeueReusableCellWithReuseIdentifier("Row", path));
-        cell->label->setText(sections.at(static_cast<size_t>(path.section())).at(static_cast<size_t>(path.item())));
+        auto cell =
+            std::static_pointer_cast<RowCell>(view.dequeueReusableCellWithReuseIdentifier("Row", path));
+        cell->label->setText(
+            sections.at(static_cast<size_t>(path.section())).at(static_cast<size_t>(path.item())));
         cell->maker = name;
         return cell;
     }
@@ -87,10 +89,13 @@ public:
         EXPECT_EQ(&view, view_.get());
         selections.push_back(path);
     }
-    CGFloat heightForRowAtIndexPath(UICollectionView&, UICollectionViewTableLayout&, const IndexPath&) override {
+    CGFloat heightForRowAtIndexPath(UICollectionView&, UICollectionViewTableLayout&,
+                                    const IndexPath&) override {
         return rowHeight;
     }
-    CGFloat heightForHeaderInSection(UICollectionView&, UICollectionViewTableLayout&, long) override { return 0; }
+    CGFloat heightForHeaderInSection(UICollectionView&, UICollectionViewTableLayout&, long) override {
+        return 0;
+    }
 
     void willMoveToParentViewController(UIViewController* parent) override {
         containment.push_back(parent ? "will join" : "will leave");

@@ -19,7 +19,8 @@ TEST_F(CompositeController, ComponentsScrollAsOneList) {
     const auto a = make<List>("A", std::vector<long>{12}), b = make<List>("B", std::vector<long>{12});
     show({group({a}), group({b})});
     EXPECT_EQ(compositeView().contentSize(), (CGSize{375, 24 * 44}));
-    EXPECT_THAT(compositeView().layoutAttributesForItemAtIndexPath(item(0, 1))->frame, IsRect({0, 12 * 44, 375, 44}));
+    EXPECT_THAT(compositeView().layoutAttributesForItemAtIndexPath(item(0, 1))->frame,
+                IsRect({0, 12 * 44, 375, 44}));
     ASSERT_FALSE(visibleTitles().empty());
     EXPECT_EQ(visibleTitles().front(), "A 0.0");
 
@@ -59,7 +60,8 @@ TEST_F(CompositeController, EqualReuseIdentifiersNeverMix) {
     const auto check = [&] {
         for (const auto& cell : compositeView().visibleCells()) {
             const bool isOther = dynamic_cast<OtherRowCell*>(cell.get()) != nullptr;
-            EXPECT_EQ(isOther, static_cast<RowCell&>(*cell).maker == "B") << static_cast<RowCell&>(*cell).label->text();
+            EXPECT_EQ(isOther, static_cast<RowCell&>(*cell).maker == "B")
+                << static_cast<RowCell&>(*cell).label->text();
         }
     };
     // Down through both, so that cells leave and are reused, and back up again.
@@ -80,7 +82,8 @@ TEST_F(CompositeController, ADragStaysWithinItsComponentAndACancelEndsIt) {
     ASSERT_TRUE(own.beginInteractiveMovementForItemAtIndexPath(item(0, 1)));
     own.updateInteractiveMovementTargetPosition({187, 20});
     device.flush();
-    EXPECT_THAT(compositeView().layoutAttributesForItemAtIndexPath(item(0, 1))->frame, IsRect({0, 176, 375, 44}));
+    EXPECT_THAT(compositeView().layoutAttributesForItemAtIndexPath(item(0, 1))->frame,
+                IsRect({0, 176, 375, 44}));
     own.updateInteractiveMovementTargetPosition({187, 2000});
     device.flush();
     own.endInteractiveMovement();
@@ -117,7 +120,9 @@ TEST_F(CompositeController, CellsFollowAChangeOfTheInsetsTheirComponentInherits)
     sorvane_setLayoutInsets(*a->view(), {0, 30, 0, 30});
     for (const auto& cell : compositeView().visibleCells()) {
         const CGFloat left = sorvane_inheritedLayoutInsets(*cell).left;
-        EXPECT_EQ(left, static_cast<RowCell&>(*cell).maker == "A" ? 30 : sorvane_inheritedLayoutInsets(compositeView()).left);
+        EXPECT_EQ(left, static_cast<RowCell&>(*cell).maker == "A"
+                            ? 30
+                            : sorvane_inheritedLayoutInsets(compositeView()).left);
     }
 }
 
@@ -246,7 +251,85 @@ TEST_F(CompositeController, TeardownLetsEveryComponentGo) {
     EXPECT_THAT(b->containment, ElementsAre("will join", "joined", "will leave", "left"));
     EXPECT_FALSE(a->compositeComponentCollectionView()->compositeCollectionView());
     EXPECT_FALSE(compositeView->dataSource());
-    EXPECT_TRUE(compositeView->compositeCollectionViewLayout().countData()->flattenedComponentItems().empty());
+    EXPECT_TRUE(
+        compositeView->compositeCollectionViewLayout().countData()->flattenedComponentItems().empty());
+}
+
+// MARK: The component's own view
+
+TEST_F(CompositeController, AnInvalidationOfAComponentLayoutReachesTheCompositeLayoutInItsNumbers) {
+    const auto a = make<List>("A", std::vector<long>{1, 1, 1}), b = make<List>("B", std::vector<long>{2, 2});
+    show({group({a}), group({b})});
+    auto& own = *b->compositeComponentCollectionView();
+    const CompositeComponentItem itemOfB{b, std::nullopt};
+    const auto context = own.collectionViewLayout().makeInvalidationContext();
+    context->invalidateItemsAtIndexPaths({item(0, 0), item(4, 1)});
+    context->invalidateSupplementaryElementsOfKind(UICollectionElementKindSectionHeader, {item(0, 1)});
+    // A component's global header is numbered by the component's place, whatever its section.
+    context->invalidateSupplementaryElementsOfKind(UICollectionElementKindGlobalHeader, {item(0, 1)});
+    context->invalidateDecorationElementsOfKind("Rule", {item(0, 1)});
+    const auto composite = make<CompositeCollectionViewLayout::InvalidationContext>();
+    composite->_setInvalidateEverything(true);
+    own.mergeInvalidationContext(*context, *composite, *controller->countData(), itemOfB, true);
+    EXPECT_TRUE(composite->invalidateEverything());
+    EXPECT_THAT(composite->invalidatedItemIndexPaths(), ElementsAre(item(0, 3), item(4, 4)));
+    EXPECT_THAT(composite->invalidatedSupplementaryIndexPaths().at(UICollectionElementKindSectionHeader),
+                ElementsAre(item(0, 4)));
+    EXPECT_THAT(composite->invalidatedSupplementaryIndexPaths().at(UICollectionElementKindGlobalHeader),
+                ElementsAre(item(0, 1)));
+    EXPECT_THAT(composite->invalidatedDecorationIndexPaths().at("Rule"), ElementsAre(item(0, 2'000'001)));
+
+    // Left in the component while the composite view is in a batch update; otherwise carried up.
+    const auto& compositeLayout = compositeView().compositeCollectionViewLayout();
+    const auto before = compositeLayout.layoutData();
+    compositeView().performBatchUpdates([&] {
+        own.collectionViewLayout().invalidateLayout();
+        EXPECT_EQ(compositeLayout.layoutData(), before);
+    });
+    own.collectionViewLayout().invalidateLayout();
+    EXPECT_NE(compositeLayout.layoutData(), before);
+    EXPECT_FALSE(own.isInvalidatingLayout());
+}
+
+TEST_F(CompositeController, OnlyTheFirstComponentKeepsItsTopAndBottomInsets) {
+    const auto a = make<List>("A"), b = make<List>("B");
+    show({group({a}), group({b})});
+    // The composite layout hands every component the composite view's inset.
+    const UIEdgeInsets inset{20, 16, 50, 16};
+    compositeView().setContentInset(inset);
+    device.settle();
+    EXPECT_EQ(a->compositeComponentCollectionView()->contentInset(), inset);
+    EXPECT_EQ(b->compositeComponentCollectionView()->contentInset(), (UIEdgeInsets{0, 16, 0, 16}));
+    EXPECT_EQ(b->compositeComponentCollectionView()->_contentInset(), inset);
+    // The rule follows the component to its new place.
+    show({group({b}), group({a})});
+    EXPECT_EQ(b->compositeComponentCollectionView()->contentInset(), inset);
+    EXPECT_EQ(a->compositeComponentCollectionView()->contentInset(), (UIEdgeInsets{0, 16, 0, 16}));
+}
+
+TEST_F(CompositeController, ADetachedComponentViewIsAPlainCollectionViewAndAttachingMakesItsIdentifiersNew) {
+    const auto a = make<List>("A"), b = make<List>("B");
+    show({group({a}), group({b})});
+    auto& own = *b->compositeComponentCollectionView();
+    const auto addition = own.componentReuseIdentifierAddition();
+    ASSERT_TRUE(addition);
+    EXPECT_EQ(addition->size(), 36u);
+    EXPECT_EQ(own.componentReuseIdentifier("SongCell"), *addition + "-SongCell");
+    // While attached, its frame and editing are the composite view's business.
+    const CGRect frame = own.frame();
+    own.setFrame({5, 5, 10, 10});
+    EXPECT_EQ(own.frame(), frame);
+    controller->setEditing(true, false);
+    EXPECT_TRUE(own._isEditing());
+
+    show({group({a})});
+    EXPECT_FALSE(own.componentReuseIdentifierAddition());
+    EXPECT_EQ(own.componentReuseIdentifier("SongCell"), "SongCell");
+    own.setFrame({0, 0, 320, 200});
+    EXPECT_EQ(own.frame(), (CGRect{0, 0, 320, 200}));
+    own.insertItemsAtIndexPaths({});
+    show({group({a}), group({b})});
+    EXPECT_NE(own.componentReuseIdentifierAddition(), addition);
 }
 
 using CompositeControllerDeathTest = CompositeController;

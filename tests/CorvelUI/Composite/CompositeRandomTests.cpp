@@ -52,7 +52,8 @@ protected:
         switch (pick(0, 5)) {
         case 0: {
             const long section = pick(0, sectionCount);
-            sections.insert(sections.begin() + section, std::vector<std::string>(static_cast<size_t>(pick(0, 3)), fresh));
+            sections.insert(sections.begin() + section,
+                            std::vector<std::string>(static_cast<size_t>(pick(0, 3)), fresh));
             view.insertSections({section});
             break;
         }
@@ -122,26 +123,31 @@ protected:
         });
     }
 
-    /// Every cell on screen shows what its component's data holds at its place, and every item in view has one.
+    /// Every cell on screen shows what its component's data holds at its place, and every item in view has
+    /// one.
     void expectCellsMatchTheData() {
         CompositeCollectionView& view = compositeView();
         long shown = 0;
         for (const auto& cell : view.visibleCells()) {
             const auto global = view.indexPathForCell(*cell);
             ASSERT_TRUE(global);
-            const auto owner = controller->componentItemAndLocalIndexPath(*global, UICollectionElementCategory::cell);
+            const auto owner =
+                controller->componentItemAndLocalIndexPath(*global, UICollectionElementCategory::cell);
             ASSERT_TRUE(owner) << "a cell at section " << global->section() << " that no component owns";
             const auto& list = dynamic_cast<const List&>(*owner->componentItem.component);
             const IndexPath& local = owner->localIndexPath;
             ASSERT_LT(local.section(), static_cast<long>(list.sections.size()));
-            ASSERT_LT(local.item(), static_cast<long>(list.sections[static_cast<size_t>(local.section())].size()));
+            ASSERT_LT(local.item(),
+                      static_cast<long>(list.sections[static_cast<size_t>(local.section())].size()));
             const auto& row = static_cast<const RowCell&>(*cell);
-            EXPECT_EQ(row.label->text(), list.sections[static_cast<size_t>(local.section())][static_cast<size_t>(local.item())]);
+            EXPECT_EQ(row.label->text(),
+                      list.sections[static_cast<size_t>(local.section())][static_cast<size_t>(local.item())]);
             EXPECT_EQ(row.maker, list.name);
             ++shown;
         }
         long expected = 0;
-        for (const auto& attributes : view.collectionViewLayout().layoutAttributesForElementsInRect(view.bounds()))
+        for (const auto& attributes :
+             view.collectionViewLayout().layoutAttributesForElementsInRect(view.bounds()))
             expected += attributes->representedElementCategory() == UICollectionElementCategory::cell;
         EXPECT_EQ(shown, expected);
         // The composite view counts what the components hold.

@@ -112,6 +112,10 @@ void CompositeCollectionViewController::applyCountData(
     countData_ = newData;
     if (collectionView_)
         collectionView_->compositeCollectionViewLayout().setCountData(newData);
+    // Only the first component keeps the top and bottom insets, and the first may now be another.
+    for (const auto& item : newData->flattenedComponentItems())
+        if (const auto view = item.component->compositeComponentCollectionView())
+            view->setContentInset(view->_contentInset());
     if (collectionView_ && oldDataForSectionOperations)
         applySectionOperations(**oldDataForSectionOperations, *newData);
 }
