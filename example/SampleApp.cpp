@@ -10,6 +10,7 @@
 #include "Platform/UI/Controllers/UINavigationController.h"
 #include "Platform/UI/Controllers/UITabBarItem.h"
 
+#include "BrowseViewController.h"
 #include "ExamplePlayer.h"
 #include "LibraryViewController.h"
 
@@ -33,7 +34,10 @@ SampleApp::SampleApp() {
     library_ = make<LibraryViewController>();
     const auto libraryTab = make<UINavigationController>(library_);
     libraryTab->setTabBarItem(make<UITabBarItem>("Library", UIImage::named("Tab-Library")));
-    tabs_->setViewControllers({libraryTab});
+    browse_ = make<BrowseViewController>();
+    const auto browseTab = make<UINavigationController>(browse_);
+    browseTab->setTabBarItem(make<UITabBarItem>("Browse", UIImage::named("Tab-Browse")));
+    tabs_->setViewControllers({libraryTab, browseTab});
 
     window_ = make<Window>(UIScreen::main().bounds());
     window_->setRootViewController(tabs_);

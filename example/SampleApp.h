@@ -12,6 +12,7 @@ class Window;
 namespace example {
 using namespace corvel;
 
+class BrowseViewController;
 class ExampleChapters;
 class ExampleContextActions;
 class ExamplePlayer;
@@ -27,6 +28,7 @@ public:
     Window& window() const { return *window_; }
     TabBarController& tabs() const { return *tabs_; }
     LibraryViewController& library() const { return *library_; }
+    BrowseViewController& browse() const { return *browse_; }
     ExamplePlayer& player() const { return *player_; }
 
 private:
@@ -36,6 +38,7 @@ private:
     Ref<Window> window_;
     Ref<TabBarController> tabs_;
     Ref<LibraryViewController> library_;
+    Ref<BrowseViewController> browse_;
 };
 
 /// Gives the process an empty settings folder, so that a scripted run neither depends on the user's settings

@@ -1,12 +1,17 @@
 #include "Tour.h"
 
+#include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionView.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
 #include "CorvelUI/Corvel/Transport/CorvelTransportButton.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Shell/Window.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Media/Playback/HVNPlayer.h"
+#include "Platform/UI/Controllers/UINavigationBar.h"
+#include "Platform/UI/Controllers/UINavigationController.h"
+#include "Platform/UI/Controls/UIButton.h"
 
+#include "BrowseViewController.h"
 #include "ExamplePlayer.h"
 #include "LibraryViewController.h"
 #include "SampleApp.h"
@@ -16,11 +21,24 @@
 namespace example {
 namespace {
 
+const UIView* buttonTitled(const UIView& view, const std::string& title) {
+    if (const auto* button = dynamic_cast<const UIButton*>(&view);
+        button && !view.isHidden() && button->titleForState(UIControlState::normal) == title)
+        return &view;
+    for (const Ref<UIView>& subview : view.subviews())
+        if (const UIView* button = buttonTitled(*subview, title))
+            return button;
+    return nullptr;
+}
+
 class Tour {
 public:
     explicit Tour(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    bool take() { return openLibrary() && unfoldPodcast() && scrollToEnd() && playFromMiniPlayer(); }
+    bool take() {
+        return openLibrary() && unfoldPodcast() && scrollToEnd() && playFromMiniPlayer() && openBrowse() &&
+               openSortOptions();
+    }
 
 private:
     bool openLibrary() {
@@ -53,6 +71,22 @@ private:
         device_.tap(*app_.tabs().miniPlayerViewController()->playPauseButton());
         return stop("mini-player",
                     [&] { return app_.player().player()->state() == HVNPlayerState::playing; });
+    }
+
+    bool openBrowse() {
+        app_.tabs().setSelectedIndex(1);
+        BrowseViewController& browse = app_.browse();
+        return stop("browse", [&] {
+            return browse.isViewLoaded() && browse.collectionView() &&
+                   !browse.collectionView()->visibleCells().empty() && browse.shelf().shelfView();
+        });
+    }
+
+    bool openSortOptions() {
+        if (const UIView* button =
+                buttonTitled(app_.browse().navigationController()->navigationBar(), "Sort"))
+            device_.tap(*button);
+        return stop("browse-sort", [&] { return app_.tabs().presentedViewController() != nullptr; });
     }
 
     /// Lets things come to rest and takes the picture, also of a stop that was missed.

@@ -1,0 +1,316 @@
+#include "BrowseComponents.h"
+
+#include "CorvelUI/Utilities/Views/LayoutInsets.h"
+#include "Platform/UI/Collections/UICollectionViewTableCell.h"
+#include "Platform/UI/Controls/UILabel.h"
+
+namespace example {
+namespace {
+
+constexpr CGFloat rowHeight = 60;
+constexpr CGFloat headingHeight = 44;
+const std::string rowIdentifier = "Row";
+const std::string headingIdentifier = "Heading";
+
+/// The side margin of a view: what it inherits, else the example's narrowest.
+CGFloat sideMargin(const UIView& view) {
+    const CGFloat inherited = sorvane_inheritedLayoutInsets(view).left;
+    return inherited > 0 ? inherited : 20;
+}
+
+/// A plain row with a title over a grey line of detail, inside the margins it inherits.
+class RowCell : public UICollectionViewTableCell {
+public:
+    void show(const BrowseRow& row) {
+        title_->setText(row.title);
+        detail_->setText(row.detail);
+        setNeedsLayout();
+    }
+
+protected:
+    void init() override {
+        UICollectionViewTableCell::init();
+        title_->setFont(UIFont::systemFont(17, UIFontWeight::semibold));
+        detail_->setFont(UIFont::systemFont(15));
+        detail_->setTextColor(UIColor::systemGray());
+        contentView().addSubview(title_);
+        contentView().addSubview(detail_);
+    }
+    void layoutSubviews() override {
+        UICollectionViewTableCell::layoutSubviews();
+        const CGFloat margin = sideMargin(*this);
+        const CGFloat width = std::max<CGFloat>(0, bounds().width() - 2 * margin);
+        title_->setFrame({margin, 9, width, 22});
+        detail_->setFrame({margin, 32, width, 20});
+        tableViewCell().setSeparatorInset({0, margin, 0, 0});
+    }
+    void sorvane_inheritedLayoutInsetsDidChange() override {
+        UICollectionViewTableCell::sorvane_inheritedLayoutInsetsDidChange();
+        setNeedsLayout();
+    }
+
+private:
+    const Ref<UILabel> title_ = make<UILabel>();
+    const Ref<UILabel> detail_ = make<UILabel>();
+};
+
+class HeadingView : public UICollectionReusableView {
+public:
+    void show(const std::string& text) { label_->setText(text); }
+
+protected:
+    void init() override {
+        UICollectionReusableView::init();
+        setBackgroundColor(UIColor::white());
+        label_->setFont(UIFont::systemFont(22, UIFontWeight::bold));
+        addSubview(label_);
+    }
+    void layoutSubviews() override {
+        UICollectionReusableView::layoutSubviews();
+        const CGFloat margin = sideMargin(*this);
+        label_->setFrame({margin, 12, std::max<CGFloat>(0, bounds().width() - 2 * margin), 28});
+    }
+    void sorvane_inheritedLayoutInsetsDidChange() override { setNeedsLayout(); }
+
+private:
+    const Ref<UILabel> label_ = make<UILabel>();
+};
+
+/// What an empty list shows under its heading.
+class NoContentView : public UIView {
+public:
+    explicit NoContentView(std::string message) : message_(std::move(message)) {}
+
+    CGSize sizeThatFits(CGSize size) const override { return {size.width, 88}; }
+
+protected:
+    void init() override {
+        UIView::init();
+        label_->setText(message_);
+        label_->setTextColor(UIColor::systemGray());
+        label_->setTextAlignment(NSTextAlignment::center);
+        addSubview(label_);
+    }
+    void layoutSubviews() override {
+        UIView::layoutSubviews();
+        label_->setFrame(CGRect{0, 0, bounds().width(), 60}.insetBy(20, 0));
+    }
+
+private:
+    const std::string message_;
+    const Ref<UILabel> label_ = make<UILabel>();
+};
+
+Ref<CompositeComponentCollectionView> makeComponentView() {
+    const auto view =
+        make<CompositeComponentCollectionView>(CGRect{0, 0, 375, 600}, make<UICollectionViewTableLayout>());
+    // The composite view keeps clear of the bars; the component's own view, never on screen itself, must not
+    // do so a second time, or its headers would float below where they belong.
+    view->setContentInsetAdjustmentBehavior(UIScrollView::ContentInsetAdjustmentBehavior::never);
+    return view;
+}
+
+} // namespace
+
+// MARK: Lists
+
+BrowseList::BrowseList(std::string heading, std::vector<BrowseRow> rows)
+    : heading_(std::move(heading)), rows_(std::move(rows)), view_(makeComponentView()) {}
+
+void BrowseList::init() {
+    ViewControllerCompositeComponent::init();
+    view_->registerCell<RowCell>(rowIdentifier);
+    view_->registerSupplementaryView<HeadingView>(UICollectionElementKindSectionHeader, headingIdentifier);
+    const auto self = std::static_pointer_cast<BrowseList>(retained(static_cast<UIViewController*>(this)));
+    view_->setDataSource(self);
+    view_->setDelegate(self);
+}
+
+void BrowseList::viewDidLoad() {
+    ViewControllerCompositeComponent::viewDidLoad();
+    view_->setFrame(view()->bounds());
+    view_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
+    view()->addSubview(view_);
+}
+
+void BrowseList::setRows(std::vector<BrowseRow> rows) {
+    // Each row moves from where it was to where it now belongs.
+    std::vector<std::pair<long, long>> moves;
+    for (size_t to = 0; to < rows.size(); ++to)
+        for (size_t from = 0; from < rows_.size(); ++from)
+            if (rows_[from].title == rows[to].title)
+                moves.emplace_back(static_cast<long>(from), static_cast<long>(to));
+    view_->performBatchUpdates([&] {
+        rows_ = std::move(rows);
+        for (const auto& [from, to] : moves)
+            if (from != to)
+                view_->moveItemAtIndexPath(IndexPath::forItem(from, 0), IndexPath::forItem(to, 0));
+    });
+}
+
+Ref<UICollectionViewCell> BrowseList::cellForItemAtIndexPath(UICollectionView& view,
+                                                             const IndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<RowCell>(
+        view.dequeueReusableCellWithReuseIdentifier(rowIdentifier, indexPath));
+    cell->show(rows_.at(static_cast<size_t>(indexPath.item())));
+    return cell;
+}
+
+Ref<UICollectionReusableView> BrowseList::viewForSupplementaryElementOfKind(UICollectionView& view,
+                                                                            const std::string& kind,
+                                                                            const IndexPath& indexPath) {
+    auto heading = std::static_pointer_cast<HeadingView>(
+        view.dequeueReusableSupplementaryViewOfKind(kind, headingIdentifier, indexPath));
+    heading->show(heading_);
+    return heading;
+}
+
+void BrowseList::didSelectItemAtIndexPath(UICollectionView&, const IndexPath& indexPath) {
+    selections_.push_back(indexPath);
+}
+
+CGFloat BrowseList::heightForRowAtIndexPath(UICollectionView&, UICollectionViewTableLayout&,
+                                            const IndexPath&) {
+    return rowHeight;
+}
+
+CGFloat BrowseList::heightForHeaderInSection(UICollectionView&, UICollectionViewTableLayout&, long) {
+    return headingHeight;
+}
+
+BrowseEmptyList::BrowseEmptyList(std::string heading, std::string message)
+    : BrowseList(std::move(heading), {}), noContentView_(make<NoContentView>(std::move(message))) {}
+
+// MARK: The shelf
+
+class BrowseShelf::Model : public Object,
+                           public UICollectionViewDataSource,
+                           public ShelfCollectionViewDelegate {
+public:
+    explicit Model(std::vector<Cover> covers) : covers(std::move(covers)) {}
+
+    std::vector<Cover> covers;
+
+    long numberOfItemsInSection(UICollectionView&, long) override { return static_cast<long>(covers.size()); }
+    Ref<UICollectionViewCell> cellForItemAtIndexPath(UICollectionView& view,
+                                                     const IndexPath& indexPath) override {
+        auto cell = view.dequeueReusableCellWithReuseIdentifier("Cover", indexPath);
+        const Cover& cover = covers.at(static_cast<size_t>(indexPath.item()));
+        cell->contentView().setBackgroundColor(cover.color);
+        static_cast<UILabel*>(cell->contentView().viewWithTag(1))->setText(cover.title);
+        return cell;
+    }
+    CGSize sizeForItemAtIndexPath(UICollectionView& view, ShelfCollectionViewLayout& layout,
+                                  const IndexPath&) override {
+        // Two covers to a page, between the margins.
+        const UIEdgeInsets insets = layout.shelfInsets();
+        const CGFloat width = (view.bounds().width() - insets.left - insets.right - spacing) / 2;
+        return {std::floor(width), height - 40};
+    }
+    ShelfGridMetrics gridMetricsForSection(UICollectionView&, ShelfCollectionViewLayout&, long) override {
+        return {.rowCount = 1, .columnCount = 2, .interItemOffset = {spacing, 0}};
+    }
+    UIEdgeInsets contentInsetsForShelf(UICollectionView&, ShelfCollectionViewLayout&) override {
+        return {20, 0, 20, 0};
+    }
+
+    static constexpr CGFloat spacing = 12;
+};
+
+namespace {
+
+class CoverCell : public UICollectionViewCell {
+protected:
+    void init() override {
+        UICollectionViewCell::init();
+        contentView().layer().setCornerRadius(12);
+        contentView().setClipsToBounds(true);
+        const auto label = make<UILabel>();
+        label->setTag(1);
+        label->setFont(UIFont::systemFont(20, UIFontWeight::bold));
+        label->setTextColor(UIColor::white());
+        label->setNumberOfLines(0);
+        contentView().addSubview(label);
+    }
+    void layoutSubviews() override {
+        UICollectionViewCell::layoutSubviews();
+        // The title sits at the bottom of the cover, as on a printed sleeve.
+        UIView* label = contentView().viewWithTag(1);
+        const CGSize fitted = label->sizeThatFits({bounds().width() - 28, bounds().height()});
+        label->setFrame({14, bounds().height() - 14 - fitted.height, bounds().width() - 28, fitted.height});
+    }
+};
+
+/// The one row of the shelf component: a sideways collection view of covers.
+class ShelfRowCell : public UICollectionViewCell {
+public:
+    UICollectionView& shelf() const { return *shelf_; }
+
+    void show(const Ref<UICollectionViewDataSource>& source,
+              const Ref<ShelfCollectionViewDelegate>& delegate) {
+        if (shelf_->dataSource() == source)
+            return;
+        shelf_->setDataSource(source);
+        shelf_->setDelegate(delegate);
+    }
+
+protected:
+    void init() override {
+        UICollectionViewCell::init();
+        const auto layout = make<ShelfCollectionViewLayout>();
+        layout->setScrollStyle(ShelfCollectionViewLayout::ScrollStyle::paging);
+        layout->setInterSectionHorizontalOffset(0);
+        shelf_ = make<UICollectionView>(bounds(), layout);
+        shelf_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
+        shelf_->setAlwaysBounceVertical(false);
+        shelf_->setAlwaysBounceHorizontal(true);
+        shelf_->setShowsHorizontalScrollIndicator(false);
+        shelf_->setBackgroundColor(UIColor::white());
+        shelf_->registerCell<CoverCell>("Cover");
+        contentView().addSubview(shelf_);
+    }
+
+private:
+    Ref<UICollectionView> shelf_;
+};
+
+} // namespace
+
+BrowseShelf::BrowseShelf(std::vector<Cover> covers)
+    : model_(make<Model>(std::move(covers))), view_(makeComponentView()) {}
+
+void BrowseShelf::init() {
+    ViewControllerCompositeComponent::init();
+    view_->registerCell<ShelfRowCell>("Shelf");
+    const auto self = std::static_pointer_cast<BrowseShelf>(retained(static_cast<UIViewController*>(this)));
+    view_->setDataSource(self);
+    view_->setDelegate(self);
+}
+
+void BrowseShelf::viewDidLoad() {
+    ViewControllerCompositeComponent::viewDidLoad();
+    view_->setFrame(view()->bounds());
+    view_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
+    view()->addSubview(view_);
+}
+
+UICollectionView* BrowseShelf::shelfView() const {
+    const auto row = std::static_pointer_cast<ShelfRowCell>(row_.lock());
+    return row ? &row->shelf() : nullptr;
+}
+
+Ref<UICollectionViewCell> BrowseShelf::cellForItemAtIndexPath(UICollectionView& view,
+                                                              const IndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<ShelfRowCell>(
+        view.dequeueReusableCellWithReuseIdentifier("Shelf", indexPath));
+    cell->show(model_, model_);
+    row_ = cell;
+    return cell;
+}
+
+CGFloat BrowseShelf::heightForRowAtIndexPath(UICollectionView&, UICollectionViewTableLayout&,
+                                             const IndexPath&) {
+    return height;
+}
+
+} // namespace example
