@@ -130,9 +130,10 @@ TEST_F(CompositeController, TwoComponentsChangingTheirSectionsInOneBatchKeepThei
     const auto a = make<List>("A", std::vector<long>{2, 2}), b = make<List>("B", std::vector<long>{3});
     show({group({a}), group({b})});
     controller->performBatchUpdates([&] {
-        // B adds before A removes, and removes after: each side needs the numbers of its own moment.
+        // B adds before A removes, and removes after: what goes is numbered as before the batch, what comes
+        // as after it, whichever component's change comes first.
         b->sections[0].push_back("B new");
-        b->compositeComponentCollectionView()->insertItemsAtIndexPaths({item(3)});
+        b->compositeComponentCollectionView()->insertItemsAtIndexPaths({item(2)});
         a->sections.erase(a->sections.begin());
         a->compositeComponentCollectionView()->deleteSections({0});
         b->sections[0].erase(b->sections[0].begin());

@@ -261,6 +261,9 @@ void UICollectionView::layoutSubviews() {
 }
 
 void UICollectionView::updateVisibleViews() {
+    // What is shown is shown from known counts, so that a later batch update can animate from them, whether
+    // or not the layout asked for them.
+    counts();
     const auto attributes = attributesInRect(bounds());
     const bool animated = UIView::isInAnimationBlock();
     // Views that leave go back for reuse first, so that those that come can be made from them.
