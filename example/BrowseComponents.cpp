@@ -12,10 +12,10 @@ constexpr CGFloat headingHeight = 44;
 const std::string rowIdentifier = "Row";
 const std::string headingIdentifier = "Heading";
 
-/// The side margin of a view: what it inherits, else the example's narrowest.
-CGFloat sideMargin(const UIView& view) {
-    const CGFloat inherited = sorvane_inheritedLayoutInsets(view).left;
-    return inherited > 0 ? inherited : 20;
+/// The side margins of a view: what it inherits, else the example's narrowest.
+UIEdgeInsets sideMargins(const UIView& view) {
+    const UIEdgeInsets inherited = sorvane_inheritedLayoutInsets(view);
+    return {0, inherited.left > 0 ? inherited.left : 20, 0, inherited.right > 0 ? inherited.right : 20};
 }
 
 /// A plain row with a title over a grey line of detail, inside the margins it inherits.
@@ -38,11 +38,11 @@ protected:
     }
     void layoutSubviews() override {
         UICollectionViewTableCell::layoutSubviews();
-        const CGFloat margin = sideMargin(*this);
-        const CGFloat width = std::max<CGFloat>(0, bounds().width() - 2 * margin);
-        title_->setFrame({margin, 9, width, 22});
-        detail_->setFrame({margin, 32, width, 20});
-        tableViewCell().setSeparatorInset({0, margin, 0, 0});
+        const UIEdgeInsets margins = sideMargins(*this);
+        const CGFloat width = std::max<CGFloat>(0, bounds().width() - margins.left - margins.right);
+        title_->setFrame({margins.left, 9, width, 22});
+        detail_->setFrame({margins.left, 32, width, 20});
+        tableViewCell().setSeparatorInset({0, margins.left, 0, margins.right});
     }
     void sorvane_inheritedLayoutInsetsDidChange() override {
         UICollectionViewTableCell::sorvane_inheritedLayoutInsetsDidChange();
@@ -67,8 +67,9 @@ protected:
     }
     void layoutSubviews() override {
         UICollectionReusableView::layoutSubviews();
-        const CGFloat margin = sideMargin(*this);
-        label_->setFrame({margin, 12, std::max<CGFloat>(0, bounds().width() - 2 * margin), 28});
+        const UIEdgeInsets margins = sideMargins(*this);
+        label_->setFrame(
+            {margins.left, 12, std::max<CGFloat>(0, bounds().width() - margins.left - margins.right), 28});
     }
     void sorvane_inheritedLayoutInsetsDidChange() override { setNeedsLayout(); }
 

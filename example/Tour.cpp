@@ -37,7 +37,7 @@ public:
 
     bool take() {
         return openLibrary() && unfoldPodcast() && scrollToEnd() && playFromMiniPlayer() && openBrowse() &&
-               openSortOptions();
+               scrollBrowseToEnd() && openSortOptions();
     }
 
 private:
@@ -79,6 +79,14 @@ private:
         return stop("browse", [&] {
             return browse.isViewLoaded() && browse.collectionView() &&
                    !browse.collectionView()->visibleCells().empty() && browse.shelf().shelfView();
+        });
+    }
+
+    bool scrollBrowseToEnd() {
+        UIScrollView& composite = *app_.browse().collectionView();
+        composite.setContentOffsetAnimated(composite.clampedContentOffset({0, greatestFiniteLength}), true);
+        return stop("browse-end", [&] {
+            return composite.contentOffset() == composite.clampedContentOffset({0, greatestFiniteLength});
         });
     }
 

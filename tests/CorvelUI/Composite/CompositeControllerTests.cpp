@@ -1,3 +1,4 @@
+#include "CorvelUI/Components/BrowseCollectionViewNoContentManaging.h"
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
 #include "Platform/UI/Controllers/UIViewControllerTransitionCoordinator.h"
 
@@ -331,6 +332,32 @@ TEST_F(CompositeController, ADetachedComponentViewIsAPlainCollectionViewAndAttac
     own.insertItemsAtIndexPaths({});
     show({group({a}), group({b})});
     EXPECT_NE(own.componentReuseIdentifierAddition(), addition);
+}
+
+/// A list with nothing in it, which says so in a view 88 points high.
+class EmptyList : public List, public _BrowseCollectionViewNoContentManaging {
+public:
+    EmptyList() : List("Empty", std::vector<long>{0}) {}
+    Ref<UIView> noContentView() const override { return message; }
+    const Ref<UIView> message = make<Message>();
+
+private:
+    class Message : public UIView {
+    public:
+        CGSize sizeThatFits(CGSize size) const override { return {size.width, 88}; }
+    };
+};
+
+TEST_F(CompositeController, AnEmptyComponentShowsItsNoContentViewAndTheContentMakesRoomForIt) {
+    const auto a = make<List>("A", std::vector<long>{30});
+    const auto empty = make<EmptyList>();
+    show({group({a}), group({empty})});
+    EXPECT_EQ(compositeView().contentSize().height, 30 * 44 + 88);
+    compositeView().setContentOffset(compositeView().clampedContentOffset({0, greatestFiniteLength}));
+    device.settle();
+    EXPECT_EQ(empty->message->superview(), &compositeView());
+    EXPECT_THAT(empty->message->frame(), IsRect({0, 30 * 44, 375, 88}));
+    EXPECT_GE(compositeView().bounds().maxY() - compositeView().adjustedContentInset().bottom, 30 * 44 + 88);
 }
 
 using CompositeControllerDeathTest = CompositeController;
