@@ -257,6 +257,39 @@ TEST_F(CompositeController, TeardownLetsEveryComponentGo) {
         compositeView->compositeCollectionViewLayout().countData()->flattenedComponentItems().empty());
 }
 
+/// Moves every drag's resting place to the top.
+class RestAtTop : public Object, public UIScrollViewDelegate {
+public:
+    void scrollViewWillEndDragging(UIScrollView&, CGPoint, CGPoint& target) override { target = {0, 0}; }
+};
+
+TEST_F(CompositeController, PassesComponentsEditingAndTheHostsScrollDelegateOn) {
+    const auto a = make<List>("A", std::vector<long>{30}), b = make<List>("B");
+    controller->setComponents({a, b});
+    device.settle();
+    EXPECT_EQ(controller->componentGroups().size(), 2u);
+    EXPECT_EQ(controller->components(), (std::vector<Ref<CompositeCollectionComponent>>{a, b}));
+
+    controller->setEditing(true, false);
+    EXPECT_TRUE(a->isEditing());
+    EXPECT_TRUE(b->isEditing());
+    EXPECT_TRUE(compositeView().isEditing());
+    // One that joins later is brought into the same state, and leaves it behind when it goes.
+    const auto c = make<List>("C");
+    controller->setComponents({a, b, c});
+    EXPECT_TRUE(c->isEditing());
+    controller->setEditing(false, false);
+    controller->setComponents({a});
+    device.settle();
+    EXPECT_FALSE(b->isEditing());
+
+    const auto delegate = make<RestAtTop>();
+    controller->setScrollViewDelegate(delegate);
+    device.drag({187, 700}, {187, 300}, 0.2);
+    device.settle();
+    EXPECT_EQ(compositeView().contentOffset().y, 0);
+}
+
 // MARK: The component's own view
 
 TEST_F(CompositeController, AnInvalidationOfAComponentLayoutReachesTheCompositeLayoutInItsNumbers) {
