@@ -95,6 +95,22 @@ std::optional<std::string> substitution(const Specifier& specifier, const Format
 
 } // namespace
 
+bool isNaturallyRTL(std::string_view text) {
+    const icu::UnicodeString unicode = toICU(text);
+    for (int32_t at = 0; at < unicode.length(); at = unicode.moveIndex32(at, 1)) {
+        switch (u_charDirection(unicode.char32At(at))) {
+        case U_LEFT_TO_RIGHT:
+            return false;
+        case U_RIGHT_TO_LEFT:
+        case U_RIGHT_TO_LEFT_ARABIC:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 std::string uppercased(std::string_view text, const Locale& locale) {
     return fromICU(toICU(text).toUpper(toICU(locale)));
 }

@@ -39,6 +39,10 @@ std::string canonicalForm(std::string_view text);
 /// Whether the two are the same characters, written perhaps in different but equivalent ways.
 bool isCanonicallyEquivalent(std::string_view a, std::string_view b);
 
+/// Whether the first letter that has a direction of its own is written right to left. False for a text
+/// without any, such as "12:05".
+bool isNaturallyRTL(std::string_view text);
+
 using FormatArgument = std::variant<std::int64_t, double, std::string>;
 
 /// Fills a format from a string table: `%@` takes any argument, `%d` and its relatives an integer, `%f` a

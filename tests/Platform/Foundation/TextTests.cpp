@@ -53,6 +53,17 @@ TEST(FormatStrings, FillWhatFitsAndLeaveTheRest) {
     EXPECT_LT(formatString("%99999999999d", {1}).size(), 100u);
 }
 
+TEST(Strings, TellTheirDirectionFromTheFirstLetterThatHasOne) {
+    for (const auto& [text, isRightToLeft] :
+         std::initializer_list<std::pair<const char*, bool>>{{"Harbour", false},
+                                                             {"שלום עולם", true},
+                                                             {"12:05 مرحبا", true},
+                                                             {"12:05 Harbour مرحبا", false},
+                                                             {"", false},
+                                                             {"\xff\xfe", false}})
+        EXPECT_EQ(isNaturallyRTL(text), isRightToLeft) << text;
+}
+
 TEST(Strings, FollowTheLocaleAndSurviveInvalidBytes) {
     EXPECT_EQ(uppercased("straße i"), "STRASSE I");
     EXPECT_EQ(uppercased("i", {"tr"}), "İ");

@@ -1,4 +1,5 @@
 #include "Platform/Media/Widgets/VTUMarqueeView.h"
+#include "Platform/UI/Constraints/NSLayoutConstraint.h"
 #include "Platform/UI/Controls/UILabel.h"
 
 #include "support/Screen.h"
@@ -36,6 +37,26 @@ protected:
 
     const std::string longTitle = "A title far too long for the width it has been given";
 };
+
+TEST_F(Marquee, SitsOnTheBaselineOfItsContent) {
+    const Scroller scroller = add("Harbour", 0);
+    const auto line = make<UIView>();
+    root->addSubview(line);
+    for (const auto& view : {Ref<UIView>(scroller.marquee), line})
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activateConstraints({
+        line->topAnchor().constraintEqualTo(root->topAnchor(), 300),
+        line->heightAnchor().constraintEqualToConstant(1),
+        line->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        line->widthAnchor().constraintEqualToConstant(10),
+        scroller.marquee->firstBaselineAnchor().constraintEqualTo(line->topAnchor()),
+        scroller.marquee->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 40),
+        scroller.marquee->widthAnchor().constraintEqualToConstant(200),
+    });
+    device.flush();
+    const UILabel& label = *scroller.label;
+    EXPECT_NEAR(label.convertPointToView({0, label._firstBaselineOffsetFromTop()}, nullptr).y, 300, 0.5);
+}
 
 TEST_F(Marquee, TextThatFitsOrIsOffScreenAsksForNoFrames) {
     const Scroller fits = add("Short", 100);

@@ -1,4 +1,6 @@
 #include "Platform/Graphics/CGContext.h"
+#include "Platform/Media/Playback/MPAVRoute.h"
+#include "Platform/Media/Playback/MPAVRoutingController.h"
 #include "Platform/Media/Playback/MPSystemVolume.h"
 #include "Platform/Media/Widgets/MPVolumeSlider.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
@@ -73,6 +75,28 @@ TEST_F(VolumeSlider, TheRestOfTheTrackTakesItsTint) {
     device.flush();
     const CGRect track = slider->trackRectForBounds(slider->bounds()).offsetBy(20, 400);
     EXPECT_THAT(device.colorAt({track.maxX() - 20, track.midY()}), IsColor(UIColor::withWhite(0.87), 0.03));
+}
+
+TEST_F(VolumeSlider, ARemoteRouteHasALoudnessOfItsOwn) {
+    MPSystemVolume::setVolume(0.8f);
+    const auto kitchen = make<MPAVRoute>(MPAVRoute::Kind::speaker, "Kitchen");
+    kitchen->setVolume(0.3f);
+    slider->setRoute(kitchen);
+    EXPECT_FLOAT_EQ(slider->value(), 0.3f);
+
+    device.flush();
+    const CGPoint start = thumb();
+    device.drag(start, {start.x + 400, start.y}, 0.3);
+    EXPECT_FLOAT_EQ(kitchen->volume(), 1);
+    EXPECT_FLOAT_EQ(MPSystemVolume::volume(), 0.8f) << "the device's loudness stays";
+
+    kitchen->setVolume(0.1f);
+    EXPECT_FLOAT_EQ(slider->value(), 0.1f) << "follows the route";
+    MPSystemVolume::setVolume(0.6f);
+    EXPECT_FLOAT_EQ(slider->value(), 0.1f);
+
+    slider->setRoute(MPAVRoutingController::systemRoute());
+    EXPECT_FLOAT_EQ(slider->value(), 0.6f) << "the device's route is the system volume";
 }
 
 } // namespace

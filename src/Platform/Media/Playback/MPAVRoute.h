@@ -30,9 +30,16 @@ public:
     /// The route now ends somewhere else, as the device's own does when headphones are plugged in.
     void setOutput(Kind kind, std::string name);
 
+    /// A route away from the device has a loudness of its own, from 0 to 1; the device's routes follow the
+    /// system volume. Limited to 0…1; a value that is not a number changes nothing. Setting it posts the
+    /// route's change.
+    float volume() const;
+    void setVolume(float volume);
+
 private:
     Kind kind_;
     std::string name_;
+    float volume_ = 0.5;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "Platform/Media/Widgets/MPVolumeSlider.h"
 
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Media/Playback/MPAVRoute.h"
 #include "Platform/Media/Playback/MPSystemVolume.h"
 #include "Platform/UI/Constraints/NSLayoutConstraint.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
@@ -9,15 +10,17 @@ namespace platform {
 
 void MPVolumeSlider::init() {
     UISlider::init();
-    setValue(MPSystemVolume::volume());
+    setValue(routeVolume());
     valueChange_ = addTarget(UIControlEvents::valueChanged, [](UIControl& control) {
-        MPSystemVolume::setVolume(static_cast<float>(static_cast<UISlider&>(control).value()));
+        auto& slider = static_cast<MPVolumeSlider&>(control);
+        const auto volume = static_cast<float>(slider.value());
+        if (slider.route_)
+            slider.route_->setVolume(volume);
+        else
+            MPSystemVolume::setVolume(volume);
     });
     volumeObservation_ = NotificationCenter::defaultCenter().addObserver(
-        MPSystemVolumeDidChangeNotification, nullptr, weakly(this, [](MPVolumeSlider& self) {
-            if (!self.isTracking())
-                self.setValue(MPSystemVolume::volume());
-        }));
+        MPSystemVolumeDidChangeNotification, nullptr, weakly(this, &MPVolumeSlider::showRouteVolume));
 
     trackLayoutGuide_ = make<UILayoutGuide>();
     addLayoutGuide(trackLayoutGuide_);
@@ -27,6 +30,28 @@ void MPVolumeSlider::init() {
     guideTop_ = guide.topAnchor().constraintEqualTo(topAnchor());
     guideHeight_ = guide.heightAnchor().constraintEqualToConstant(0);
     NSLayoutConstraint::activateConstraints({guideLeft_, guideWidth_, guideTop_, guideHeight_});
+}
+
+void MPVolumeSlider::setRoute(Ref<MPAVRoute> route) {
+    if (route_ == route)
+        return;
+    route_ = std::move(route);
+    routeObservation_ =
+        route_
+            ? NotificationCenter::defaultCenter().addObserver(MPAVRouteDidChangeNotification, route_.get(),
+                                                              weakly(this, &MPVolumeSlider::showRouteVolume))
+            : Subscription();
+    showRouteVolume();
+}
+
+float MPVolumeSlider::routeVolume() const {
+    return route_ ? route_->volume() : MPSystemVolume::volume();
+}
+
+/// A finger on the slider has the last word until it lifts.
+void MPVolumeSlider::showRouteVolume() {
+    if (!isTracking())
+        setValue(routeVolume());
 }
 
 void MPVolumeSlider::layoutSubviews() {

@@ -122,6 +122,11 @@ CGSize VTUMarqueeView::intrinsicContentSize() const {
     return viewForContentSize() ? contentSize() : UIView::intrinsicContentSize();
 }
 
+std::optional<UIView::Baselines> VTUMarqueeView::contentBaselines() const {
+    const UIView* view = viewForContentSize();
+    return view ? view->contentBaselines() : std::nullopt;
+}
+
 CGSize VTUMarqueeView::sizeThatFits(CGSize) const {
     return contentSize();
 }

@@ -55,6 +55,9 @@ public:
     CGSize sizeThatFits(CGSize size) const override;
     UIView* viewForFirstBaselineLayout() const override { return viewForContentSize(); }
     UIView* viewForLastBaselineLayout() const override { return viewForContentSize(); }
+    /// The content's: it always stands as tall as the marquee, at its top, so its baselines are the
+    /// marquee's.
+    std::optional<Baselines> contentBaselines() const override;
 
     void setHidden(bool hidden) override;
 

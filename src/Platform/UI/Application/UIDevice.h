@@ -4,7 +4,31 @@
 
 namespace platform {
 
-/// The device, as the current `DeviceProfile` describes it.
+/// Posted on the main thread, by no sender, after the device has been turned.
+inline constexpr std::string_view UIDeviceOrientationDidChangeNotification =
+    "UIDeviceOrientationDidChangeNotification";
+
+/// How the device is held. Face up, face down and unknown say nothing about how a screen should stand.
+enum class UIDeviceOrientation {
+    unknown = 0,
+    portrait = 1,
+    portraitUpsideDown = 2,
+    landscapeLeft = 3,
+    landscapeRight = 4,
+    faceUp = 5,
+    faceDown = 6,
+};
+
+constexpr bool UIDeviceOrientationIsLandscape(UIDeviceOrientation orientation) {
+    return orientation == UIDeviceOrientation::landscapeLeft ||
+           orientation == UIDeviceOrientation::landscapeRight;
+}
+
+constexpr bool UIDeviceOrientationIsValidInterfaceOrientation(UIDeviceOrientation orientation) {
+    return orientation >= UIDeviceOrientation::portrait && orientation <= UIDeviceOrientation::landscapeRight;
+}
+
+/// The device, as the current `DeviceProfile` describes it. Main thread only.
 class UIDevice {
 public:
     static UIDevice& current() {
@@ -13,6 +37,13 @@ public:
     }
 
     UIUserInterfaceIdiom userInterfaceIdiom() const { return DeviceProfile::current()->idiom; }
+
+    /// Starts upright. A device that is turned, by a person or a test, says so here.
+    UIDeviceOrientation orientation() const { return orientation_; }
+    void setOrientation(UIDeviceOrientation orientation);
+
+private:
+    UIDeviceOrientation orientation_ = UIDeviceOrientation::portrait;
 };
 
 inline bool UIAccessibilityIsReduceTransparencyEnabled() {
