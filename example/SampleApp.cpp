@@ -8,11 +8,14 @@
 #include "Platform/Media/Playback/MPAVRoutingController.h"
 #include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Controllers/UINavigationController.h"
+#include "Platform/UI/Controllers/UINavigationItem.h"
+#include "Platform/UI/Controls/UIBarButtonItem.h"
 #include "Platform/UI/Controllers/UITabBarItem.h"
 
 #include "BrowseViewController.h"
 #include "ExamplePlayer.h"
 #include "LibraryViewController.h"
+#include "NowPlayingStandIn.h"
 
 #include <cstdlib>
 
@@ -32,6 +35,9 @@ SampleApp::SampleApp() {
     tabs_ = make<TabBarController>(player_, contextActions_, chapters_);
 
     library_ = make<LibraryViewController>();
+    const auto nowPlayingButton = make<UIBarButtonItem>("Now Playing", UIBarButtonItemStyle::plain);
+    nowPlayingButtonTarget_ = nowPlayingButton->addTarget([this](UIBarButtonItem&) { showNowPlaying(); });
+    library_->navigationItem().setRightBarButtonItem(nowPlayingButton);
     const auto libraryTab = make<UINavigationController>(library_);
     libraryTab->setTabBarItem(make<UITabBarItem>("Library", UIImage::named("Tab-Library")));
     browse_ = make<BrowseViewController>();
@@ -45,6 +51,15 @@ SampleApp::SampleApp() {
 }
 
 SampleApp::~SampleApp() = default;
+
+void SampleApp::showNowPlaying() const {
+    if (!tabs_->presentedViewController())
+        tabs_->presentViewController(make<NowPlayingStandIn>(), true);
+}
+
+NowPlayingStandIn* SampleApp::nowPlaying() const {
+    return dynamic_cast<NowPlayingStandIn*>(tabs_->presentedViewController());
+}
 
 ScratchSettings::ScratchSettings() {
     std::string name = (std::filesystem::temp_directory_path() / "corvelui-settings-XXXXXX").string();

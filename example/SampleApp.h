@@ -17,6 +17,7 @@ class ExampleChapters;
 class ExampleContextActions;
 class ExamplePlayer;
 class LibraryViewController;
+class NowPlayingStandIn;
 
 /// The sample host: a podcast library in the tab container, with the mini player over the tab bar, on the
 /// screen of whichever device is running.
@@ -31,6 +32,11 @@ public:
     BrowseViewController& browse() const { return *browse_; }
     ExamplePlayer& player() const { return *player_; }
 
+    /// Presents the now-playing controls over the tabs, as the library's "Now Playing" button does.
+    void showNowPlaying() const;
+    /// While they are shown.
+    NowPlayingStandIn* nowPlaying() const;
+
 private:
     Ref<ExamplePlayer> player_;
     Ref<ExampleChapters> chapters_;
@@ -39,6 +45,7 @@ private:
     Ref<TabBarController> tabs_;
     Ref<LibraryViewController> library_;
     Ref<BrowseViewController> browse_;
+    Subscription nowPlayingButtonTarget_;
 };
 
 /// Gives the process an empty settings folder, so that a scripted run neither depends on the user's settings

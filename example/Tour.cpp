@@ -1,6 +1,8 @@
 #include "Tour.h"
 
 #include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionView.h"
+#include "CorvelUI/Corvel/Controls/PlayerTimeControl.h"
+#include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
 #include "CorvelUI/Corvel/Transport/CorvelTransportButton.h"
 #include "CorvelUI/Shell/TabBarController.h"
@@ -14,6 +16,7 @@
 #include "BrowseViewController.h"
 #include "ExamplePlayer.h"
 #include "LibraryViewController.h"
+#include "NowPlayingStandIn.h"
 #include "SampleApp.h"
 
 #include <fmt/format.h>
@@ -36,8 +39,8 @@ public:
     explicit Tour(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     bool take() {
-        return openLibrary() && unfoldPodcast() && scrollToEnd() && playFromMiniPlayer() && openBrowse() &&
-               scrollBrowseToEnd() && openSortOptions();
+        return openLibrary() && unfoldPodcast() && scrollToEnd() && playFromMiniPlayer() && openControls() &&
+               scrub() && closeControls() && openBrowse() && scrollBrowseToEnd() && openSortOptions();
     }
 
 private:
@@ -96,6 +99,32 @@ private:
             device_.tap(*button);
         return stop("browse-sort", [&] { return app_.tabs().presentedViewController() != nullptr; });
     }
+
+    bool openControls() {
+        app_.showNowPlaying();
+        return stop("controls", [&] { return app_.nowPlaying() && controls().isViewLoaded(); });
+    }
+
+    /// Holds the knob a finger's breadth below the track, where scrubbing goes at half speed.
+    bool scrub() {
+        const PlayerTimeControl& time = *controls().timeControl();
+        const CGPoint knob = time.knobView()->convertPointToView(time.knobView()->bounds().center(), nullptr);
+        device_.touchDown(knob);
+        device_.advance(0.3);
+        device_.slide({knob.x + 40, knob.y + 110}, 0.3);
+        device_.settle();
+        const bool isScrubbing = controls().timeControlScrubSpeed() == MPDetailScrubSpeed::halfSpeed;
+        const bool reached = stop("controls-scrubbing", [&] { return isScrubbing; });
+        device_.touchUp();
+        return reached;
+    }
+
+    bool closeControls() {
+        device_.tap(*controls().dismissButton());
+        return stop("controls-closed", [&] { return !app_.nowPlaying(); });
+    }
+
+    SorvaneCorvelControlsViewController& controls() const { return app_.nowPlaying()->controls(); }
 
     /// Lets things come to rest and takes the picture, also of a stop that was missed.
     bool stop(const std::string& name, const std::function<bool()>& isReached) {

@@ -311,12 +311,13 @@ TEST_F(Controls, PlayingArtworkGlowsAndSpringsBackOnPause) {
 
 TEST_F(Controls, TheKnobFollowsPlaybackAndAScrubSlowsDownAndSeeksOnce) {
     host->player->setQueue({episodeOf("Slack Water", "Ines Varga", "Harbour Radio", 3600)});
-    host->player->seek(600);
+    host->player->seek(60);
     show();
     const CGPoint start{knobX(), trackY()};
     device.touchDown(start);
     device.advance(0.5);
     EXPECT_NEAR(knobSide(), 28, 0.1);
+    EXPECT_EQ(timeControl().elapsedTimeLabel()->transform().ty, 10) << "the grown knob covers the elapsed time";
     EXPECT_EQ(title(), "Hi-Speed Scrubbing");
     EXPECT_TRUE(controls->timeControlScrubbing());
     EXPECT_EQ(artwork->mode(), Mode::corvel(false, true));
@@ -342,10 +343,11 @@ TEST_F(Controls, TheKnobFollowsPlaybackAndAScrubSlowsDownAndSeeksOnce) {
     device.settle();
     EXPECT_NE(host->player->elapsedTime(), before);
     EXPECT_NEAR(host->player->elapsedTime(), timeControl().selectedElapsedTime(), 0.01) << "lifting seeks";
-    EXPECT_NEAR(timeControl().selectedElapsedTime(), 600 + 3600 * 40.0 / 311, 10);
+    EXPECT_NEAR(timeControl().selectedElapsedTime(), 60 + 3600 * 40.0 / 311, 10);
     EXPECT_EQ(title(), "Slack Water") << "the item's texts come back";
     EXPECT_EQ(subtitle(), "Ines Varga — Harbour Radio");
     EXPECT_NEAR(knobSide(), 6, 0.1);
+    EXPECT_EQ(timeControl().elapsedTimeLabel()->transform().ty, 0);
 }
 
 TEST_F(Controls, TheKnobMovesThirtyTimesASecond) {
@@ -710,6 +712,11 @@ TEST_F(LargestTextRightToLeftControls, StartHigherWithLargerTitlesAndMirrorOnlyT
     EXPECT_EQ(controls->titlesStackView()->spacing(), 45);
     EXPECT_EQ(controls->wevraButton()->titleEdgeInsets(),
               (UIEdgeInsets{.top = 0, .left = -8, .bottom = 0, .right = 8}));
+    const auto speed = controls->playbackSpeedButton()->attributedTitleForState(UIControlState::normal);
+    ASSERT_TRUE(speed);
+    EXPECT_EQ(speed->runs().front().attributes.paragraphStyle->baseWritingDirection,
+              NSWritingDirection::leftToRight)
+        << "a speed reads as written: 1× does not turn into ×1";
     EXPECT_LT(onScreen(*controls->leftButton()).midX(), onScreen(*controls->rightButton()).midX())
         << "the transport row never mirrors";
     EXPECT_GT(onScreen(*controls->playbackSpeedButton()).midX(), onScreen(*controls->contextButton()).midX());

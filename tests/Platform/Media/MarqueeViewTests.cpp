@@ -112,6 +112,27 @@ TEST_F(Marquee, TheContentRestsThenSlidesWithACopyAGapBehind) {
     EXPECT_EQ(scroller.marquee->contentOffset(), 0) << "round to rest";
 }
 
+TEST_F(Marquee, ContentThatConstraintsPlaceSlidesWithItsCopy) {
+    const Scroller scroller = add(longTitle, 100);
+    UILabel& label = *scroller.label;
+    label.setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activateConstraints({
+        label.topAnchor().constraintEqualTo(scroller.marquee->topAnchor()),
+        label.leadingAnchor().constraintEqualTo(scroller.marquee->leadingAnchor(), 24),
+    });
+    device.advance(VTUMarqueeView::restingDuration + 1);
+    const CGFloat offset = scroller.marquee->contentOffset();
+    EXPECT_NEAR(offset, VTUMarqueeView::pointsPerSecond, 1);
+    EXPECT_NEAR(label.convertRectToView(label.bounds(), nullptr).minX(), 40 + 24 - offset, 1)
+        << "the constraints keep their place within the sliding content, and do not hold it still";
+
+    const CGFloat width = label.intrinsicContentSize().width;
+    device.advance((width + 32 - 150) / VTUMarqueeView::pointsPerSecond);
+    const CGFloat copyStart = 40 + 24 + width + 32 - scroller.marquee->contentOffset();
+    EXPECT_NEAR(inkBounds(*device.frame(), 2, {copyStart - 10, 100, 60, 30}).minX(), copyStart, 3);
+    EXPECT_TRUE(inkBounds(*device.frame(), 2, {copyStart - 28, 100, 24, 30}).isEmpty()) << "the gap";
+}
+
 TEST_F(Marquee, RightToLeftTextBeginsAtTheRightAndSlidesRight) {
     const Scroller scroller = add("عنوان طويل جدا لا يتسع في العرض الذي أعطي له أبدا", 100);
     scroller.marquee->setAnimationDirection(true);

@@ -308,6 +308,10 @@ void SorvaneCorvelControlsViewController::updatePlaybackSpeedButton(
         player.hasPreferredPlaybackRate() ? player.preferredPlaybackRate() : durationSnapshot->defaultRate;
     const std::string title = localizedString(speedTitleKey(player.playbackSpeed(rate)));
     playbackSpeedButton_->setTitle(title);
+    // A speed such as "1×" has no letters to give it a direction: it reads as written in either language,
+    // where a right-to-left paragraph would turn it into "×1".
+    playbackSpeedButton_->setAttributedTitle(NSAttributedString(
+        title, {.paragraphStyle = NSParagraphStyle{.baseWritingDirection = NSWritingDirection::leftToRight}}));
     playbackSpeedButton_->setNeedsLayout();
 }
 

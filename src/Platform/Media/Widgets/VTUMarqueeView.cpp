@@ -160,22 +160,33 @@ void VTUMarqueeView::place() {
     const CGSize size = contentSize();
     const CGFloat height = bounds().size.height;
     const CGFloat width = std::max(size.width, bounds().size.width);
+    UIView* view = viewForContentSize();
+    // Content that constraints place keeps its place; only content left to the marquee is put at the start.
+    const bool placesContent = view && view->translatesAutoresizingMaskIntoConstraints();
+    // The content slides by a transform, which layout leaves alone, so constraints on it never undo it.
+    contentView_->setTransform({});
     if (animatesRightToLeft_) {
         // Mirrored: the text begins at the right edge and slides right, its copy following on the left.
-        contentView_->setFrame({bounds().size.width - width + offset_, 0, width, height});
-        if (UIView* view = viewForContentSize())
+        contentView_->setFrame({bounds().size.width - width, 0, width, height});
+        contentView_->setTransform(CGAffineTransform::translation(offset_, 0));
+        if (placesContent)
             view->setFrame({width - size.width, 0, size.width, height});
         if (repetition_) {
+            const CGFloat start = view ? view->frame().minX() : width - size.width;
             const CGFloat copyWidth = repetition_->bounds().size.width;
-            repetition_->setFrame({width - size.width - contentGap_ - copyWidth, 0, copyWidth, height});
+            repetition_->setFrame({start - contentGap_ - copyWidth, 0, copyWidth, height});
         }
         return;
     }
-    contentView_->setFrame({-offset_, 0, width, height});
-    if (UIView* view = viewForContentSize())
+    contentView_->setFrame({0, 0, width, height});
+    contentView_->setTransform(CGAffineTransform::translation(-offset_, 0));
+    if (placesContent)
         view->setFrame({0, 0, size.width, height});
-    if (repetition_)
-        repetition_->setFrame({size.width + contentGap_, 0, repetition_->bounds().size.width, height});
+    if (repetition_) {
+        const CGFloat start = view ? view->frame().minX() : 0;
+        repetition_->setFrame(
+            {start + size.width + contentGap_, 0, repetition_->bounds().size.width, height});
+    }
 }
 
 void VTUMarqueeView::updateScrolling() {
