@@ -44,7 +44,8 @@ void NowPlayingStandIn::viewDidLoad() {
     responses_->setDelegate(weak(this));
     followPlayerPath();
     playerPathObservation_ = CorvelDataProvider::current().player()->observeKey(
-        std::string(PlayerProtocol::metadataPlayerPathKey), weakly(this, &NowPlayingStandIn::followPlayerPath));
+        std::string(PlayerProtocol::metadataPlayerPathKey),
+        weakly(this, &NowPlayingStandIn::followPlayerPath));
     responses_->beginAutomaticResponseLoading();
 }
 

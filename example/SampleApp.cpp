@@ -9,8 +9,8 @@
 #include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Controllers/UINavigationController.h"
 #include "Platform/UI/Controllers/UINavigationItem.h"
-#include "Platform/UI/Controls/UIBarButtonItem.h"
 #include "Platform/UI/Controllers/UITabBarItem.h"
+#include "Platform/UI/Controls/UIBarButtonItem.h"
 
 #include "BrowseViewController.h"
 #include "ExamplePlayer.h"

@@ -317,7 +317,8 @@ TEST_F(Controls, TheKnobFollowsPlaybackAndAScrubSlowsDownAndSeeksOnce) {
     device.touchDown(start);
     device.advance(0.5);
     EXPECT_NEAR(knobSide(), 28, 0.1);
-    EXPECT_EQ(timeControl().elapsedTimeLabel()->transform().ty, 10) << "the grown knob covers the elapsed time";
+    EXPECT_EQ(timeControl().elapsedTimeLabel()->transform().ty, 10)
+        << "the grown knob covers the elapsed time";
     EXPECT_EQ(title(), "Hi-Speed Scrubbing");
     EXPECT_TRUE(controls->timeControlScrubbing());
     EXPECT_EQ(artwork->mode(), Mode::corvel(false, true));

@@ -311,7 +311,8 @@ void SorvaneCorvelControlsViewController::updatePlaybackSpeedButton(
     // A speed such as "1×" has no letters to give it a direction: it reads as written in either language,
     // where a right-to-left paragraph would turn it into "×1".
     playbackSpeedButton_->setAttributedTitle(NSAttributedString(
-        title, {.paragraphStyle = NSParagraphStyle{.baseWritingDirection = NSWritingDirection::leftToRight}}));
+        title,
+        {.paragraphStyle = NSParagraphStyle{.baseWritingDirection = NSWritingDirection::leftToRight}}));
     playbackSpeedButton_->setNeedsLayout();
 }
 

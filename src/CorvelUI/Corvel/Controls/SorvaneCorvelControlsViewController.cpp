@@ -65,6 +65,8 @@ constexpr UIEdgeInsets routeContentInsets{.top = 0, .left = -4, .bottom = 0, .ri
 constexpr UIEdgeInsets moreButtonHitInsets = UIEdgeInsets::all(-20);
 constexpr UILayoutPriority moreButtonCompressionResistance = 751;
 constexpr UIColor volumeMaximumTrackTint = UIColor::withWhite(0.87, 1);
+/// The route of the player's path: a new path, or the same path's route changing, both count.
+constexpr std::string_view playerRouteKeyPath = "metadataPlayerPath.route";
 
 Ref<VTUMarqueeView> makeMarquee(const Ref<UIView>& content) {
     const auto marquee = make<VTUMarqueeView>();
@@ -254,10 +256,9 @@ void SorvaneCorvelControlsViewController::makeSecondaryButtons() {
     // The route button exists before its binding first runs.
     const Ref<PlayerProtocol>& player = CorvelDataProvider::current().player();
     bindings_.push_back(make<Binding>(
-        Binding::Triggers{
-            BindingTrigger::keyValue(player, std::string(PlayerProtocol::metadataPlayerPathKey) + ".route"),
-            BindingTrigger::notification(std::string(MPAVRouteDidChangeNotification),
-                                         MPAVRoutingController::systemRoute())},
+        Binding::Triggers{BindingTrigger::keyValue(player, std::string(playerRouteKeyPath)),
+                          BindingTrigger::notification(std::string(MPAVRouteDidChangeNotification),
+                                                       MPAVRoutingController::systemRoute())},
         weakly(this, &SorvaneCorvelControlsViewController::updateRoute)));
 
     contextButton_ = make<MPButton>(UIButtonType::system);
