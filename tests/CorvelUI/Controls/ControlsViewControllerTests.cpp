@@ -483,8 +483,9 @@ TEST_F(Controls, TheRouteButtonPicksANamedRouteForTheVolumeToo) {
 }
 
 TEST_F(Controls, LongTitlesScrollTogetherAndShortOnesStayCentred) {
-    host->player->setQueue({episodeOf("The Long Conversation at the End of the Harbour Wall, the Second Evening",
-                                      "Ines Varga and the Evening Crew of the Lighthouse", "Harbour Radio")});
+    host->player->setQueue(
+        {episodeOf("The Long Conversation at the End of the Harbour Wall, the Second Evening",
+                   "Ines Varga and the Evening Crew of the Lighthouse", "Harbour Radio")});
     show();
     device.advance(4);
     const VTUMarqueeView& titleMarquee = *controls->titleMarqueeView();
