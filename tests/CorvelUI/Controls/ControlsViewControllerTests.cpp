@@ -693,6 +693,23 @@ TEST_F(Controls, TheScreenSizeClassSetsTheSpacings) {
     }
 }
 
+class TabletControls : public Controls {
+protected:
+    TabletControls() : Controls(DeviceProfile::tablet()) {}
+};
+
+TEST_F(TabletControls, TurningTheTabletLeavesTheVideoWhereItIs) {
+    host->video = make<StillVideo>();
+    show();
+    artwork->setVideoView(host->video);
+    controls->makeFullscreenVideoViewController = [](Block) { return make<UIViewController>(); };
+    UIDevice::current().setOrientation(UIDeviceOrientation::landscapeLeft);
+    device.settle();
+    EXPECT_FALSE(controls->presentedViewController());
+    EXPECT_EQ(onScreen(*controls->artworkLayoutGuide()).width(), 352) << "never wider than the largest";
+    UIDevice::current().setOrientation(UIDeviceOrientation::portrait);
+}
+
 class LargestTextRightToLeftControls : public Controls {
 protected:
     LargestTextRightToLeftControls()
