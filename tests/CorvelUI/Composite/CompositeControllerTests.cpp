@@ -1,4 +1,5 @@
 #include "CorvelUI/Components/BrowseCollectionViewNoContentManaging.h"
+#include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionViewAwareTableCell.h"
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
 #include "Platform/UI/Controllers/UIViewControllerTransitionCoordinator.h"
 
@@ -391,6 +392,66 @@ TEST_F(CompositeController, AnEmptyComponentShowsItsNoContentViewAndTheContentMa
     EXPECT_EQ(empty->message->superview(), &compositeView());
     EXPECT_THAT(empty->message->frame(), IsRect({0, 30 * 44, 375, 88}));
     EXPECT_GE(compositeView().bounds().maxY() - compositeView().adjustedContentInset().bottom, 30 * 44 + 88);
+}
+
+/// A list whose rows are composite-aware and offer one swipe action, noting where it was asked for one.
+class SwipeList : public List {
+public:
+    using List::List;
+    std::vector<IndexPath> swipeQuestions;
+
+    class Cell : public CompositeCollectionViewAwareTableCell {
+    public:
+        using CompositeCollectionViewAwareTableCell::CompositeCollectionViewAwareTableCell;
+    };
+
+    Ref<UICollectionViewCell> cellForItemAtIndexPath(UICollectionView& view, const IndexPath& path) override {
+        return view.dequeueReusableCellWithReuseIdentifier("Swipe", path);
+    }
+    std::vector<Ref<UISwipeAction>> trailingSwipeActionsForRowAtIndexPath(UICollectionView& view,
+                                                                          UICollectionViewTableLayout&,
+                                                                          const IndexPath& path) override {
+        EXPECT_EQ(&view, compositeComponentCollectionView().get());
+        swipeQuestions.push_back(path);
+        return {UISwipeAction::swipeActionWithStyle(UISwipeActionStyle::destructive, "Remove",
+                                                    [](UISwipeAction&, UIView&) {})};
+    }
+
+protected:
+    void init() override {
+        List::init();
+        compositeComponentCollectionView()->registerCell<Cell>("Swipe");
+    }
+};
+
+TEST_F(CompositeController, AnAwareRowAnswersToItsComponentsOwnCollectionView) {
+    const auto a = make<SwipeList>("A", std::vector<long>{2}),
+               b = make<SwipeList>("B", std::vector<long>{2, 2});
+    show({group({a}), group({b})});
+    const auto awareCell = [&](const IndexPath& global) {
+        return std::dynamic_pointer_cast<CompositeCollectionViewAwareTableCell>(
+            compositeView().cellForItemAtIndexPath(global));
+    };
+    const auto second = awareCell(item(1, 2));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->lastAppliedIndexPath(), item(1, 2));
+    EXPECT_EQ(second->_collectionViewForTableCell(), b->compositeComponentCollectionView().get());
+    EXPECT_EQ(awareCell(item(0, 0))->_collectionViewForTableCell(),
+              a->compositeComponentCollectionView().get());
+
+    // The row's swipe actions come from its component, asked with the row's own number there.
+    second->tableViewCell()._revealTrailingSwipeActions(false);
+    device.flush();
+    EXPECT_TRUE(second->tableViewCell()._isShowingSwipeActions());
+    EXPECT_THAT(b->swipeQuestions, ElementsAre(item(1, 1)));
+    EXPECT_THAT(a->swipeQuestions, IsEmpty());
+
+    // Placed where no component owns the section, or never placed, it answers the view that shows it.
+    second->applyLayoutAttributes(*UICollectionViewLayoutAttributes::forCell(item(0, 9)));
+    EXPECT_EQ(second->_collectionViewForTableCell(), &compositeView());
+    const auto loose = make<SwipeList::Cell>();
+    EXPECT_FALSE(loose->lastAppliedIndexPath());
+    EXPECT_EQ(loose->_collectionViewForTableCell(), nullptr);
 }
 
 using CompositeControllerDeathTest = CompositeController;

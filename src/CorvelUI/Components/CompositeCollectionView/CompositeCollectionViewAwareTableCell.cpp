@@ -1,10 +1,27 @@
 #include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionViewAwareTableCell.h"
 
+#include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionView.h"
+#include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionViewController.h"
+#include "CorvelUI/Components/CompositeCollectionView/CompositeComponentCollectionView.h"
+
 namespace corvel {
 
 UICollectionView* CompositeCollectionViewAwareTableCell::_collectionViewForTableCell() const {
-    // TODO: in a composite view, the own collection view of the component at lastAppliedIndexPath.
-    return UICollectionViewTableCell::_collectionViewForTableCell();
+    // In a composite view the row's swipe actions and reordering belong to its component, which numbers
+    // the row locally in its own collection view.
+    UICollectionView* view = UICollectionViewTableCell::_collectionViewForTableCell();
+    const auto* composite = dynamic_cast<const CompositeCollectionView*>(view);
+    if (!composite)
+        return view;
+    const auto controller =
+        std::dynamic_pointer_cast<CompositeCollectionViewController>(composite->dataSource());
+    if (!controller || !lastAppliedIndexPath_)
+        return view;
+    const auto owner = controller->countData()->componentItemAndLocalIndexPath(
+        *lastAppliedIndexPath_, UICollectionElementCategory::cell, std::nullopt);
+    if (!owner)
+        return view;
+    return owner->componentItem.component->compositeComponentCollectionView().get();
 }
 
 void CompositeCollectionViewAwareTableCell::applyLayoutAttributes(
