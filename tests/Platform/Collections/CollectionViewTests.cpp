@@ -390,4 +390,69 @@ TEST_F(CollectionViewLayouts, DecorationViewsOfOneKindAreReusedApartByIdentifier
     EXPECT_LE(bands->made, 14) << "a screenful, then reused";
 }
 
+/// One row of 100-point tiles, the first at the right end when the view runs from right to left.
+class TilesLayout : public LoggingLayout {
+public:
+    bool beginsAtRightEnd = true;
+
+    CGSize collectionViewContentSize() const override { return {100.0 * count(), 100}; }
+    std::vector<Ref<UICollectionViewLayoutAttributes>>
+    layoutAttributesForElementsInRect(CGRect rect) override {
+        std::vector<Ref<UICollectionViewLayoutAttributes>> found;
+        for (long item = 0; item < count(); ++item)
+            if (auto attributes = layoutAttributesForItemAtIndexPath(IndexPath::forItem(item, 0));
+                attributes->frame.intersects(rect))
+                found.push_back(attributes);
+        return found;
+    }
+    Ref<UICollectionViewLayoutAttributes> layoutAttributesForItemAtIndexPath(const IndexPath& path) override {
+        auto attributes = UICollectionViewLayoutAttributes::forCell(path);
+        const long place =
+            collectionView()->_shouldReverseLayoutDirection() ? count() - 1 - path.item() : path.item();
+        attributes->frame = {100.0 * static_cast<CGFloat>(place), 0, 100, 100};
+        return attributes;
+    }
+    bool _shouldScrollToContentBeginningInRightToLeft() const override { return beginsAtRightEnd; }
+
+private:
+    long count() const { return collectionView() ? collectionView()->numberOfItemsInSection(0) : 0; }
+};
+
+TEST_F(CollectionViewLayouts, FromRightToLeftTheContentOpensAtItsBeginningWhenTheLayoutAsks) {
+    struct Case {
+        bool rightToLeft, beginsAtRightEnd;
+        CGFloat opening;
+    };
+    for (const Case& c : {Case{true, true, 625}, Case{true, false, 0}, Case{false, true, 0}}) {
+        const auto tiles = make<TilesLayout>();
+        tiles->beginsAtRightEnd = c.beginsAtRightEnd;
+        const auto shelf = make<UICollectionView>(CGRect{0, 0, 375, 100}, tiles);
+        shelf->registerCell<TitleCell>("Row");
+        shelf->setDataSource(model);
+        shelf->setSemanticContentAttribute(c.rightToLeft ? UISemanticContentAttribute::forceRightToLeft
+                                                         : UISemanticContentAttribute::forceLeftToRight);
+        root->addSubview(shelf);
+        device.flush();
+        EXPECT_EQ(shelf->contentOffset().x, c.opening) << c.rightToLeft << c.beginsAtRightEnd;
+        shelf->removeFromSuperview();
+    }
+
+    // Once scrolled, a wider content leaves the same tiles in view.
+    const auto tiles = make<TilesLayout>();
+    const auto shelf = make<UICollectionView>(CGRect{0, 0, 375, 100}, tiles);
+    shelf->registerCell<TitleCell>("Row");
+    shelf->setDataSource(model);
+    shelf->setSemanticContentAttribute(UISemanticContentAttribute::forceRightToLeft);
+    root->addSubview(shelf);
+    device.flush();
+    shelf->setContentOffset({300, 0});
+    device.flush();
+    shelf->performBatchUpdates([&] {
+        model->sections[0].insert(model->sections[0].end(), {"new", "newer"});
+        shelf->insertItemsAtIndexPaths({IndexPath::forItem(10, 0), IndexPath::forItem(11, 0)});
+    });
+    device.settle();
+    EXPECT_EQ(shelf->contentOffset().x, 500);
+}
+
 } // namespace

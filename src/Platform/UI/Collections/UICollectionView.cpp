@@ -206,8 +206,21 @@ void UICollectionView::prepareLayoutIfNeeded() {
         layout_->prepareLayout();
     }
     const CGSize size = layout_->collectionViewContentSize();
-    if (size != contentSize())
-        setContentSize(size);
+    if (size == contentSize())
+        return;
+    // Laid out from right to left, the content begins at its right end. A layout that asks for it keeps the
+    // view as far from that end as it was, so that a new view opens at the beginning and a change of width
+    // leaves in view what was in view.
+    const bool fromRightEnd =
+        _shouldReverseLayoutDirection() && layout_->_shouldScrollToContentBeginningInRightToLeft();
+    const auto rightmostOffset = [this] {
+        const UIEdgeInsets inset = adjustedContentInset();
+        return std::max(-inset.left, contentSize().width + inset.right - bounds().width());
+    };
+    const CGFloat fromEnd = rightmostOffset() - contentOffset().x;
+    setContentSize(size);
+    if (fromRightEnd)
+        setContentOffset(clampedContentOffset({rightmostOffset() - fromEnd, contentOffset().y}));
 }
 
 std::vector<Ref<UICollectionViewLayoutAttributes>> UICollectionView::attributesInRect(CGRect rect) {
