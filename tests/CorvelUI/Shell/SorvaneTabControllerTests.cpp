@@ -1,5 +1,6 @@
 #include "CorvelUI/Shell/SorvaneTabController.h"
 #include "Platform/UI/Constraints/NSLayoutConstraint.h"
+#include "Platform/UI/Scrolling/UIScrollView.h"
 
 #include "support/Screen.h"
 #include "support/Tabs.h"
@@ -137,6 +138,29 @@ TEST_F(Palette, OnlyThePaletteMovesInTheAnimationThatHidesIt) {
     device.advance(0.5);
     EXPECT_NEAR(palette->layer().presentation().frame().minY(), 586.5, 5);
     EXPECT_EQ(box->layer().presentation().frame().width(), 100);
+}
+
+TEST_F(Palette, TheEndOfATabsContentScrollsClearOfTheBand) {
+    const auto scroller = make<UIScrollView>(library->view()->bounds());
+    scroller->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
+    scroller->setContentSize({375, 2000});
+    library->view()->addSubview(scroller);
+    const auto end = addBox({0, 1990, 375, 10}, blue, scroller.get());
+    show();
+    scroller->setContentOffset(scroller->clampedContentOffset({0, 5000}));
+    device.flush();
+    EXPECT_EQ(onScreen(end).maxY(), onScreen(palette).minY());
+
+    // Without the band the end comes down to the bar.
+    hidePalette();
+    scroller->setContentOffset(scroller->clampedContentOffset({0, 5000}));
+    device.flush();
+    EXPECT_EQ(onScreen(end).maxY(), tabs->tabBar()->frame().minY());
+
+    // The column is inside the bar, so it takes no more room.
+    tabs->setPaletteVisible(true);
+    show(DeviceProfile::tablet());
+    EXPECT_EQ(library->view()->safeAreaInsets().bottom, tabs->tabBar()->frame().height());
 }
 
 TEST_F(Palette, ItsControllersStayChildrenAndNeverBecomeTabs) {

@@ -5,15 +5,23 @@ namespace {
 
 constexpr const char* selectedIndexKey = "UITabBarControllerSelectedIndex";
 
-/// Holds the selected tab's view, and keeps its safe area clear of the bar.
+/// Holds the selected tab's view, and keeps its safe area clear of the bar and of what lies over it.
 class TabContentView : public UIView {
 public:
     using UIView::UIView;
 
+    void setOverlayInsets(UIEdgeInsets insets) {
+        if (std::exchange(overlayInsets_, insets) != insets)
+            safeAreaInsetsForSubviewsDidChange();
+    }
+
 protected:
     UIEdgeInsets safeAreaInsetsForSubviews() const override {
-        return safeAreaInsets() + UIEdgeInsets{.bottom = UITabBar::contentHeight};
+        return safeAreaInsets() + UIEdgeInsets{.bottom = UITabBar::contentHeight} + overlayInsets_;
     }
+
+private:
+    UIEdgeInsets overlayInsets_;
 };
 
 std::optional<size_t> indexOf(const Ref<UIViewController>& controller,
@@ -31,10 +39,18 @@ void UITabBarController::init() {
 
 void UITabBarController::loadView() {
     UIViewController::loadView();
-    contentView_ = make<TabContentView>(view()->bounds());
+    const auto content = make<TabContentView>(view()->bounds());
+    content->setOverlayInsets(additionalContentOverlayInsets_);
+    contentView_ = content;
     contentView_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
     view()->addSubview(contentView_);
     view()->addSubview(tabBar_);
+}
+
+void UITabBarController::_setAdditionalContentOverlayInsets(UIEdgeInsets insets) {
+    additionalContentOverlayInsets_ = insets;
+    if (contentView_)
+        static_cast<TabContentView&>(*contentView_).setOverlayInsets(insets);
 }
 
 void UITabBarController::viewDidLoad() {

@@ -135,6 +135,10 @@ void UIView::updateSafeAreaInsets() {
     forEachSubview([](UIView& subview) { subview.updateSafeAreaInsets(); });
 }
 
+void UIView::safeAreaInsetsForSubviewsDidChange() {
+    forEachSubview([](UIView& subview) { subview.updateSafeAreaInsets(); });
+}
+
 UIEdgeInsets UIView::layoutMargins() const {
     if (layoutMargins_ || !controller_)
         return layoutMargins_.value_or(defaultLayoutMargins) + safeAreaInsets_;

@@ -296,6 +296,8 @@ protected:
 
     /// What subviews measure their own safe area against.
     virtual UIEdgeInsets safeAreaInsetsForSubviews() const { return safeAreaInsets_; }
+    /// After what `safeAreaInsetsForSubviews` answers changes for a reason of the view's own.
+    void safeAreaInsetsForSubviewsDidChange();
 
 private:
     friend class UIViewController;
