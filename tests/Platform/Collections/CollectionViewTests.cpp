@@ -421,23 +421,30 @@ private:
 TEST_F(CollectionViewLayouts, FromRightToLeftTheContentOpensAtItsBeginningWhenTheLayoutAsks) {
     struct Case {
         bool rightToLeft, beginsAtRightEnd;
-        CGFloat opening;
+        long tiles;
+        CGFloat width, sideInset, opening;
     };
-    for (const Case& c : {Case{true, true, 625}, Case{true, false, 0}, Case{false, true, 0}}) {
+    for (const Case& c : {Case{true, true, 10, 375, 0, 625}, Case{true, false, 10, 375, 0, 0},
+                          Case{false, true, 10, 375, 0, 0},
+                          // Content no wider than the view, as in a list, stays where it is.
+                          Case{true, true, 3, 300, 16, -16}}) {
+        Model::withRows(*model, {c.tiles});
         const auto tiles = make<TilesLayout>();
         tiles->beginsAtRightEnd = c.beginsAtRightEnd;
-        const auto shelf = make<UICollectionView>(CGRect{0, 0, 375, 100}, tiles);
+        const auto shelf = make<UICollectionView>(CGRect{0, 0, c.width, 100}, tiles);
         shelf->registerCell<TitleCell>("Row");
+        shelf->setContentInset({.left = c.sideInset, .right = c.sideInset});
         shelf->setDataSource(model);
         shelf->setSemanticContentAttribute(c.rightToLeft ? UISemanticContentAttribute::forceRightToLeft
                                                          : UISemanticContentAttribute::forceLeftToRight);
         root->addSubview(shelf);
         device.flush();
-        EXPECT_EQ(shelf->contentOffset().x, c.opening) << c.rightToLeft << c.beginsAtRightEnd;
+        EXPECT_EQ(shelf->contentOffset().x, c.opening) << c.rightToLeft << c.beginsAtRightEnd << c.tiles;
         shelf->removeFromSuperview();
     }
 
     // Once scrolled, a wider content leaves the same tiles in view.
+    Model::withRows(*model, {10});
     const auto tiles = make<TilesLayout>();
     const auto shelf = make<UICollectionView>(CGRect{0, 0, 375, 100}, tiles);
     shelf->registerCell<TitleCell>("Row");

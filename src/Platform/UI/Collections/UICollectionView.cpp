@@ -208,18 +208,19 @@ void UICollectionView::prepareLayoutIfNeeded() {
     const CGSize size = layout_->collectionViewContentSize();
     if (size == contentSize())
         return;
-    // Laid out from right to left, the content begins at its right end. A layout that asks for it keeps the
-    // view as far from that end as it was, so that a new view opens at the beginning and a change of width
-    // leaves in view what was in view.
+    // Laid out from right to left, content wider than the view begins at its right end. A layout that asks
+    // for it keeps the view as far from that end as it was, so that such content opens at its beginning and
+    // a change of its width leaves in view what was in view. Content no wider than the view stays put.
     const bool fromRightEnd =
         _shouldReverseLayoutDirection() && layout_->_shouldScrollToContentBeginningInRightToLeft();
+    const auto isWiderThanView = [this] { return contentSize().width > bounds().width(); };
     const auto rightmostOffset = [this] {
         const UIEdgeInsets inset = adjustedContentInset();
         return std::max(-inset.left, contentSize().width + inset.right - bounds().width());
     };
-    const CGFloat fromEnd = rightmostOffset() - contentOffset().x;
+    const CGFloat fromEnd = isWiderThanView() ? rightmostOffset() - contentOffset().x : 0;
     setContentSize(size);
-    if (fromRightEnd)
+    if (fromRightEnd && isWiderThanView())
         setContentOffset(clampedContentOffset({rightmostOffset() - fromEnd, contentOffset().y}));
 }
 
