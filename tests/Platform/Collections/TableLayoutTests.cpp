@@ -48,9 +48,17 @@ TEST_F(TableLayout, HeadersFloatAtTheTopUntilTheNextSectionPushesThemAway) {
     const auto header = [&](long section) {
         return table->supplementaryViewForElementKind(UICollectionElementKindSectionHeader, row(0, section));
     };
+    const auto isFloating = [&](long section) {
+        const auto* attributes = dynamic_cast<const UICollectionViewTableLayoutAttributes*>(
+            header(section)->_layoutAttributes().get());
+        return attributes && attributes->floating;
+    };
+    device.flush();
+    EXPECT_FALSE(isFloating(0));
     table->setContentOffset({0, 300});
     device.flush();
     EXPECT_THAT(header(0)->frame(), IsRect({0, 300, 375, 30}));
+    EXPECT_TRUE(isFloating(0));
     // Pinned headers are drawn over the rows that pass under them.
     EXPECT_GT(header(0)->indexInSuperview(), cell(7)->indexInSuperview());
 

@@ -35,13 +35,15 @@ Ref<UICollectionViewLayoutAttributes> UICollectionViewTableLayoutAttributes::cop
     copyInto(*copy);
     copy->isFirstInSection = isFirstInSection;
     copy->isLastInSection = isLastInSection;
+    copy->floating = floating;
     return copy;
 }
 
 bool UICollectionViewTableLayoutAttributes::isEqual(const UICollectionViewLayoutAttributes& other) const {
     const auto* table = dynamic_cast<const UICollectionViewTableLayoutAttributes*>(&other);
     return table && UICollectionViewLayoutAttributes::isEqual(other) &&
-           isFirstInSection == table->isFirstInSection && isLastInSection == table->isLastInSection;
+           isFirstInSection == table->isFirstInSection && isLastInSection == table->isLastInSection &&
+           floating == table->floating;
 }
 
 void UICollectionViewTableLayout::setRowHeight(CGFloat height) {
@@ -170,9 +172,11 @@ Ref<UICollectionViewLayoutAttributes> UICollectionViewTableLayout::rowAttributes
 }
 
 Ref<UICollectionViewLayoutAttributes> UICollectionViewTableLayout::headerAttributes(long index) const {
-    auto attributes = UICollectionViewLayoutAttributes::forSupplementaryView(
-        UICollectionElementKindSectionHeader, IndexPath::forItem(0, index));
+    auto attributes = make<UICollectionViewTableLayoutAttributes>();
+    attributes->setElement(UICollectionElementCategory::supplementaryView,
+                           UICollectionElementKindSectionHeader, IndexPath::forItem(0, index));
     attributes->frame = headerFrame(index);
+    attributes->floating = attributes->frame.minY() > sections_[index].top;
     attributes->zIndex = headerZIndex;
     return attributes;
 }

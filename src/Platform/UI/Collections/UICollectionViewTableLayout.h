@@ -29,11 +29,14 @@ public:
     }
 };
 
-/// The attributes of a table row: where it stands in its section, so its cell knows how to separate it.
+/// The attributes of a table row: where it stands in its section, so its cell knows how to separate it; and
+/// of a header, whether it floats.
 class UICollectionViewTableLayoutAttributes : public UICollectionViewLayoutAttributes {
 public:
     bool isFirstInSection = false;
     bool isLastInSection = false;
+    /// Of a header that is pinned over the rows, away from its own place.
+    bool floating = false;
 
     Ref<UICollectionViewLayoutAttributes> copy() const override;
     bool isEqual(const UICollectionViewLayoutAttributes& other) const override;

@@ -21,6 +21,10 @@ public:
     bool shouldRasterizeEffectsView() const { return layer().model().rasterizesBackdrop; }
     void setShouldRasterizeEffectsView(bool rasterizes) { layer().setRasterizesBackdrop(rasterizes); }
 
+    /// Backdrop views that share a group name belong together, as the bars of one screen do. Only kept.
+    const std::string& _groupName() const { return groupName_; }
+    void _setGroupName(std::string name) { groupName_ = std::move(name); }
+
     /// Every effect view that exists, the oldest first.
     static std::vector<Ref<UIVisualEffectView>> allBackdropViews();
 
@@ -33,6 +37,7 @@ private:
     Ref<UIVisualEffect> effect_;
     const Ref<UIView> contentView_ = make<UIView>();
     Subscription deviceChanges_;
+    std::string groupName_;
 };
 
 } // namespace platform
