@@ -169,6 +169,8 @@ TEST_F(Informative, FontsAndTheTitlesLinesFollowTheTextSize) {
     EXPECT_EQ(metrics[0].textDrawingContext.numberOfLineFragments, 3);
     EXPECT_GT(view->accessibilityTextStackView().sizeThatFits({320, 2000}).height, text * 1.5);
     EXPECT_GT(view->actionButton().sizeThatFits({276, 50}).height, button);
+    // The button grows to hold its larger title.
+    EXPECT_GE(view->actionButton().frame().height(), view->actionButton().sizeThatFits({276, 50}).height);
 
     setTextSize(UIContentSizeCategory::large);
     device.flush();

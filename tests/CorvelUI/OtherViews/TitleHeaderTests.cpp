@@ -173,8 +173,11 @@ TEST_F(TitleHeader, AnImageButtonIsARoundPictureOnTheTitlesBaseline) {
     device.settle(1);
     UIButton* button = header->accessibilityImageButton();
     ASSERT_NE(button, nullptr);
-    const CGFloat first = TitleSectionHeaderView::scaledValue(20, Style::system);
+    // Its bottom 8 below the title's first baseline, which goes down as far as the button needs to fit.
+    const auto& title = header->titleTextDrawingView();
+    const CGFloat first = title.frame().minY() + title.firstBaselineOffsetFromTop();
     EXPECT_THAT(button->frame(), IsRect({375 - 32, first - 32 + 8, 32, 32}, 0.5));
+    EXPECT_GE(button->frame().minY(), 0);
     EXPECT_EQ(button->layer().model().cornerRadius, 16);
     EXPECT_NE(button->imageForState(UIControlState::normal), nullptr);
     EXPECT_LE(header->titleTextDrawingView().frame().maxX(), 375 - 48 + 0.5);

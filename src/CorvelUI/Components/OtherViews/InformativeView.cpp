@@ -256,11 +256,10 @@ void InformativeView::layoutSubviews() {
     const CGFloat imageWidth = image_ ? content.width() : 0;
     CGFloat bandHeight = 0, buttonWidth = 0;
     if (showsActionButton()) {
-        bandHeight = buttonBandHeight(actionButtonSizingMode_);
-        buttonWidth =
-            actionButtonSizingMode_ == Mode::regular
-                ? content.width()
-                : actionButton_->sizeThatFits({content.width(), content.height() - imageHeight}).width;
+        const CGSize fitting = actionButton_->sizeThatFits({content.width(), content.height() - imageHeight});
+        // The band grows with a title that the text size has made taller than the band.
+        bandHeight = std::max(buttonBandHeight(actionButtonSizingMode_), std::ceil(fitting.height));
+        buttonWidth = actionButtonSizingMode_ == Mode::regular ? content.width() : fitting.width;
     }
     const CGFloat textHeight = roundValue(
         textStackView_->sizeThatFits({content.width(), content.height() - imageHeight - bandHeight}).height,
@@ -299,8 +298,9 @@ CGSize InformativeView::sizeThatFits(CGSize size) const {
         result = {std::max<CGFloat>(fitting.width, 0), fitting.height};
     }
     if (showsActionButton()) {
-        result.width = std::max(result.width, actionButton_->sizeThatFits({width, size.height}).width);
-        result.height += buttonBandHeight(actionButtonSizingMode_);
+        const CGSize fitting = actionButton_->sizeThatFits({width, size.height});
+        result.width = std::max(result.width, fitting.width);
+        result.height += std::max(buttonBandHeight(actionButtonSizingMode_), std::ceil(fitting.height));
     }
     const CGSize text = textStackView_->sizeThatFits({width, size.height});
     return {std::max(result.width, text.width), result.height + text.height};

@@ -91,7 +91,13 @@ struct TitleSectionHeaderView::Pass {
     CGFloat scale;
     UIUserInterfaceLayoutDirection direction;
     CGRect content;
+    /// At the accessibility text sizes the title, the button and the subtitle stand one under another.
+    bool stacksVertically = false;
+    /// Where the parts that go under the title start.
+    CGFloat leadingEdge = 0;
     CGSize buttonSize;
+    /// How far above the title's first baseline the parts beside the title reach.
+    CGFloat ascentBesideTitle = 0;
     CGFloat titleWidth = 0;
     /// The title's first baseline, from the top of the bounds.
     CGFloat firstBaseline = 0;
@@ -145,6 +151,8 @@ void TitleSectionHeaderView::layoutSubviews() {
     };
     const CGFloat hairlines = layOutHairlines(pass.bounds, pass.insets, pass.scale);
     pass.content = pass.bounds.inset(pass.insets);
+    pass.leadingEdge = pass.content.minX();
+    pass.stacksVertically = LargeTextUtilities::isAccessibilityContentSizeCategory();
     updateImageButton();
 
     if (imageButton_) {
@@ -153,7 +161,7 @@ void TitleSectionHeaderView::layoutSubviews() {
     } else if (systemStyleButton_) {
         pass.buttonSize = systemStyleButtonSize(pass.content);
         // At the accessibility sizes the button goes under the title, which takes the whole width.
-        pass.titleWidth = LargeTextUtilities::isAccessibilityContentSizeCategory()
+        pass.titleWidth = pass.stacksVertically
                               ? pass.content.width()
                               : pass.content.width() - pass.buttonSize.width - buttonSpacing;
     } else {
@@ -161,6 +169,7 @@ void TitleSectionHeaderView::layoutSubviews() {
     }
     if (additionalContentViewReservedWidth_ > comparisonEpsilon)
         pass.titleWidth -= additionalContentViewReservedWidth_;
+    pass.ascentBesideTitle = ascentBesideTitle(pass);
 
     layOutTitle(pass);
     if (imageButton_)
@@ -174,7 +183,7 @@ void TitleSectionHeaderView::layoutSubviews() {
 
     // At the accessibility sizes the parts stand one under another; otherwise side by side.
     currentPreferredHeight_ =
-        hairlines + (LargeTextUtilities::isAccessibilityContentSizeCategory()
+        hairlines + (pass.stacksVertically
                          ? pass.titleExtent + pass.buttonHeight + pass.subtitleExtent
                          : std::max({pass.titleExtent, pass.buttonHeight, pass.subtitleExtent}));
 }
@@ -221,6 +230,30 @@ void TitleSectionHeaderView::updateImageButton() {
     }
 }
 
+CGFloat TitleSectionHeaderView::ascentBesideTitle(const Pass& pass) {
+    CGFloat ascent = 0;
+    if (imageButton_) {
+        ascent = pass.buttonSize.height - imageButtonBaselineOverhang;
+    } else if (systemStyleButton_ && !pass.stacksVertically) {
+        MPButton& button = *systemStyleButton_;
+        button.setFrame({{}, pass.buttonSize});
+        button.layoutIfNeeded();
+        const UILabel& label = *button.titleLabel();
+        ascent = label.frame().maxY() - label._baselineOffsetFromBottom();
+    }
+    if (textDrawingCache_ && subtitleTextDrawingView_ && !pass.stacksVertically) {
+        const Text::StackView::Component& subtitle = *textComponents_.subtitle;
+        const Text::Drawing::Context context =
+            textDrawingCache_->textDrawingContext(subtitle.textValue(), subtitle.labelProperties(),
+                                                  {pass.content.width(), Text::Drawing::unlimitedLength});
+        ascent = std::max(ascent, context.boundingSize.height - context.lastBaselineOffsetFromBottom);
+    }
+    return ascent;
+}
+
+// Texts are measured without a height limit: their line counts limit them, and the height a header wants must
+// not depend on the height it was last given.
+
 void TitleSectionHeaderView::layOutTitle(Pass& pass) {
     if (!textDrawingCache_) {
         // Nothing is measured: a button sits at the bottom, and the texts take no height.
@@ -228,19 +261,26 @@ void TitleSectionHeaderView::layOutTitle(Pass& pass) {
         return;
     }
     const Text::StackView::Component& title = *textComponents_.title;
-    const CGFloat share = subtitleTextDrawingView_ ? titleWidthShareBesideSubtitle : 1;
-    const Text::Drawing::Context context = textDrawingCache_->textDrawingContext(
-        title.textValue(), title.labelProperties(), {pass.titleWidth * share, pass.content.height()});
+    const CGFloat share =
+        subtitleTextDrawingView_ && !pass.stacksVertically ? titleWidthShareBesideSubtitle : 1;
+    const Text::Drawing::Context context =
+        textDrawingCache_->textDrawingContext(title.textValue(), title.labelProperties(),
+                                              {pass.titleWidth * share, Text::Drawing::unlimitedLength});
     titleTextDrawingView_->setTextDrawingContext(context);
+    // Never so high that the title would stand out of the header.
     pass.firstBaseline =
-        pass.content.minY() + title.labelProperties().scaledDefaultFirstBaselineOffset(title.textValue());
+        pass.content.minY() +
+        std::max({title.labelProperties().scaledDefaultFirstBaselineOffset(title.textValue()),
+                  context.firstBaselineOffsetFromTop, pass.ascentBesideTitle});
     const CGRect frame{pass.content.minX(), pass.firstBaseline - context.firstBaselineOffsetFromTop,
                        context.boundingSize.width, context.boundingSize.height};
     titleTextDrawingView_->setFrame(pass.mirrored(frame));
-    pass.content = {pass.content.minX() + context.boundingSize.width, pass.content.minY(),
-                    pass.content.width() - context.boundingSize.width, pass.content.height()};
     pass.titleExtent = frame.maxY() - context.lastBaselineOffsetFromBottom +
                        title.labelProperties().scaledDefaultLastBaselineToBottomOffset(title.textValue());
+    if (pass.stacksVertically)
+        return;
+    pass.content = {pass.content.minX() + context.boundingSize.width, pass.content.minY(),
+                    pass.content.width() - context.boundingSize.width, pass.content.height()};
 }
 
 void TitleSectionHeaderView::layOutImageButton(Pass& pass) {
@@ -288,17 +328,16 @@ void TitleSectionHeaderView::layOutSystemStyleButton(Pass& pass) {
     button.layoutIfNeeded();
     const UILabel& label = *button.titleLabel();
     CGFloat x = 0, y = 0;
-    if (!LargeTextUtilities::isAccessibilityContentSizeCategory()) {
+    if (!pass.stacksVertically) {
         // The button's title sits on the header title's first baseline.
+        button.setContentHorizontalAlignment(UIControlContentHorizontalAlignment::trailing);
         x = pass.content.maxX() - size.width;
         y = pass.firstBaseline - (label.frame().maxY() - label._baselineOffsetFromBottom());
     } else {
-        // Under the title's last baseline, at its leading edge.
-        const CGRect title = pass.mirrored(titleTextDrawingView_->frame());
-        x = title.minX();
-        y = (pass.firstBaseline - size.height) +
-            (title.maxY() - titleTextDrawingView_->lastBaselineOffsetFromBottom());
-        y = std::max(y, title.maxY() - titleTextDrawingView_->lastBaselineOffsetFromBottom());
+        // Under the title, at its leading edge.
+        button.setContentHorizontalAlignment(UIControlContentHorizontalAlignment::leading);
+        x = pass.leadingEdge;
+        y = std::max(pass.titleExtent, pass.content.minY());
     }
     button.setFrame(pass.mirrored({x, y, size.width, size.height}));
     pass.buttonHeight = size.height;
@@ -323,17 +362,31 @@ void TitleSectionHeaderView::layOutSubtitle(Pass& pass) {
     if (!textDrawingCache_ || !subtitleTextDrawingView_)
         return;
     const Text::StackView::Component& subtitle = *textComponents_.subtitle;
+    const Text::LabelProperties& properties = subtitle.labelProperties();
+    if (pass.stacksVertically) {
+        // Under the title and the button, across the whole width.
+        const CGFloat top = std::max(pass.titleExtent, pass.content.minY()) + pass.buttonHeight;
+        const Text::Drawing::Context context = textDrawingCache_->textDrawingContext(
+            subtitle.textValue(), properties, {pass.content.width(), Text::Drawing::unlimitedLength});
+        subtitleTextDrawingView_->setTextDrawingContext(context);
+        subtitleTextDrawingView_->setFrame(
+            pass.mirrored({pass.leadingEdge, top, context.boundingSize.width, context.boundingSize.height}));
+        pass.subtitleExtent = context.boundingSize.height - context.lastBaselineOffsetFromBottom +
+                              properties.scaledDefaultLastBaselineToBottomOffset(subtitle.textValue());
+        return;
+    }
+    // What is left after the title and the trailing control, less the gap before the subtitle.
     const Text::Drawing::Context context = textDrawingCache_->textDrawingContext(
-        subtitle.textValue(), subtitle.labelProperties(), {pass.content.width(), pass.content.height()});
+        subtitle.textValue(), properties,
+        {pass.content.width() - subtitleSpacing, Text::Drawing::unlimitedLength});
     subtitleTextDrawingView_->setTextDrawingContext(context);
     // Its last baseline on the title's first.
     const CGFloat y = pass.firstBaseline - context.boundingSize.height + context.lastBaselineOffsetFromBottom;
     const CGRect frame{pass.content.minX() + subtitleSpacing, y, context.boundingSize.width,
                        context.boundingSize.height};
     subtitleTextDrawingView_->setFrame(pass.mirrored(frame));
-    pass.subtitleExtent =
-        y + context.boundingSize.height - context.lastBaselineOffsetFromBottom +
-        subtitle.labelProperties().scaledDefaultLastBaselineToBottomOffset(subtitle.textValue());
+    pass.subtitleExtent = y + context.boundingSize.height - context.lastBaselineOffsetFromBottom +
+                          properties.scaledDefaultLastBaselineToBottomOffset(subtitle.textValue());
 }
 
 // MARK: Measuring the text button

@@ -191,6 +191,8 @@ private:
     // The steps of a layout.
     CGFloat layOutHairlines(CGRect bounds, UIEdgeInsets insets, CGFloat scale);
     void updateImageButton();
+    /// Parts on the title's baseline keep it low enough that none of them stands out of the header.
+    CGFloat ascentBesideTitle(const Pass& pass);
     void layOutTitle(Pass& pass);
     void layOutImageButton(Pass& pass);
     void layOutSystemStyleButton(Pass& pass);
