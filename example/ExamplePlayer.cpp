@@ -8,12 +8,13 @@
 #include "Platform/Media/Playback/MPAVRoutingController.h"
 
 namespace example {
-namespace {
 
 Ref<MPArtworkCatalog> coverCatalog(const std::string& cover) {
     const auto path = Bundle::mainBundle()->pathForResource(cover + ".svg", "Images");
     return path ? MPArtworkCatalog::artworkCatalogWithFile(*path) : nullptr;
 }
+
+namespace {
 
 HVNQueueItem queueItem(const Podcast& podcast, const Episode& episode) {
     MPModelContentItem::Basics basics{.title = episode.title, .duration = episode.duration};
@@ -57,6 +58,23 @@ void ExamplePlayer::init() {
     pathObservation_ =
         player_->observeKey(std::string(HVNPlayer::playerPathKey),
                             weakly(this, [](ExamplePlayer& self) { self.didChange(metadataPlayerPathKey); }));
+}
+
+void ExamplePlayer::playEpisode(const Episode& episode) {
+    std::vector<HVNQueueItem> queue;
+    std::vector<std::pair<const MPModelContentItem*, const Episode*>> episodes;
+    size_t index = 0;
+    for (const Podcast& podcast : podcasts()) {
+        for (const Episode& each : podcast.episodes) {
+            if (&each == &episode)
+                index = queue.size();
+            queue.push_back(queueItem(podcast, each));
+            episodes.emplace_back(queue.back().content.get(), &each);
+        }
+    }
+    episodes_ = std::move(episodes);
+    player_->setQueue(std::move(queue), index);
+    player_->play();
 }
 
 const Episode* ExamplePlayer::currentEpisode() const {

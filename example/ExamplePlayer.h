@@ -24,6 +24,9 @@ public:
     /// The library's episode that is playing, if any.
     const Episode* currentEpisode() const;
 
+    /// Plays the library's episode from its start, with every episode after it queued behind it.
+    void playEpisode(const Episode& episode);
+
     Ref<HVNPlayerPath> metadataPlayerPath() const override { return player_->playerPath(); }
     void selectRoute(const Ref<MPAVRoute>& route) override;
 
@@ -55,6 +58,9 @@ private:
     std::vector<std::pair<const MPModelContentItem*, const Episode*>> episodes_;
     Subscription pathObservation_;
 };
+
+/// The cover of a podcast, from the sample's images; none if it has none.
+Ref<MPArtworkCatalog> coverCatalog(const std::string& cover);
 
 /// The chapters of the playing episode.
 class ExampleChapters : public ChapterResultsControllerProtocol {

@@ -1,8 +1,70 @@
 #include "LibraryViewController.h"
 
+#include "CorvelUI/Components/OtherViews/MultilineButton.h"
+#include "CorvelUI/Utilities/Geometry/Placement.h"
+#include "CorvelUI/Utilities/Views/ControlEventHandler.h"
+#include "CorvelUI/Utilities/Views/LargeTextUtilities.h"
+#include "CorvelUI/Utilities/Views/LayoutInsets.h"
+#include "CorvelUI/Utilities/Views/Traits.h"
+#include "Platform/Media/Playback/HVNPlayer.h"
+#include "Platform/UI/Collections/UICollectionViewCell.h"
 #include "Platform/UI/Controllers/UINavigationItem.h"
 
+#include "ExamplePlayer.h"
+
 namespace example {
+namespace {
+
+using Style = TitleSectionHeaderView::LayoutStyle;
+
+constexpr char headerIdentifier[] = "TitleSectionHeaderView";
+constexpr char buttonCellIdentifier[] = "PlayLatestCell";
+/// Around the button that plays the latest episode.
+constexpr CGFloat buttonCellPadding = 8;
+
+constexpr char downloadedTitle[] = "Downloaded";
+constexpr char allTitle[] = "All";
+
+/// A row that holds one subtitled button across the margins.
+class ButtonCell : public UICollectionViewCell {
+public:
+    const Ref<SubtitledButton> button = make<SubtitledButton>();
+    std::function<void()> tapHandler;
+
+protected:
+    void init() override {
+        UICollectionViewCell::init();
+        contentView().addSubview(button);
+        addHandler(*button, UIControlEvents::touchUpInside,
+                   weakly(this, [](ButtonCell& self, SubtitledButton&) {
+                       if (const auto handler = self.tapHandler)
+                           handler();
+                   }));
+    }
+
+    void layoutSubviews() override {
+        UICollectionViewCell::layoutSubviews();
+        const UIEdgeInsets insets = sorvane_inheritedLayoutInsets(*this);
+        const CGRect bounds = contentView().bounds();
+        button->setFrame({insets.left, buttonCellPadding, bounds.width() - insets.left - insets.right,
+                          SubtitledButton::fixedHeight});
+    }
+
+    void sorvane_inheritedLayoutInsetsDidChange() override {
+        UICollectionViewCell::sorvane_inheritedLayoutInsetsDidChange();
+        setNeedsLayout();
+    }
+};
+
+const Podcast& podcastOf(long section) {
+    return podcasts()[static_cast<size_t>(section - 1)];
+}
+
+const Episode& latestEpisode() {
+    return podcasts().front().episodes.front();
+}
+
+} // namespace
 
 void LibraryViewController::init() {
     UIViewController::init();
@@ -13,41 +75,193 @@ void LibraryViewController::init() {
 void LibraryViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor::white());
-    scrollView_->setFrame(view()->bounds());
-    scrollView_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
-    scrollView_->setAlwaysBounceVertical(true);
-    view()->addSubview(scrollView_);
+    textDrawingCache_->setDisplayScale(UIScreen::main().scale());
 
-    list_->setAxis(UILayoutConstraintAxis::vertical);
-    list_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    scrollView_->addSubview(list_);
-    NSLayoutConstraint::activateConstraints({
-        list_->topAnchor().constraintEqualTo(scrollView_->topAnchor()),
-        list_->leftAnchor().constraintEqualTo(scrollView_->leftAnchor()),
-        list_->widthAnchor().constraintEqualTo(scrollView_->widthAnchor()),
+    collectionView_ = make<UICollectionView>(view()->bounds(), make<UICollectionViewTableLayout>());
+    collectionView_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
+    collectionView_->setBackgroundColor(UIColor::white());
+    collectionView_->setAlwaysBounceVertical(true);
+    collectionView_->registerCell<SongCell>(SongCell::reuseIdentifier());
+    collectionView_->registerCell<ButtonCell>(buttonCellIdentifier);
+    collectionView_->registerSupplementaryView<TitleSectionHeaderView>(UICollectionElementKindSectionHeader,
+                                                                       headerIdentifier);
+    const Ref<LibraryViewController> self = retained(this);
+    collectionView_->setDataSource(self);
+    collectionView_->setDelegate(self);
+    view()->addSubview(collectionView_);
+
+    // The headers' heights follow the text size and the size class that decides their style.
+    sizingHeader_->layoutInvalidationHandler = weakly(this, [](LibraryViewController& self) {
+        self.collectionView_->collectionViewLayout().invalidateLayout();
     });
+    sizingHeader_->setForSizing(true);
+    sizingHeader_->setHidden(true);
+    sizingHeader_->setTextDrawingCache(textDrawingCache_);
+    view()->addSubview(sizingHeader_);
 
-    for (const Podcast& podcast : podcasts()) {
-        rows_.push_back(make<PodcastRow>(podcast));
-        rows_.back()
-            ->addTarget(UIControlEvents::touchUpInside, weakly(this, &LibraryViewController::toggle))
-            .detach();
-        list_->addArrangedSubview(rows_.back());
-    }
+    emptyView_->setTextDrawingCache(textDrawingCache_);
+    emptyView_->setImage(UIImage::named("Domelo-Empty"));
+    emptyView_->setTitle("No Downloads");
+    emptyView_->setMessage("Episodes you download play without a connection, and wait for you here.");
+    emptyView_->setActionTitle("Show All Episodes");
+    emptyView_->setActionHandler(
+        weakly(this, [](LibraryViewController& self) { self.setShowsDownloadsOnly(false); }));
+    emptyView_->setHidden(true);
+    view()->addSubview(emptyView_);
+
+    playerChanges_ =
+        player_->player()->observeChanges(weakly(this, &LibraryViewController::showPlaybackState));
 }
 
 void LibraryViewController::viewDidLayoutSubviews() {
     UIViewController::viewDidLayoutSubviews();
-    scrollView_->layoutIfNeeded();
-    scrollView_->setContentSize(list_->bounds().size);
+    // Centred between the bars, not behind them.
+    const UIEdgeInsets safe = view()->safeAreaInsets();
+    emptyView_->setFrame(view()->bounds().inset({safe.top, 0, safe.bottom, 0}));
 }
 
-void LibraryViewController::toggle(UIControl& row) {
-    row.setSelected(!row.isSelected());
-    view()->setNeedsLayout();
-    UIView::animate(
-        {.options = UIViewAnimationOptions::allowUserInteraction, .spring = Spring::settlingIn(0.45, 1)},
-        [this] { view()->layoutIfNeeded(); });
+void LibraryViewController::traitCollectionDidChange(const std::optional<UITraitCollection>& previous) {
+    UIViewController::traitCollectionDidChange(previous);
+    if (collectionView_)
+        collectionView_->collectionViewLayout().invalidateLayout();
+}
+
+TitleSectionHeaderView* LibraryViewController::topHeader() const {
+    return dynamic_cast<TitleSectionHeaderView*>(
+        collectionView_
+            ->supplementaryViewForElementKind(UICollectionElementKindSectionHeader, IndexPath::forItem(0, 0))
+            .get());
+}
+
+void LibraryViewController::setShowsDownloadsOnly(bool downloadsOnly) {
+    if (std::exchange(showsDownloadsOnly_, downloadsOnly) == downloadsOnly)
+        return;
+    // No episode is downloaded: the list gives way to the empty state.
+    collectionView_->setHidden(downloadsOnly);
+    emptyView_->setHidden(!downloadsOnly);
+}
+
+IndexPath LibraryViewController::indexPathOf(const Episode& episode) const {
+    const auto& all = podcasts();
+    for (size_t section = 0; section < all.size(); ++section)
+        for (size_t item = 0; item < all[section].episodes.size(); ++item)
+            if (&all[section].episodes[item] == &episode)
+                return IndexPath::forItem(static_cast<long>(item), static_cast<long>(section + 1));
+    return IndexPath::forItem(0, 0);
+}
+
+// MARK: Rows and headers
+
+long LibraryViewController::numberOfSections(UICollectionView&) {
+    return static_cast<long>(podcasts().size()) + 1;
+}
+
+long LibraryViewController::numberOfItemsInSection(UICollectionView&, long section) {
+    return section == 0 ? 1 : static_cast<long>(podcastOf(section).episodes.size());
+}
+
+Ref<UICollectionViewCell> LibraryViewController::cellForItemAtIndexPath(UICollectionView& view,
+                                                                        const IndexPath& path) {
+    if (path.section() == 0) {
+        auto cell = std::static_pointer_cast<ButtonCell>(
+            view.dequeueReusableCellWithReuseIdentifier(buttonCellIdentifier, path));
+        cell->button->setTitle("Play Latest");
+        // The button keeps its height: at the largest text sizes only its title fits.
+        cell->button->setSubtitle(LargeTextUtilities::isAccessibilityContentSizeCategory()
+                                      ? std::nullopt
+                                      : std::optional(latestEpisode().title));
+        cell->tapHandler = weakly(this, &LibraryViewController::playLatest);
+        return cell;
+    }
+    const Podcast& podcast = podcastOf(path.section());
+    const Episode& episode = podcast.episodes[static_cast<size_t>(path.item())];
+    auto cell = std::static_pointer_cast<SongCell>(
+        view.dequeueReusableCellWithReuseIdentifier(SongCell::reuseIdentifier(), path));
+    cell->setTextDrawingCache(textDrawingCache_);
+    cell->setTitle(episode.title);
+    cell->setArtistName(episode.isLive ? "Live" : podcast.author);
+    cell->setDuration(episode.duration);
+    cell->setIsExplicit(episode.isExplicit);
+    cell->setLockupArtworkCatalog(episode.hasArtwork ? coverCatalog(podcast.cover) : nullptr);
+    const bool current = player_->currentEpisode() == &episode;
+    cell->setWantsCorvelIndicator(current);
+    cell->setPlaybackState(current ? shownState_ : VTUCorvelIndicatorPlaybackState::none);
+    return cell;
+}
+
+void LibraryViewController::configure(TitleSectionHeaderView& header, long section) const {
+    header.setTextDrawingCache(textDrawingCache_);
+    header.setCompactLayoutStyle(section == 0 ? Style::emphasized : Style::short_);
+    header.setRegularLayoutStyle(Style::emphasized);
+    if (section == 0) {
+        header.setTitle("Latest");
+        header.setSubtitle("");
+        header.setSystemStyleButtonPossibleTitles({downloadedTitle, allTitle});
+        header.setSystemStyleButtonTitle(downloadedTitle);
+        return;
+    }
+    const Podcast& podcast = podcastOf(section);
+    header.setTitle(podcast.title);
+    const size_t count = podcast.episodes.size();
+    header.setSubtitle(std::to_string(count) + (count == 1 ? " episode" : " episodes"));
+    header.setSystemStyleButtonTitle("");
+}
+
+Ref<UICollectionReusableView>
+LibraryViewController::viewForSupplementaryElementOfKind(UICollectionView& view, const std::string& kind,
+                                                         const IndexPath& path) {
+    auto header = std::static_pointer_cast<TitleSectionHeaderView>(
+        view.dequeueReusableSupplementaryViewOfKind(kind, headerIdentifier, path));
+    configure(*header, path.section());
+    header->buttonHandler = weakly(
+        this, [](LibraryViewController& self, TitleSectionHeaderView&) { self.setShowsDownloadsOnly(true); });
+    return header;
+}
+
+CGFloat LibraryViewController::heightForRowAtIndexPath(UICollectionView& view, UICollectionViewTableLayout&,
+                                                       const IndexPath& path) {
+    if (path.section() == 0)
+        return SubtitledButton::fixedHeight + 2 * buttonCellPadding;
+    return SongCell::defaultSize(view.traitCollection(), view.bounds().size).height;
+}
+
+CGFloat LibraryViewController::heightForHeaderInSection(UICollectionView& view, UICollectionViewTableLayout&,
+                                                        long section) {
+    sizingHeader_->setFrame({0, 0, view.bounds().width(), 0});
+    configure(*sizingHeader_, section);
+    return std::ceil(sizingHeader_->currentPreferredHeight());
+}
+
+void LibraryViewController::didSelectItemAtIndexPath(UICollectionView& view, const IndexPath& path) {
+    view.deselectItemAtIndexPath(path, true);
+    if (path.section() == 0)
+        return;
+    player_->playEpisode(podcastOf(path.section()).episodes[static_cast<size_t>(path.item())]);
+}
+
+void LibraryViewController::playLatest() {
+    player_->playEpisode(latestEpisode());
+}
+
+// MARK: Playback
+
+void LibraryViewController::showPlaybackState() {
+    const Episode* episode = player_->currentEpisode();
+    const auto state = player_->player()->state() == HVNPlayerState::playing
+                           ? VTUCorvelIndicatorPlaybackState::playing
+                           : VTUCorvelIndicatorPlaybackState::none;
+    if (episode == shownEpisode_ && state == shownState_)
+        return;
+    shownEpisode_ = episode;
+    shownState_ = state;
+    for (const IndexPath& path : collectionView_->indexPathsForVisibleItems()) {
+        auto* cell = dynamic_cast<SongCell*>(collectionView_->cellForItemAtIndexPath(path).get());
+        if (!cell)
+            continue;
+        const bool current = episode == &podcastOf(path.section()).episodes[static_cast<size_t>(path.item())];
+        cell->setWantsCorvelIndicator(current);
+        cell->setPlaybackState(current ? state : VTUCorvelIndicatorPlaybackState::none);
+    }
 }
 
 } // namespace example

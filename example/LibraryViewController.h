@@ -1,30 +1,71 @@
 #pragma once
 
-#include "Platform/UI/Constraints/UIStackView.h"
+#include "CorvelUI/Components/Cells/SongCell.h"
+#include "CorvelUI/Components/OtherViews/InformativeView.h"
+#include "CorvelUI/Components/OtherViews/TitleSectionHeaderView.h"
+#include "Platform/UI/Collections/UICollectionView.h"
+#include "Platform/UI/Collections/UICollectionViewTableLayout.h"
 #include "Platform/UI/Controllers/UIViewController.h"
-#include "Platform/UI/Scrolling/UIScrollView.h"
 
-#include "PodcastRow.h"
+#include "Podcasts.h"
 
 namespace example {
+using namespace corvel;
 
-/// The list of podcasts. Tapping one unfolds it.
-class LibraryViewController : public UIViewController {
+class ExamplePlayer;
+
+/// Every episode of the library, a section for each podcast under its header, with a button that plays the
+/// latest episode. A tap on an episode plays it, and its row shows that it plays. The downloaded episodes,
+/// of which there are none, show as an empty state.
+class LibraryViewController : public UIViewController,
+                              public UICollectionViewDataSource,
+                              public UICollectionViewDelegateTableLayout {
 public:
-    UIScrollView& scrollView() const { return *scrollView_; }
-    const std::vector<Ref<PodcastRow>>& rows() const { return rows_; }
+    explicit LibraryViewController(Ref<ExamplePlayer> player) : player_(std::move(player)) {}
+
+    UICollectionView& collectionView() const { return *collectionView_; }
+    InformativeView& emptyView() const { return *emptyView_; }
+    /// The header above the list, whose button shows the downloaded episodes.
+    TitleSectionHeaderView* topHeader() const;
+    bool showsDownloadsOnly() const { return showsDownloadsOnly_; }
+    void setShowsDownloadsOnly(bool downloadsOnly);
+
+    /// Where an episode is listed.
+    IndexPath indexPathOf(const Episode& episode) const;
+
+    long numberOfSections(UICollectionView&) override;
+    long numberOfItemsInSection(UICollectionView&, long section) override;
+    Ref<UICollectionViewCell> cellForItemAtIndexPath(UICollectionView& view, const IndexPath& path) override;
+    Ref<UICollectionReusableView> viewForSupplementaryElementOfKind(UICollectionView& view,
+                                                                    const std::string& kind,
+                                                                    const IndexPath& path) override;
+    CGFloat heightForRowAtIndexPath(UICollectionView& view, UICollectionViewTableLayout&,
+                                    const IndexPath& path) override;
+    CGFloat heightForHeaderInSection(UICollectionView& view, UICollectionViewTableLayout&,
+                                     long section) override;
+    void didSelectItemAtIndexPath(UICollectionView& view, const IndexPath& path) override;
 
 protected:
-    void init() override;
     void viewDidLoad() override;
+    void init() override;
     void viewDidLayoutSubviews() override;
+    void traitCollectionDidChange(const std::optional<UITraitCollection>& previous) override;
 
 private:
-    void toggle(UIControl& row);
+    void configure(TitleSectionHeaderView& header, long section) const;
+    void showPlaybackState();
+    void playLatest();
 
-    const Ref<UIScrollView> scrollView_ = make<UIScrollView>();
-    const Ref<UIStackView> list_ = make<UIStackView>();
-    std::vector<Ref<PodcastRow>> rows_;
+    const Ref<ExamplePlayer> player_;
+    const Ref<Text::Drawing::Cache> textDrawingCache_ = make<Text::Drawing::Cache>();
+    Ref<UICollectionView> collectionView_;
+    /// Measures header heights without being shown.
+    const Ref<TitleSectionHeaderView> sizingHeader_ = make<TitleSectionHeaderView>();
+    const Ref<InformativeView> emptyView_ = make<InformativeView>();
+    bool showsDownloadsOnly_ = false;
+    const Episode* shownEpisode_ = nullptr;
+    VTUCorvelIndicatorPlaybackState shownState_ = VTUCorvelIndicatorPlaybackState::none;
+    Subscription playerChanges_;
 };
 
 } // namespace example

@@ -34,7 +34,7 @@ SampleApp::SampleApp() {
     contextActions_ = std::make_shared<ExampleContextActions>();
     tabs_ = make<TabBarController>(player_, contextActions_, chapters_);
 
-    library_ = make<LibraryViewController>();
+    library_ = make<LibraryViewController>(player_);
     const auto nowPlayingButton = make<UIBarButtonItem>("Now Playing", UIBarButtonItemStyle::plain);
     nowPlayingButtonTarget_ = nowPlayingButton->addTarget([this](UIBarButtonItem&) { showNowPlaying(); });
     library_->navigationItem().setRightBarButtonItem(nowPlayingButton);

@@ -39,26 +39,41 @@ public:
     explicit Tour(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     bool take() {
-        return openLibrary() && unfoldPodcast() && scrollToEnd() && playFromMiniPlayer() && openControls() &&
-               scrub() && closeControls() && openBrowse() && scrollBrowseToEnd() && openSortOptions();
+        return openLibrary() && playEpisode() && scrollToEnd() && showDownloads() && showAllAgain() &&
+               openControls() && scrub() && closeControls() && pauseFromMiniPlayer() && openBrowse() &&
+               scrollBrowseToEnd() && openSortOptions();
     }
 
 private:
     bool openLibrary() {
         // The mini player hears of the player a moment after it appears.
         device_.advance(MiniPlayerViewController::playerPathChangeDelay + 0.1);
-        return stop("library",
-                    [&] { return device_.centerOf(firstRow()).y > library().view()->safeAreaInsets().top; });
+        return stop("library-start", [&] { return !library().collectionView().visibleCells().empty(); });
     }
 
-    bool unfoldPodcast() {
-        device_.tap(firstRow());
-        return stop("library-unfolded", [&] { return firstRow().isSelected(); });
+    /// A tap on the second episode plays it, and its row shows that it does.
+    bool playEpisode() {
+        const Episode& episode = podcasts().front().episodes[1];
+        const IndexPath path = library().indexPathOf(episode);
+        library().collectionView().scrollToItemAtIndexPath(
+            path, UICollectionViewScrollPosition::centeredVertically, false);
+        device_.settle();
+        UICollectionViewCell* cell = library().collectionView().cellForItemAtIndexPath(path).get();
+        if (!cell)
+            return stop("library", [] { return false; });
+        device_.tap(*cell);
+        return stop("library", [&] {
+            const auto* row =
+                dynamic_cast<SongCell*>(library().collectionView().cellForItemAtIndexPath(path).get());
+            return app_.player().currentEpisode() == &episode &&
+                   app_.player().player()->state() == HVNPlayerState::playing && row &&
+                   row->corvelIndicatorView() && row->corvelIndicatorView()->superview();
+        });
     }
 
     bool scrollToEnd() {
         const CGRect screen = app_.window().bounds();
-        const UIScrollView& list = library().scrollView();
+        const UIScrollView& list = library().collectionView();
         const auto isAtEnd = [&] {
             return list.contentOffset() == list.clampedContentOffset({0, greatestFiniteLength});
         };
@@ -70,10 +85,28 @@ private:
         return stop("library-end", isAtEnd);
     }
 
-    bool playFromMiniPlayer() {
+    /// The header's button shows the downloaded episodes, of which there are none.
+    bool showDownloads() {
+        UIScrollView& list = library().collectionView();
+        list.setContentOffset({0, -list.adjustedContentInset().top});
+        device_.settle();
+        TitleSectionHeaderView* header = library().topHeader();
+        if (!header || !header->accessibilitySystemStyleButton())
+            return stop("empty", [] { return false; });
+        device_.tap(*header->accessibilitySystemStyleButton());
+        return stop("empty",
+                    [&] { return library().showsDownloadsOnly() && !library().emptyView().isHidden(); });
+    }
+
+    bool showAllAgain() {
+        device_.tap(library().emptyView().actionButton());
+        return stop("library-again", [&] { return !library().showsDownloadsOnly(); });
+    }
+
+    bool pauseFromMiniPlayer() {
         device_.tap(*app_.tabs().miniPlayerViewController()->playPauseButton());
         return stop("mini-player",
-                    [&] { return app_.player().player()->state() == HVNPlayerState::playing; });
+                    [&] { return app_.player().player()->state() != HVNPlayerState::playing; });
     }
 
     bool openBrowse() {
@@ -141,7 +174,6 @@ private:
     }
 
     LibraryViewController& library() const { return app_.library(); }
-    PodcastRow& firstRow() const { return *library().rows().front(); }
 
     const std::filesystem::path folder_;
     const ScratchSettings settings_;
