@@ -39,8 +39,8 @@ public:
     explicit Tour(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     bool take() {
-        return openLibrary() && playEpisode() && scrollToEnd() && showDownloads() && showAllAgain() &&
-               openControls() && scrub() && closeControls() && pauseFromMiniPlayer() && openBrowse() &&
+        return openLibrary() && showDownloads() && showAllAgain() && playEpisode() && scrollToEnd() &&
+               pauseFromMiniPlayer() && openControls() && scrub() && closeControls() && openBrowse() &&
                scrollBrowseToEnd() && openSortOptions();
     }
 
@@ -55,9 +55,12 @@ private:
     bool playEpisode() {
         const Episode& episode = podcasts().front().episodes[1];
         const IndexPath path = library().indexPathOf(episode);
-        library().collectionView().scrollToItemAtIndexPath(
-            path, UICollectionViewScrollPosition::centeredVertically, false);
-        device_.settle();
+        // Where the text is large the row may lie below the screen at first.
+        if (!isOnScreen(library().collectionView().cellForItemAtIndexPath(path).get())) {
+            library().collectionView().scrollToItemAtIndexPath(
+                path, UICollectionViewScrollPosition::centeredVertically, false);
+            device_.settle();
+        }
         UICollectionViewCell* cell = library().collectionView().cellForItemAtIndexPath(path).get();
         if (!cell)
             return stop("library", [] { return false; });
@@ -87,10 +90,13 @@ private:
 
     /// The header's button shows the downloaded episodes, of which there are none.
     bool showDownloads() {
-        UIScrollView& list = library().collectionView();
-        list.setContentOffset({0, -list.adjustedContentInset().top});
-        device_.settle();
         TitleSectionHeaderView* header = library().topHeader();
+        if (!isOnScreen(header ? header->accessibilitySystemStyleButton() : nullptr)) {
+            UIScrollView& list = library().collectionView();
+            list.setContentOffset({0, -list.adjustedContentInset().top});
+            device_.settle();
+            header = library().topHeader();
+        }
         if (!header || !header->accessibilitySystemStyleButton())
             return stop("empty", [] { return false; });
         device_.tap(*header->accessibilitySystemStyleButton());
@@ -158,6 +164,18 @@ private:
     }
 
     SorvaneCorvelControlsViewController& controls() const { return app_.nowPlaying()->controls(); }
+
+    /// Wholly inside the window, and so for a person to tap.
+    bool isOnScreen(const UIView* view) const {
+        if (!view || !view->window())
+            return false;
+        const CGRect frame = view->convertRectToView(view->bounds(), nullptr);
+        const UIView& list = library().collectionView();
+        const CGRect visible =
+            list.convertRectToView(list.bounds(), nullptr)
+                .inset(UIEdgeInsets{list.safeAreaInsets().top, 0, list.safeAreaInsets().bottom, 0});
+        return visible.contains(frame);
+    }
 
     /// Lets things come to rest and takes the picture, also of a stop that was missed.
     bool stop(const std::string& name, const std::function<bool()>& isReached) {

@@ -33,11 +33,19 @@ expect_picture() {
 
 point_at() { xdotool mousemove --window "$window" $(($1 * 2)) $(($2 * 2)); }
 
-expect_picture library
+expect_picture library-start
 
-point_at 187 156
+# The header's button, and then the empty state's.
+point_at 306 130
 xdotool click 1
-expect_picture library-unfolded
+expect_picture empty
+point_at 187 500
+xdotool click 1
+expect_picture library-again
+
+# The second episode. Its row's level bars move with each clock, so the picture of it is not compared.
+point_at 187 350
+xdotool click 1
 
 point_at 187 600
 xdotool mousedown 1
