@@ -1,4 +1,5 @@
 #include "CorvelUI/Components/OtherViews/NavigationBarBackgroundView.h"
+#include "CorvelUI/Components/OtherViews/TintColorObservingView.h"
 #include "CorvelUI/Components/OtherViews/TitleSectionHeaderView.h"
 #include "CorvelUI/Utilities/Other/Theme/Theme.h"
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
@@ -315,6 +316,23 @@ TEST_F(TitleHeader, ABackgroundViewTintsItsBlurAndJoinsItsGroup) {
     EXPECT_EQ(view->_groupName(), "");
     view->setShouldUseTraitCollectionGroupName(true);
     EXPECT_EQ(view->_groupName(), "bars");
+}
+
+TEST_F(TitleHeader, ATintObservingViewHearsOfEachNewTintOfItsSurroundings) {
+    const auto holder = make<UIView>();
+    const auto view = make<TintColorObservingView>();
+    holder->addSubview(view);
+    root->addSubview(holder);
+    std::vector<UIColor> heard;
+    holder->setTintColor(UIColor::systemRed());
+    view->tintColorDidChangeCallback = [&](UIColor tint) { heard.push_back(tint); };
+    holder->setTintColor(UIColor::systemBlue());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], UIColor::systemBlue());
+    // Without a callback the change goes by.
+    view->tintColorDidChangeCallback = nullptr;
+    holder->setTintColor(UIColor::systemGray());
+    EXPECT_EQ(view->tintColor(), UIColor::systemGray());
 }
 
 } // namespace

@@ -104,6 +104,14 @@ struct TitleSectionHeaderView::Pass {
     CGFloat titleExtent = 0;
     CGFloat buttonHeight = 0;
     CGFloat subtitleExtent = 0;
+    /// The bottom of the image button, which stays beside the title at every size.
+    CGFloat imageButtonBottom = 0;
+
+    /// Where the title and the button end, when they stand one under the other.
+    CGFloat partsBottom() const {
+        return imageButtonBottom > 0 ? std::max(titleExtent, imageButtonBottom)
+                                     : std::max(titleExtent, content.minY()) + buttonHeight;
+    }
 
     CGRect mirrored(CGRect rect) const { return flippedHorizontally(rect, direction, bounds); }
 };
@@ -181,10 +189,11 @@ void TitleSectionHeaderView::layoutSubviews() {
     if (floatingBackgroundView_)
         floatingBackgroundView_->setFrame(pass.bounds);
 
-    // At the accessibility sizes the parts stand one under another; otherwise side by side.
+    // At the accessibility sizes the parts stand one under another, but for an image button, which stays
+    // beside the title; otherwise all of them stand side by side.
     currentPreferredHeight_ =
         hairlines + (pass.stacksVertically
-                         ? pass.titleExtent + pass.buttonHeight + pass.subtitleExtent
+                         ? pass.partsBottom() + pass.subtitleExtent
                          : std::max({pass.titleExtent, pass.buttonHeight, pass.subtitleExtent}));
 }
 
@@ -289,6 +298,7 @@ void TitleSectionHeaderView::layOutImageButton(Pass& pass) {
                                           pass.firstBaseline - size.height + imageButtonBaselineOverhang,
                                           size.width, size.height}));
     imageButton_->layer().setCornerRadius(size.width * 0.5);
+    pass.imageButtonBottom = pass.firstBaseline + imageButtonBaselineOverhang;
     requestImageButtonArtwork(size, pass.scale);
     pass.buttonHeight = size.height;
     pass.content.size.width -= size.width + buttonSpacing;
@@ -365,7 +375,7 @@ void TitleSectionHeaderView::layOutSubtitle(Pass& pass) {
     const Text::LabelProperties& properties = subtitle.labelProperties();
     if (pass.stacksVertically) {
         // Under the title and the button, across the whole width.
-        const CGFloat top = std::max(pass.titleExtent, pass.content.minY()) + pass.buttonHeight;
+        const CGFloat top = pass.partsBottom();
         const Text::Drawing::Context context = textDrawingCache_->textDrawingContext(
             subtitle.textValue(), properties, {pass.content.width(), Text::Drawing::unlimitedLength});
         subtitleTextDrawingView_->setTextDrawingContext(context);
