@@ -39,7 +39,7 @@ expect_picture library-start
 point_at 306 130
 xdotool click 1
 expect_picture empty
-point_at 187 500
+point_at 187 467
 xdotool click 1
 expect_picture library-again
 
