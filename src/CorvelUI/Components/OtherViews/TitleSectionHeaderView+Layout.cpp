@@ -69,16 +69,15 @@ Text::LabelProperties labelProperties(const VTUFontDescriptor& font, UIColor col
     return properties;
 }
 
-/// One for the process, only to measure titles with.
+/// One for the process, only to measure titles with. It lives as long as the process, and is never
+/// destroyed after the views it measured for.
 UIButton& sizingSystemStyleButton() {
-    static UIButton* const button =
-        [] {
-            auto made = make<UIButton>(UIButtonType::system);
-            made->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::right);
-            return new Ref<UIButton>(made);
-        }()
-            ->get();
-    return *button;
+    static const Ref<UIButton>* const button = [] {
+        auto made = make<UIButton>(UIButtonType::system);
+        made->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::right);
+        return new Ref<UIButton>(std::move(made));
+    }();
+    return **button;
 }
 
 } // namespace
