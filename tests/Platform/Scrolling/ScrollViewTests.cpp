@@ -37,7 +37,8 @@ public:
         events.push_back(willDecelerate ? "decelerate" : "stop");
     }
     void scrollViewDidEndDecelerating(UIScrollView&) override { events.push_back("rest"); }
-    bool textViewShouldInteractWithURL(UITextView&, const std::string& url, NSRange) override {
+    bool textViewShouldInteractWithURL(UITextView&, const std::string& url, NSRange,
+                                       UITextItemInteraction) override {
         links.push_back(url);
         return allowsLinks;
     }

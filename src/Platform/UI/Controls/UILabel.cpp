@@ -1,5 +1,7 @@
 #include "Platform/UI/Controls/UILabel.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void UILabel::init() {
@@ -49,6 +51,14 @@ void UILabel::setNumberOfLines(int count) {
     changeTypesetting(numberOfLines_, count);
 }
 
+void UILabel::setAdjustsFontSizeToFitWidth(bool adjusts) {
+    changeTypesetting(adjustsFontSizeToFitWidth_, adjusts);
+}
+
+void UILabel::setMinimumScaleFactor(CGFloat factor) {
+    changeTypesetting(minimumScaleFactor_, std::clamp<CGFloat>(factor, 0, 1));
+}
+
 void UILabel::setTextColor(UIColor color) {
     if (std::exchange(textColor_, color) != color)
         setNeedsDisplay();
@@ -65,13 +75,16 @@ NSTextAlignment UILabel::resolvedAlignment() const {
     return isRightToLeft() ? NSTextAlignment::right : NSTextAlignment::left;
 }
 
-const TypesetText& UILabel::typeset(Typeset& cache, CGSize limit) const {
-    if (!cache.text || cache.limit != limit) {
+const TypesetText& UILabel::typeset(Typeset& cache, CGSize limit, CGFloat fontScale) const {
+    if (!cache.text || cache.limit != limit || cache.fontScale != fontScale) {
+        UIFont font = font_;
+        font.pointSize *= fontScale;
         const TextAttributes defaults{
-            .font = font_, .paragraphStyle = NSParagraphStyle{resolvedAlignment(), lineBreakMode_}};
+            .font = font, .paragraphStyle = NSParagraphStyle{resolvedAlignment(), lineBreakMode_}};
         const NSAttributedString styled =
             text_.changingAttributes([&](TextAttributes& own) { own = own.withDefaults(defaults); });
-        cache = {limit, std::make_unique<TypesetText>(styled, TypesetText::Limits{limit, numberOfLines_})};
+        cache = {limit, fontScale,
+                 std::make_unique<TypesetText>(styled, TypesetText::Limits{limit, numberOfLines_})};
     }
     return *cache.text;
 }
@@ -80,7 +93,14 @@ const TypesetText& UILabel::shownText() const {
     const CGSize natural = naturalText().size();
     const bool fitsAsItIs =
         natural.width <= bounds().width() && (numberOfLines_ == 1 || natural.height <= bounds().height());
-    return fitsAsItIs ? naturalText() : typeset(shown_, bounds().size);
+    return fitsAsItIs ? naturalText() : typeset(shown_, bounds().size, shrinkingScale());
+}
+
+CGFloat UILabel::shrinkingScale() const {
+    const CGFloat natural = naturalText().size().width;
+    if (!adjustsFontSizeToFitWidth_ || numberOfLines_ != 1 || natural <= bounds().width() || natural <= 0)
+        return 1;
+    return std::max(minimumScaleFactor_, bounds().width() / natural);
 }
 
 CGSize UILabel::sizeThatFits(CGSize size) const {

@@ -35,6 +35,13 @@ public:
     int numberOfLines() const { return numberOfLines_; }
     void setNumberOfLines(int count);
 
+    /// Whether a single line that is too wide shows in a smaller font, down to `minimumScaleFactor` of its
+    /// size, before it is cut short. Only the label's own font shrinks, not fonts that the text carries.
+    bool adjustsFontSizeToFitWidth() const { return adjustsFontSizeToFitWidth_; }
+    void setAdjustsFontSizeToFitWidth(bool adjusts);
+    CGFloat minimumScaleFactor() const { return minimumScaleFactor_; }
+    void setMinimumScaleFactor(CGFloat factor);
+
     /// Of the text as it lies in the present bounds.
     CGFloat _firstBaselineOffsetFromTop() const;
     CGFloat _baselineOffsetFromBottom() const;
@@ -56,6 +63,7 @@ private:
     /// The latest typesetting for one purpose, and the size that it was for.
     struct Typeset {
         CGSize limit;
+        CGFloat fontScale = 1;
         std::unique_ptr<TypesetText> text;
     };
 
@@ -63,7 +71,9 @@ private:
     void changeTypesetting(T& field, T value);
     void typesettingDidChange();
     NSTextAlignment resolvedAlignment() const;
-    const TypesetText& typeset(Typeset& cache, CGSize limit) const;
+    const TypesetText& typeset(Typeset& cache, CGSize limit, CGFloat fontScale = 1) const;
+    /// How much the font shrinks to fit the present width.
+    CGFloat shrinkingScale() const;
     const TypesetText& naturalText() const { return typeset(natural_, {}); }
     const TypesetText& shownText() const;
     Baselines baselinesOf(const TypesetText& text) const;
@@ -75,6 +85,9 @@ private:
     NSTextAlignment alignment_ = NSTextAlignment::natural;
     NSLineBreakMode lineBreakMode_ = NSLineBreakMode::byTruncatingTail;
     int numberOfLines_ = 1;
+    bool adjustsFontSizeToFitWidth_ = false;
+    /// Half size, so that a shrunken line stays readable.
+    CGFloat minimumScaleFactor_ = 0.5;
 
     mutable Typeset natural_, fitted_, shown_;
 };

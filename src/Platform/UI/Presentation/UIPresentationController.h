@@ -14,6 +14,12 @@ public:
 
     /// Asked before a dismissal that the person asked for, such as a tap beside the presented view.
     virtual bool presentationControllerShouldDismiss(UIPresentationController&) { return true; }
+
+    /// The style to show the presented controller in, in `traits`; none keeps the controller's own.
+    virtual UIModalPresentationStyle
+    adaptivePresentationStyleForPresentationController(UIPresentationController&, const UITraitCollection&) {
+        return UIModalPresentationStyle::none;
+    }
 };
 
 /// Manages the views around one presented controller, from the start of its presentation to the end of its

@@ -104,7 +104,8 @@ void UITextView::followLinkAt(CGPoint point) {
         return;
     const std::string url = *run->attributes.link;
     const auto textDelegate = std::dynamic_pointer_cast<UITextViewDelegate>(delegate());
-    if (!textDelegate || textDelegate->textViewShouldInteractWithURL(*this, url, run->range))
+    if (!textDelegate || textDelegate->textViewShouldInteractWithURL(
+                             *this, url, run->range, UITextItemInteraction::invokeDefaultAction))
         UIApplication::shared().openURL(url);
 }
 

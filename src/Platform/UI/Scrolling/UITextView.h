@@ -7,10 +7,15 @@ namespace platform {
 
 class UITextView;
 
+/// How a person reached for a link.
+enum class UITextItemInteraction { invokeDefaultAction = 0, presentActions = 1, preview = 2 };
+
 class UITextViewDelegate : public virtual UIScrollViewDelegate {
 public:
-    /// A link was tapped. True lets the application open it.
-    virtual bool textViewShouldInteractWithURL(UITextView&, const std::string& /*url*/, NSRange) {
+    /// A link was reached for; a tap invokes its default action. True lets the text view go on: for a tap,
+    /// the application opens the link.
+    virtual bool textViewShouldInteractWithURL(UITextView&, const std::string& /*url*/, NSRange,
+                                               UITextItemInteraction) {
         return true;
     }
 };
