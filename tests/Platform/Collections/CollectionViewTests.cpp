@@ -28,6 +28,30 @@ TEST_F(CollectionViewReuse, MakesViewsOnlyForWhatIsVisibleAndReusesThoseThatLeav
     EXPECT_TRUE(table->indexPathForCell(*first));
 }
 
+TEST_F(CollectionViewReuse, AHeaderThatLeavesStaysHiddenInTheViewUntilItIsReused) {
+    layout->_setFloatingElementKinds({});
+    model->headerHeights = {{0, 300}};
+    show({100});
+    const auto shown = table->supplementaryViewForElementKind(UICollectionElementKindSectionHeader, row(0));
+    ASSERT_TRUE(shown);
+    const Ref<UIView> inside = make<UIView>();
+    shown->addSubview(inside);
+    device.flush();
+    ASSERT_TRUE(inside->window());
+
+    table->setContentOffset({0, 2000});
+    device.flush();
+    EXPECT_FALSE(table->supplementaryViewForElementKind(UICollectionElementKindSectionHeader, row(0)));
+    EXPECT_EQ(shown->superview(), table.get());
+    EXPECT_TRUE(shown->isHidden());
+    EXPECT_TRUE(inside->window()) << "what the header holds stays in the window";
+
+    table->setContentOffset({0, 0});
+    device.flush();
+    EXPECT_EQ(table->supplementaryViewForElementKind(UICollectionElementKindSectionHeader, row(0)), shown);
+    EXPECT_FALSE(shown->isHidden());
+}
+
 TEST_F(CollectionViewReuse, AnIdentifierThatIsNotRegisteredStopsWithItsName) {
     EXPECT_DEATH(table->dequeueReusableCellWithReuseIdentifier("Missing", row(0)), "identifier \"Missing\"");
     table->registerClassForCellWithReuseIdentifier(nullptr, "Row");

@@ -311,6 +311,30 @@ TEST_F(Controls, ALabelFollowsTheTintWhenAskedAndSitsOnItsBaseline) {
     EXPECT_THAT(device.colorAt(ink), IsColor(red));
 }
 
+TEST_F(Controls, ALabelShrinksATooWideLineToFitItsWidthWhenAsked) {
+    // Six blocks at 30 points are about 150 wide: in 100 points they shrink, or lose their end.
+    const auto label = make<UILabel>(CGRect{20, 300, 100, 60});
+    label->setText("██████");
+    label->setFont(UIFont::systemFont(30));
+    label->setTextColor(red);
+    root->addSubview(label);
+    device.flush();
+    const CGRect cut = inkBounds(*device.frame(), 2, {0, 280, 200, 100});
+    EXPECT_LT(cut.width(), 100);
+    EXPECT_GT(cut.height(), 18);
+
+    label->setAdjustsFontSizeToFitWidth(true);
+    device.flush();
+    const CGRect shrunk = inkBounds(*device.frame(), 2, {0, 280, 200, 100});
+    EXPECT_NEAR(shrunk.maxX(), 120, 3);
+    EXPECT_LT(shrunk.height(), cut.height() * 0.8);
+
+    // Never below the smallest scale: then the end is cut again.
+    label->setMinimumScaleFactor(0.9);
+    device.flush();
+    EXPECT_LT(inkBounds(*device.frame(), 2, {0, 280, 200, 100}).width(), 100);
+}
+
 TEST_F(Controls, ATemplateImageTakesTheTint) {
     const auto imageView =
         make<UIImageView>(square(20, red)->withRenderingMode(UIImageRenderingMode::alwaysTemplate));

@@ -151,7 +151,13 @@ Ref<UICollectionReusableView> UICollectionView::_dequeueReusableDecorationView(c
 
 void UICollectionView::enqueue(const Ref<UICollectionReusableView>& view) {
     const auto& attributes = *view->attributes_;
-    view->removeFromSuperview();
+    // A header may hold views that must stay in the window while it waits, such as a player's controls: it
+    // stays, hidden, where it was.
+    if (attributes.representedElementCategory() == UICollectionElementCategory::supplementaryView &&
+        view->superview() == this)
+        view->setHidden(true);
+    else
+        view->removeFromSuperview();
     view->collectionView_ = nullptr;
     reusePool_[{poolName(attributes.representedElementCategory(), attributes.representedElementKind()),
                 view->reuseIdentifier_}]
