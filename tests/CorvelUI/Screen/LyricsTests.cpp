@@ -1,6 +1,7 @@
 #include "CorvelUI/Corvel/Screen/LyricsViewController.h"
 #include "CorvelUI/Utilities/Other/Theme/Theme.h"
 #include "CorvelUI/Utilities/Views/BarButtonHandler.h"
+#include "CorvelUI/Utilities/Views/LayoutInsets.h"
 #include "Platform/Media/Support/VTUFontDescriptor.h"
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Controllers/UINavigationItem.h"
@@ -56,6 +57,20 @@ TEST_F(LyricsText, StartsEmptyReadOnlyAndStillWithItsInsets) {
     EXPECT_EQ(textView.textContainerInset(), (UIEdgeInsets{20, 15, 10, 15}));
     EXPECT_FALSE(textView.isScrollEnabled());
     EXPECT_EQ(textView.backgroundColor(), UIColor::clear());
+}
+
+TEST_F(LyricsText, KeepsItsTextOnTheInheritedSideInsets) {
+    show();
+    for (const auto& [inset, expected] :
+         {std::pair{20.0, 15.0}, std::pair{52.0, 47.0}, std::pair{8.0, 15.0}}) {
+        sorvane_setLayoutInsets(*root, {0, inset, 0, inset});
+        device.flush();
+        const UIEdgeInsets shown = controller->textView()->textContainerInset();
+        EXPECT_EQ(shown.left, expected) << inset;
+        EXPECT_EQ(shown.right, expected) << inset;
+        EXPECT_EQ(shown.top, 20);
+        EXPECT_EQ(shown.bottom, 10);
+    }
 }
 
 TEST_F(LyricsText, ShowsAnyTextInTheBodyFontInBlackKeepingItsLinks) {

@@ -27,7 +27,8 @@ public:
 
     const Ref<UITextView>& textView() const { return textView_; }
 
-    /// The room around the text.
+    /// The least room around the text. At the sides it grows to keep the text on the inherited layout insets,
+    /// as the rest of the screen is.
     static constexpr UIEdgeInsets textContainerInset{20, 15, 10, 15};
 
     bool textViewShouldInteractWithURL(UITextView& textView, const std::string& url, NSRange range,
@@ -36,8 +37,10 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void sorvane_viewInheritedLayoutInsetsDidChange() override;
 
 private:
+    void updateTextContainerInset();
     /// Restyles `text` and shows it, unless it is what shows already.
     void setAttributedLyricsText(const NSAttributedString& text);
 
