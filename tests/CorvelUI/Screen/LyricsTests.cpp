@@ -57,6 +57,7 @@ TEST_F(LyricsText, StartsEmptyReadOnlyAndStillWithItsInsets) {
     EXPECT_EQ(textView.textContainerInset(), (UIEdgeInsets{20, 15, 10, 15}));
     EXPECT_FALSE(textView.isScrollEnabled());
     EXPECT_EQ(textView.backgroundColor(), UIColor::clear());
+    EXPECT_EQ(textView.dataDetectorTypes(), UIDataDetectorTypes::link);
 }
 
 TEST_F(LyricsText, KeepsItsTextOnTheInheritedSideInsets) {

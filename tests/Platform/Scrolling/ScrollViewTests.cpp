@@ -333,4 +333,40 @@ TEST_F(TextViews, ALinkIsInTheTintAndATapOnItAsksTheDelegate) {
     EXPECT_EQ(opened, std::vector<std::string>{"app://notes"});
 }
 
+TEST_F(TextViews, FindsWebAddressesWrittenInTheTextOnlyWhenAsked) {
+    textView->setAttributedText(NSAttributedString(
+        "Notes at https://harbour.example/tides. Also (www.quay.example), not mail@www.x or http://"));
+    device.flush();
+    const auto links = [&] {
+        std::vector<std::pair<std::string, std::string>> found;
+        const TypesetText& typeset = textView->typesetText();
+        for (const auto& run : typeset.text().runs())
+            if (run.attributes.link)
+                found.emplace_back(typeset.text().string().substr(run.range.location, run.range.length),
+                                   *run.attributes.link);
+        return found;
+    };
+    EXPECT_TRUE(links().empty());
+
+    textView->setDataDetectorTypes(UIDataDetectorTypes::link);
+    device.flush();
+    using Found = std::pair<std::string, std::string>;
+    EXPECT_THAT(links(),
+                testing::ElementsAre(Found{"https://harbour.example/tides", "https://harbour.example/tides"},
+                                     Found{"www.quay.example", "https://www.quay.example"}));
+    EXPECT_EQ(textView->text(),
+              "Notes at https://harbour.example/tides. Also (www.quay.example), not mail@www.x or http://");
+
+    // A found address is tapped like any link.
+    std::vector<std::string> opened;
+    UIApplication::shared().urlOpener = [&](const std::string& url) { opened.push_back(url); };
+    listener->allowsLinks = true;
+    const TypesetText& text = textView->typesetText();
+    const CGFloat lineY =
+        200 + textView->textRect().minY() + text.lines()[0].rect(textView->textRect().width()).midY();
+    device.tap({20 + 5 + 120, lineY});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://harbour.example/tides"});
+    UIApplication::shared().urlOpener = nullptr;
+}
+
 } // namespace

@@ -14,6 +14,8 @@ Ref<UITextView> LyricsTextViewController::makeTextView() {
     textView->setTextContainerInset(textContainerInset);
     textView->setBackgroundColor(UIColor::clear());
     textView->setScrollEnabled(false);
+    // Descriptions and notes come as plain text: the addresses written in them are what can be tapped.
+    textView->setDataDetectorTypes(UIDataDetectorTypes::link);
     return textView;
 }
 

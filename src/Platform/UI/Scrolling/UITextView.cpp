@@ -3,7 +3,78 @@
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Touches/UITapGestureRecognizer.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
 namespace platform {
+
+namespace {
+
+/// Where the text writes a web address: from "http://", "https://" or "www." to the next space, leaving out
+/// the punctuation that ends a sentence or closes a bracket.
+std::vector<NSRange> webAddresses(std::string_view text) {
+    std::vector<NSRange> found;
+    size_t position = 0;
+    while (position < text.size()) {
+        size_t start = std::string_view::npos;
+        for (const std::string_view scheme : {"https://", "http://", "www."}) {
+            const size_t at = text.find(scheme, position);
+            if (at != std::string_view::npos && (start == std::string_view::npos || at < start))
+                start = at;
+        }
+        if (start == std::string_view::npos)
+            break;
+        // Only at the start of a word.
+        if (start > 0 && !std::isspace(static_cast<unsigned char>(text[start - 1])) &&
+            !std::strchr("(<\"'", text[start - 1])) {
+            position = start + 1;
+            continue;
+        }
+        size_t end = start;
+        while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])))
+            ++end;
+        while (end > start && std::strchr(".,;:!?)]}>\"'", text[end - 1]))
+            --end;
+        if (const std::string_view address = text.substr(start, end - start);
+            address.find('.', address.starts_with("www.") ? 4 : 0) != std::string_view::npos &&
+            !address.ends_with("//"))
+            found.push_back({start, end - start});
+        position = std::max(end, start + 1);
+    }
+    return found;
+}
+
+/// The text with each web address that is not a link yet leading to itself.
+NSAttributedString linkingWebAddresses(const NSAttributedString& text) {
+    const std::vector<NSRange> addresses = webAddresses(text.string());
+    if (addresses.empty())
+        return text;
+    NSAttributedString linked;
+    const std::string_view string = text.string();
+    for (const NSAttributedString::Run& run : text.runs()) {
+        size_t at = run.range.location;
+        while (at < run.range.end()) {
+            const auto address =
+                std::ranges::find_if(addresses, [&](const NSRange& a) { return a.end() > at; });
+            const bool inside = address != addresses.end() && address->location <= at;
+            const size_t end = std::min(run.range.end(), address == addresses.end() ? run.range.end()
+                                                         : inside                   ? address->end()
+                                                                                    : address->location);
+            TextAttributes attributes = run.attributes;
+            if (inside && !attributes.link) {
+                const std::string_view written = string.substr(address->location, address->length);
+                attributes.link =
+                    written.starts_with("www.") ? "https://" + std::string(written) : std::string(written);
+            }
+            linked.append(string.substr(at, end - at), std::move(attributes));
+            at = end;
+        }
+    }
+    return linked;
+}
+
+} // namespace
 
 /// The subview that holds the text and scrolls. It takes only the touches that land on a link.
 class UITextView::Page : public UIView {
@@ -55,7 +126,10 @@ const TypesetText& UITextView::typeset(Typeset& cache, CGFloat viewWidth) const 
             return *(cache = *known).text;
     }
     const TextAttributes defaults{font_, textColor_, std::nullopt, NSParagraphStyle{alignment_}};
-    const NSAttributedString styled = text_.changingAttributes([&](TextAttributes& attributes) {
+    const bool detectsLinks =
+        (static_cast<unsigned>(dataDetectorTypes_) & static_cast<unsigned>(UIDataDetectorTypes::link)) != 0;
+    const NSAttributedString detected = detectsLinks ? linkingWebAddresses(text_) : text_;
+    const NSAttributedString styled = detected.changingAttributes([&](TextAttributes& attributes) {
         attributes = attributes.withDefaults(defaults);
         attributes.paragraphStyle->lineBreakMode = NSLineBreakMode::byTruncatingTail;
         if (attributes.link)

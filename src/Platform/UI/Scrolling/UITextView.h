@@ -20,6 +20,9 @@ public:
     }
 };
 
+/// What a text view finds in its text and makes tappable.
+enum class UIDataDetectorTypes : unsigned { none = 0, phoneNumber = 1 << 0, link = 1 << 1 };
+
 /// A text to read, which scrolls unless told not to. Links take the tint colour and can be tapped. The
 /// delegate, if it is a `UITextViewDelegate`, is asked about them.
 class UITextView : public UIScrollView {
@@ -43,6 +46,11 @@ public:
     /// More room at both ends of every line.
     CGFloat lineFragmentPadding() const { return lineFragmentPadding_; }
     void setLineFragmentPadding(CGFloat padding) { change(lineFragmentPadding_, padding); }
+
+    /// With `link`, web addresses written in the text lead where they say, as links do. Phone numbers are not
+    /// looked for.
+    UIDataDetectorTypes dataDetectorTypes() const { return dataDetectorTypes_; }
+    void setDataDetectorTypes(UIDataDetectorTypes types) { change(dataDetectorTypes_, types); }
 
     /// 0 is no limit. A text that is cut short ends in an ellipsis.
     int maximumNumberOfLines() const { return maximumNumberOfLines_; }
@@ -88,6 +96,7 @@ private:
     UIEdgeInsets textContainerInset_{8, 0, 8, 0};
     CGFloat lineFragmentPadding_ = 5;
     int maximumNumberOfLines_ = 0;
+    UIDataDetectorTypes dataDetectorTypes_ = UIDataDetectorTypes::none;
 
     Ref<Page> page_;
     mutable Typeset shown_, fitted_;
