@@ -5,6 +5,7 @@
 #include "Platform/Media/Support/VTUFontDescriptor.h"
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Controllers/UINavigationItem.h"
+#include "Platform/UI/Presentation/UIAlertController.h"
 
 #include "support/Screen.h"
 
@@ -105,12 +106,17 @@ TEST_F(LyricsText, ATappedLinkGoesToTheApplicationOnce) {
     device.flush();
     EXPECT_THAT(opened, testing::ElementsAre(link));
 
-    // Other ways to reach a link are left to the text view.
-    EXPECT_TRUE(controller->textViewShouldInteractWithURL(*controller->textView(), link, {},
-                                                          UITextItemInteraction::presentActions));
+    // A long press is left to the text view, which offers its actions.
+    device.longPress(controller->textView()->convertPointToView({text.minX() + 10, text.minY() + 8}, nullptr),
+                     0.8);
+    device.settle();
+    EXPECT_TRUE(dynamic_cast<UIAlertController*>(rootController->presentedViewController()));
+    EXPECT_EQ(opened.size(), 1u);
     EXPECT_FALSE(controller->textViewShouldInteractWithURL(*controller->textView(), link, {},
                                                            UITextItemInteraction::invokeDefaultAction));
     EXPECT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(controller->textViewShouldInteractWithURL(*controller->textView(), link, {},
+                                                          UITextItemInteraction::preview));
 }
 
 /// The sheet as a window's root, on a screen of a given scale.

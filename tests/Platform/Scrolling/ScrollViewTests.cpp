@@ -1,6 +1,7 @@
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Controls/UIButton.h"
 #include "Platform/UI/Controls/UISlider.h"
+#include "Platform/UI/Presentation/UIAlertController.h"
 #include "Platform/UI/Scrolling/UITextView.h"
 #include "Platform/UI/Touches/UIPanGestureRecognizer.h"
 
@@ -366,6 +367,34 @@ TEST_F(TextViews, FindsWebAddressesWrittenInTheTextOnlyWhenAsked) {
         200 + textView->textRect().minY() + text.lines()[0].rect(textView->textRect().width()).midY();
     device.tap({20 + 5 + 120, lineY});
     EXPECT_EQ(opened, std::vector<std::string>{"https://harbour.example/tides"});
+    UIApplication::shared().urlOpener = nullptr;
+}
+
+TEST_F(TextViews, ALongPressOnALinkOffersToOpenItUnlessTheDelegateRefuses) {
+    std::vector<std::string> opened;
+    UIApplication::shared().urlOpener = [&](const std::string& url) { opened.push_back(url); };
+    const TypesetText& text = textView->typesetText();
+    const CGFloat lineY =
+        200 + textView->textRect().minY() + text.lines()[0].rect(textView->textRect().width()).midY();
+
+    device.longPress({20 + 5 + 110, lineY}, 0.8);
+    device.settle();
+    EXPECT_EQ(listener->links, std::vector<std::string>{"app://notes"});
+    EXPECT_EQ(rootController->presentedViewController(), nullptr);
+
+    listener->allowsLinks = true;
+    device.longPress({20 + 5 + 10, lineY}, 0.8);
+    device.settle();
+    EXPECT_EQ(rootController->presentedViewController(), nullptr) << "not on a link";
+    device.longPress({20 + 5 + 110, lineY}, 0.8);
+    device.settle();
+    const auto* sheet = dynamic_cast<UIAlertController*>(rootController->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->title(), "app://notes");
+    EXPECT_TRUE(opened.empty()) << "the press itself opens nothing";
+    device.tap(*sheet->_buttonForAction(*sheet->actions()[0]));
+    device.settle();
+    EXPECT_EQ(opened, std::vector<std::string>{"app://notes"});
     UIApplication::shared().urlOpener = nullptr;
 }
 

@@ -1,6 +1,9 @@
 #include "Platform/UI/Scrolling/UITextView.h"
 
 #include "Platform/UI/Application/UIApplication.h"
+#include "Platform/UI/Application/UIWindow.h"
+#include "Platform/UI/Presentation/UIAlertController.h"
+#include "Platform/UI/Touches/UILongPressGestureRecognizer.h"
 #include "Platform/UI/Touches/UITapGestureRecognizer.h"
 
 #include <algorithm>
@@ -109,6 +112,16 @@ void UITextView::init() {
                           }))
         .detach();
     page_->addGestureRecognizer(tap);
+
+    const auto press = make<UILongPressGestureRecognizer>();
+    press
+        ->addTarget(weakly(this,
+                           [](UITextView& self, UIGestureRecognizer& recognizer) {
+                               if (recognizer.state() == UIGestureRecognizerState::began)
+                                   self.offerLinkAt(recognizer.locationInView(&self));
+                           }))
+        .detach();
+    page_->addGestureRecognizer(press);
 }
 
 void UITextView::textDidChange() {
@@ -181,6 +194,28 @@ void UITextView::followLinkAt(CGPoint point) {
     if (!textDelegate || textDelegate->textViewShouldInteractWithURL(
                              *this, url, run->range, UITextItemInteraction::invokeDefaultAction))
         UIApplication::shared().openURL(url);
+}
+
+void UITextView::offerLinkAt(CGPoint point) {
+    const NSAttributedString::Run* run = linkAt(point);
+    if (!run)
+        return;
+    const std::string url = *run->attributes.link;
+    const auto textDelegate = std::dynamic_pointer_cast<UITextViewDelegate>(delegate());
+    if (textDelegate && !textDelegate->textViewShouldInteractWithURL(*this, url, run->range,
+                                                                     UITextItemInteraction::presentActions))
+        return;
+    // From whatever is on top in the window.
+    UIViewController* presenter = window() ? window()->rootViewController().get() : nullptr;
+    while (presenter && presenter->presentedViewController())
+        presenter = presenter->presentedViewController();
+    if (!presenter)
+        return;
+    const auto sheet = make<UIAlertController>(url, std::nullopt, UIAlertControllerStyle::actionSheet);
+    sheet->addAction(make<UIAlertAction>("Open Link", UIAlertActionStyle::default_,
+                                         [url](UIAlertAction&) { UIApplication::shared().openURL(url); }));
+    sheet->addAction(make<UIAlertAction>("Cancel", UIAlertActionStyle::cancel, nullptr));
+    presenter->presentViewController(sheet, true);
 }
 
 } // namespace platform

@@ -23,8 +23,9 @@ public:
 /// What a text view finds in its text and makes tappable.
 enum class UIDataDetectorTypes : unsigned { none = 0, phoneNumber = 1 << 0, link = 1 << 1 };
 
-/// A text to read, which scrolls unless told not to. Links take the tint colour and can be tapped. The
-/// delegate, if it is a `UITextViewDelegate`, is asked about them.
+/// A text to read, which scrolls unless told not to. Links take the tint colour and can be tapped; a long
+/// press on one offers to open it, in an action sheet. The delegate, if it is a `UITextViewDelegate`, is
+/// asked about them first.
 class UITextView : public UIScrollView {
 public:
     using UIScrollView::UIScrollView;
@@ -88,6 +89,7 @@ private:
     const TypesetText& typeset(Typeset& cache, CGFloat viewWidth) const;
     const NSAttributedString::Run* linkAt(CGPoint point) const;
     void followLinkAt(CGPoint point);
+    void offerLinkAt(CGPoint point);
 
     NSAttributedString text_;
     std::optional<UIFont> font_;
