@@ -44,6 +44,12 @@ void UIApplication::placeStatusBar() {
     screenLayer_->addSublayer(retained(&statusBar_->layer()));
 }
 
+void UIApplication::_returnStatusBarToScreen() {
+    if (statusBar_->superview())
+        statusBar_->removeFromSuperview();
+    placeStatusBar();
+}
+
 void UIApplication::setStatusBarStyle(UIStatusBarStyle style, UIStatusBarAnimation animation) {
     statusBarStyle_ = style;
     showStatusBarAppearance(animation);

@@ -35,6 +35,8 @@ public:
     /// Above every window. Its style is that of the controller that has the say over it, unless that says
     /// only the default, when it is the application's own.
     UIStatusBar& statusBar() const { return *statusBar_; }
+    /// Puts the status bar back above every window, after someone has lent it to a view of theirs.
+    void _returnStatusBarToScreen();
     UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
     void setStatusBarStyle(UIStatusBarStyle style, UIStatusBarAnimation animation);
 

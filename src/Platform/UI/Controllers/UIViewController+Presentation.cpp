@@ -61,6 +61,15 @@ void UIViewController::_performWithoutDeferringTransitions(const Block& transiti
     --PresentationTransition::nonDeferringDepth();
 }
 
+bool UIViewController::_isInPopoverPresentation() const {
+    for (const UIViewController* controller = this; controller; controller = controller->parent_) {
+        if (const UIPresentationController* presentation = controller->presentationController_.get())
+            return presentation->_activePresentationController()->presentationStyle() ==
+                   UIModalPresentationStyle::popover;
+    }
+    return false;
+}
+
 UIViewController* UIViewController::presentingViewController() const {
     if (presenting_)
         return presenting_;

@@ -106,6 +106,8 @@ public:
     static void _performWithoutDeferringTransitions(const Block& transitions);
 
     UIViewController* presentedViewController() const { return presented_.get(); }
+    /// Whether this controller, or the presented controller that holds it, is shown in a popover now.
+    bool _isInPopoverPresentation() const;
     /// The controller that presents this one or, for a child, its presented ancestor.
     UIViewController* presentingViewController() const;
 

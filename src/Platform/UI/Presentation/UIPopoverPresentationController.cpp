@@ -153,4 +153,14 @@ void UIPopoverPresentationController::containerViewDidLayoutSubviews() {
     static_cast<PopoverView&>(*bubble_).setArrow(arrowDirection_);
 }
 
+Ref<UIPresentationController>
+UIPopoverPresentationController::_presentationControllerForTraitCollection(const UITraitCollection& traits) {
+    const Ref<UIPresentationController> self = retained(this);
+    if (traits.horizontalSizeClass != UIUserInterfaceSizeClass::compact)
+        return self;
+    if (const Ref<UIAdaptivePresentationControllerDelegate> delegate = this->delegate.lock())
+        delegate->adaptivePresentationStyleForPresentationController(*this, traits);
+    return self;
+}
+
 } // namespace platform

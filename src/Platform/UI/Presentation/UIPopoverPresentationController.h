@@ -50,6 +50,11 @@ public:
     void presentationTransitionWillBegin() override;
     void containerViewDidLayoutSubviews() override;
 
+    /// In a horizontally compact window the delegate is asked whether to adapt; this platform's popover
+    /// itself stays a popover whatever the answer, so a delegate that wants another style presents again.
+    Ref<UIPresentationController>
+    _presentationControllerForTraitCollection(const UITraitCollection& traits) override;
+
     struct Placement {
         CGRect frame;
         UIPopoverArrowDirection arrow = UIPopoverArrowDirection::up;

@@ -15,7 +15,8 @@ public:
     /// Asked before a dismissal that the person asked for, such as a tap beside the presented view.
     virtual bool presentationControllerShouldDismiss(UIPresentationController&) { return true; }
 
-    /// The style to show the presented controller in, in `traits`; none keeps the controller's own.
+    /// The style to show the presented controller in, in `traits`; none keeps the controller's own. A popover
+    /// asks it when its window turns horizontally compact.
     virtual UIModalPresentationStyle
     adaptivePresentationStyleForPresentationController(UIPresentationController&, const UITraitCollection&) {
         return UIModalPresentationStyle::none;
