@@ -146,6 +146,8 @@ void ContextActionsViewController::reloadViewsConfiguration() {
     styleAndStackGroups(*groupStack, isPopover);
 
     if (cancelGroupView_) {
+        // Apart from the others, it rounds all of its corners as they do together.
+        roundCorners(*cancelGroupView_, CACornerMask::all);
         stackView_->setSpacing(cancelGroupSpacing);
         stackView_->addArrangedSubview(cancelGroupView_);
     }
