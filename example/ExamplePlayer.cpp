@@ -1,6 +1,8 @@
 #include "ExamplePlayer.h"
 
 #include "Platform/Foundation/Bundle.h"
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Timer.h"
 #include "Platform/Media/Model/MPArtworkCatalog.h"
 #include "Platform/Media/Model/MPModelPodcastEpisode.h"
 #include "Platform/Media/Model/MPModelVideo.h"
@@ -138,6 +140,52 @@ long ExampleChapters::numberOfItems() const {
 PlayerChapterInfo ExampleChapters::chapter(const IndexPath& indexPath) const {
     const Chapter& chapter = player_.currentEpisode()->chapters.at(indexPath.item());
     return {.title = chapter.title, .startTime = chapter.startTime};
+}
+
+} // namespace example
+
+namespace example {
+
+TimeInterval ExamplePlayer::autoStopTimeRemaining() const {
+    return sleepDeadline_ ? std::max<TimeInterval>(0, *sleepDeadline_ - Clock::now()) : 0;
+}
+
+void ExamplePlayer::startSleepTimer(TimeInterval duration) {
+    sleepDeadline_ = Clock::now() + duration;
+    sleepTimer_ = scheduleTimer(duration, weakly(this, [](ExamplePlayer& self) {
+                                    self.sleepDeadline_.reset();
+                                    self.player_->pause();
+                                }));
+}
+
+void ExamplePlayer::playNext(const Podcast& podcast, const Episode& episode) {
+    HVNQueueItem item = queueItem(podcast, episode);
+    episodes_.emplace_back(item.content.get(), &episode);
+    player_->insertNext(std::move(item));
+}
+
+void ExamplePlayer::playLater(const Podcast& podcast, const Episode& episode) {
+    HVNQueueItem item = queueItem(podcast, episode);
+    episodes_.emplace_back(item.content.get(), &episode);
+    player_->append(std::move(item));
+}
+
+void ExamplePlayer::play(const Podcast& podcast, const Episode& episode) {
+    playNext(podcast, episode);
+    player_->nextItem();
+    player_->play();
+}
+
+std::optional<std::pair<const Podcast*, const Episode*>> ExamplePlayer::currentItem() const {
+    const Episode* episode = currentEpisode();
+    if (!episode)
+        return std::nullopt;
+    for (const Podcast& podcast : podcasts()) {
+        for (const Episode& each : podcast.episodes)
+            if (&each == episode)
+                return std::pair{&podcast, episode};
+    }
+    return std::nullopt;
 }
 
 } // namespace example

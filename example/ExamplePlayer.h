@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvelUI/ContextActions/ContextActionsConfiguration.h"
 #include "CorvelUI/ContextActions/ContextActionsProvider.h"
 #include "CorvelUI/Corvel/Player/ChapterResultsControllerProtocol.h"
 #include "CorvelUI/Corvel/Player/PlayerProtocol.h"
@@ -7,6 +8,8 @@
 #include "Platform/Media/Playback/HVNPlayer.h"
 
 #include "Podcasts.h"
+
+#include <set>
 
 namespace example {
 using namespace corvel;
@@ -45,8 +48,17 @@ public:
     Ref<VideoOverlayViewProtocol> videoOverlayView() override { return nullptr; }
     void startPictureInPicture() override {}
 
-    bool isAutoStopTimerActive() const override { return false; }
-    TimeInterval autoStopTimeRemaining() const override { return 0; }
+    bool isAutoStopTimerActive() const override { return sleepDeadline_.has_value(); }
+    TimeInterval autoStopTimeRemaining() const override;
+    /// Pauses the player once `duration` has passed.
+    void startSleepTimer(TimeInterval duration);
+
+    void playNext(const Podcast& podcast, const Episode& episode);
+    void playLater(const Podcast& podcast, const Episode& episode);
+    /// Plays the episode at once, in place of the current one.
+    void play(const Podcast& podcast, const Episode& episode);
+    /// The library's episode and show behind the queue's current item.
+    std::optional<std::pair<const Podcast*, const Episode*>> currentItem() const;
 
 protected:
     void init() override;
@@ -57,6 +69,8 @@ private:
     /// The library's episode behind each queued item, by the item's content.
     std::vector<std::pair<const MPModelContentItem*, const Episode*>> episodes_;
     Subscription pathObservation_;
+    std::optional<TimeInterval> sleepDeadline_;
+    Subscription sleepTimer_;
 };
 
 /// The cover of a podcast, from the sample's images; none if it has none.
@@ -74,12 +88,39 @@ private:
     const ExamplePlayer& player_;
 };
 
-/// The sample has no actions of its own for the sheets yet.
+/// A sheet about one episode of the library: from a row of the Library tab, or from the more button of the
+/// playing episode.
+class ExampleItemConfiguration : public ContextActionsConfiguration {
+public:
+    ExampleItemConfiguration(const Podcast& podcast, const Episode& episode)
+        : podcast(podcast), episode(episode) {}
+
+    const Podcast& podcast;
+    const Episode& episode;
+};
+
+/// The sample's rows for the sheets: a header for the episode, then Play Next, Play Later, Save, Subscribe
+/// and a sleep timer, each of which acts on the player or the library and confirms with the overlay.
 class ExampleContextActions : public ContextActionsProvider {
 public:
-    std::vector<Ref<ContextAction>> topContextActions() const override { return {}; }
-    std::vector<Ref<ContextAction>> scrollableContextActions() const override { return {}; }
-    void performContextAction(PerformableContextActions, const Ref<ContextActionsConfiguration>&) override {}
+    /// How long the sleep timer of the sheet runs.
+    static constexpr TimeInterval sleepTimerDuration = 15 * 60;
+
+    explicit ExampleContextActions(Ref<ExamplePlayer> player) : player_(std::move(player)) {}
+
+    std::vector<Ref<ContextAction>> topContextActions() const override;
+    std::vector<Ref<ContextAction>> scrollableContextActions() const override;
+    void performContextAction(PerformableContextActions action,
+                              const Ref<ContextActionsConfiguration>& configuration) override;
+
+    const Ref<ExamplePlayer>& player() const { return player_; }
+    bool isSaved(const Episode& episode) const { return saved_.contains(&episode); }
+    bool isSubscribed(const Podcast& podcast) const { return subscribed_.contains(&podcast); }
+
+private:
+    const Ref<ExamplePlayer> player_;
+    std::set<const Episode*> saved_;
+    std::set<const Podcast*> subscribed_;
 };
 
 } // namespace example

@@ -177,6 +177,7 @@ Ref<UICollectionViewCell> LibraryViewController::cellForItemAtIndexPath(UICollec
     const Episode& episode = podcast.episodes[static_cast<size_t>(path.item())];
     auto cell = std::static_pointer_cast<SongCell>(
         view.dequeueReusableCellWithReuseIdentifier(SongCell::reuseIdentifier(), path));
+    registerForPresses(*cell);
     cell->setTextDrawingCache(textDrawingCache_);
     cell->setTitle(episode.title);
     cell->setArtistName(episode.isLive ? "Live" : podcast.author);
@@ -262,6 +263,24 @@ void LibraryViewController::showPlaybackState() {
         cell->setWantsCorvelIndicator(current);
         cell->setPlaybackState(current ? state : VTUCorvelIndicatorPlaybackState::none);
     }
+}
+
+void LibraryViewController::registerForPresses(UICollectionViewCell& cell) {
+    if (pressRegistrations_.contains(&cell))
+        return;
+    pressRegistrations_.emplace(
+        &cell, registerForPreviewing(*this, cell,
+                                     [this, row = weak(&cell)](ContextActionsPresentationRegistration&)
+                                         -> Ref<ContextActionsConfiguration> {
+                                         const Ref<UICollectionViewCell> shown = row.lock();
+                                         const std::optional<IndexPath> path =
+                                             shown ? collectionView_->indexPathForCell(*shown) : std::nullopt;
+                                         if (!path || path->section() == 0)
+                                             return nullptr;
+                                         const Podcast& podcast = podcastOf(path->section());
+                                         return make<ExampleItemConfiguration>(
+                                             podcast, podcast.episodes[static_cast<size_t>(path->item())]);
+                                     }));
 }
 
 } // namespace example

@@ -3,11 +3,14 @@
 #include "CorvelUI/Components/Cells/SongCell.h"
 #include "CorvelUI/Components/OtherViews/InformativeView.h"
 #include "CorvelUI/Components/OtherViews/TitleSectionHeaderView.h"
+#include "CorvelUI/ContextActions/ContextActionsPresentationRegistration.h"
 #include "Platform/UI/Collections/UICollectionView.h"
 #include "Platform/UI/Collections/UICollectionViewTableLayout.h"
 #include "Platform/UI/Controllers/UIViewController.h"
 
 #include "Podcasts.h"
+
+#include <unordered_map>
 
 namespace example {
 using namespace corvel;
@@ -55,6 +58,8 @@ private:
     void configure(TitleSectionHeaderView& header, long section) const;
     void showPlaybackState();
     void playLatest();
+    /// Has a press on an episode's row open the actions of the episode that the row shows at that moment.
+    void registerForPresses(UICollectionViewCell& cell);
 
     const Ref<ExamplePlayer> player_;
     const Ref<Text::Drawing::Cache> textDrawingCache_ = make<Text::Drawing::Cache>();
@@ -66,6 +71,9 @@ private:
     const Episode* shownEpisode_ = nullptr;
     VTUCorvelIndicatorPlaybackState shownState_ = VTUCorvelIndicatorPlaybackState::none;
     Subscription playerChanges_;
+    /// One for each episode row ever made; rows live as long as the list.
+    std::unordered_map<const UICollectionViewCell*, Ref<ContextActionsPresentationRegistration>>
+        pressRegistrations_;
 };
 
 } // namespace example

@@ -31,7 +31,7 @@ SampleApp::SampleApp() {
 
     player_ = make<ExamplePlayer>();
     chapters_ = std::make_shared<ExampleChapters>(*player_);
-    contextActions_ = std::make_shared<ExampleContextActions>();
+    contextActions_ = std::make_shared<ExampleContextActions>(player_);
     tabs_ = make<TabBarController>(player_, contextActions_, chapters_);
 
     library_ = make<LibraryViewController>(player_);

@@ -1,6 +1,8 @@
 #include "Tour.h"
 
 #include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionView.h"
+#include "CorvelUI/ContextActions/ContextActionsHUDViewController.h"
+#include "CorvelUI/ContextActions/ContextActionsViewController.h"
 #include "CorvelUI/Corvel/Controls/PlayerTimeControl.h"
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
@@ -9,9 +11,11 @@
 #include "CorvelUI/Shell/Window.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Media/Playback/HVNPlayer.h"
+#include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Controllers/UINavigationBar.h"
 #include "Platform/UI/Controllers/UINavigationController.h"
 #include "Platform/UI/Controls/UIButton.h"
+#include "Platform/UI/Presentation/UIDefaultTransitionAnimator.h"
 
 #include "BrowseViewController.h"
 #include "ExamplePlayer.h"
@@ -34,14 +38,24 @@ const UIView* buttonTitled(const UIView& view, const std::string& title) {
     return nullptr;
 }
 
+const UIView* labelTitled(const UIView& view, const std::string& text) {
+    if (const auto* label = dynamic_cast<const UILabel*>(&view); label && label->text() == text)
+        return &view;
+    for (const Ref<UIView>& subview : view.subviews())
+        if (const UIView* found = labelTitled(*subview, text))
+            return found;
+    return nullptr;
+}
+
 class Tour {
 public:
     explicit Tour(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     bool take() {
         return openLibrary() && showDownloads() && showAllAgain() && playEpisode() && scrollToEnd() &&
-               pauseFromMiniPlayer() && openControls() && scrub() && closeControls() && openBrowse() &&
-               scrollBrowseToEnd() && openSortOptions();
+               pauseFromMiniPlayer() && openControls() && scrub() && openMoreSheet() && playNextFromSheet() &&
+               closeControls() && pressLibraryRow() && openBrowse() && scrollBrowseToEnd() &&
+               openSortOptions();
     }
 
 private:
@@ -158,6 +172,49 @@ private:
         return reached;
     }
 
+    /// The more button's sheet: at the bottom of the screen, or a popover at the button in a wide window.
+    bool openMoreSheet() {
+        device_.tap(*controls().contextButton());
+        device_.settle();
+        auto* sheet = dynamic_cast<ContextActionsViewController*>(topmostPresented());
+        const bool isPopover = sheet && sheet->_isInPopoverPresentation();
+        return stop(isPopover ? "popover" : "sheet",
+                    [&] { return sheet && labelTitled(*sheet->view(), "Play Next"); });
+    }
+
+    /// Taken while the confirmation stays, before it fades.
+    bool playNextFromSheet() {
+        UIViewController* sheet = topmostPresented();
+        const UIView* row = sheet ? labelTitled(*sheet->view(), "Play Next") : nullptr;
+        if (row)
+            device_.tap(*row);
+        device_.advance(UIDefaultTransitionAnimator::duration +
+                        ContextActionsHUDViewController::appearDuration + 0.5);
+        return snap("overlay", [&] { return row && UIApplication::shared().windows().size() > 1; });
+    }
+
+    /// A firm press on a row of the library grows the preview where the screen measures force; elsewhere a
+    /// long press opens the sheet.
+    bool pressLibraryRow() {
+        const CGPoint point = device_.centerOf(middleRow());
+        device_.touchDown(point);
+        const bool measuresForce = DeviceProfile::current()->hasForceTouch;
+        if (measuresForce)
+            device_.touchPress(2.6);
+        else
+            device_.advance(0.7);
+        const bool reached =
+            snap("preview", [&] { return app_.tabs().presentedViewController() != nullptr; });
+        if (measuresForce)
+            device_.touchPress(4);
+        device_.touchUp();
+        device_.settle();
+        if (UIViewController* sheet = app_.tabs().presentedViewController())
+            sheet->dismissViewControllerAnimated(false);
+        device_.settle();
+        return reached;
+    }
+
     bool closeControls() {
         device_.tap(*controls().dismissButton());
         return stop("controls-closed", [&] { return !app_.nowPlaying(); });
@@ -177,9 +234,22 @@ private:
         return visible.contains(frame);
     }
 
+    /// The controller presented last, over everything else.
+    UIViewController* topmostPresented() const {
+        UIViewController* top = app_.tabs().presentedViewController();
+        while (top && top->presentedViewController())
+            top = top->presentedViewController();
+        return top;
+    }
+
     /// Lets things come to rest and takes the picture, also of a stop that was missed.
     bool stop(const std::string& name, const std::function<bool()>& isReached) {
         device_.settle();
+        return snap(name, isReached);
+    }
+
+    /// Takes the picture as things are.
+    bool snap(const std::string& name, const std::function<bool()>& isReached) {
         const std::filesystem::path picture = folder_ / (name + ".png");
         const char* failure = !device_.savePNG(picture) ? "could not be written"
                               : !isReached()            ? "was not reached"
@@ -192,6 +262,17 @@ private:
     }
 
     LibraryViewController& library() const { return app_.library(); }
+    /// The episode row nearest the middle of the screen.
+    const UIView& middleRow() const {
+        const CGFloat middle = app_.window().bounds().midY();
+        std::vector<Ref<UICollectionViewCell>> rows;
+        for (const Ref<UICollectionViewCell>& cell : library().collectionView().visibleCells())
+            if (dynamic_cast<const SongCell*>(cell.get()))
+                rows.push_back(cell);
+        return *std::ranges::min(rows, {}, [&](const Ref<UICollectionViewCell>& row) {
+            return std::abs(device_.centerOf(*row).y - middle);
+        });
+    }
 
     const std::filesystem::path folder_;
     const ScratchSettings settings_;

@@ -1,5 +1,6 @@
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 
+#include "CorvelUI/ContextActions/ContextActionsPresentationRegistration.h"
 #include "CorvelUI/ContextActions/ContextActionsProvider.h"
 #include "CorvelUI/ContextActions/CorvelContextActionConfiguration.h"
 #include "CorvelUI/Corvel/Controls/CorvelQueueControlsView.h"
@@ -119,9 +120,12 @@ SorvaneCorvelControlsViewController::makeContextActionConfiguration() const {
 
 void SorvaneCorvelControlsViewController::showContextActions() {
     const Ref<CorvelContextActionConfiguration> configuration = makeContextActionConfiguration();
-    if (!configuration || !presentContextActions)
+    if (!configuration)
         return;
-    presentContextActions(*contextButton_, contextButton_->bounds(), configuration);
+    if (presentContextActions)
+        presentContextActions(*contextButton_, contextButton_->bounds(), configuration);
+    else
+        corvel::presentContextActions(*this, contextButton_, contextButton_->bounds(), configuration);
 }
 
 void SorvaneCorvelControlsViewController::performContextAction(PerformableContextActions action,

@@ -142,8 +142,8 @@ public:
     /// of full-screen video sets it, a tap on a video presents nothing.
     std::function<Ref<UIViewController>(Block didDismissHandler)> makeFullscreenVideoViewController;
 
-    /// Shows the action sheet of the playing episode, pointing at the rectangle of the given view. Until the
-    /// sheet's host sets it, the more button shows nothing.
+    /// Shows the action sheet of the playing episode, pointing at the rectangle of the given view, in place
+    /// of the framework's own sheet, which the more button opens while this is unset.
     std::function<void(UIView& source, CGRect rect, const Ref<CorvelContextActionConfiguration>&)>
         presentContextActions;
 

@@ -1,0 +1,137 @@
+#include "CorvelUI/ContextActions/ContextAction.h"
+#include "CorvelUI/ContextActions/ContextActionHeaderViewController.h"
+#include "CorvelUI/ContextActions/ContextActionsHUDViewController.h"
+#include "CorvelUI/ContextActions/CorvelContextActionConfiguration.h"
+#include "CorvelUI/ContextActions/InterfaceActions.h"
+#include "Platform/Foundation/Bundle.h"
+#include "Platform/Media/Model/MPArtworkCatalog.h"
+
+#include "ExamplePlayer.h"
+
+namespace example {
+namespace {
+
+using HUDType = ContextActionsHUDViewController::HUDType;
+
+struct Item {
+    const Podcast* podcast;
+    const Episode* episode;
+};
+
+/// What a sheet is about: the library's episode of a row, or the one that plays.
+std::optional<Item> itemOf(const ContextActionsConfiguration& configuration, const ExamplePlayer& player) {
+    if (const auto* item = dynamic_cast<const ExampleItemConfiguration*>(&configuration))
+        return Item{&item->podcast, &item->episode};
+    if (dynamic_cast<const CorvelContextActionConfiguration*>(&configuration))
+        if (const auto current = player.currentItem())
+            return Item{current->first, current->second};
+    return std::nullopt;
+}
+
+void confirm(HUDType type) {
+    make<ContextActionsHUDViewController>(type)->present();
+}
+
+/// One row, whose work gets the item the sheet is about.
+class ExampleAction : public ContextAction {
+public:
+    using Work = std::function<DismissAction(const Item&)>;
+
+    ExampleAction(const ExampleContextActions& owner, std::string title, Work work)
+        : owner_(owner), title_(std::move(title)), work_(std::move(work)) {}
+
+    std::vector<Ref<UIInterfaceAction>>
+    interfaceActions(const Ref<ContextActionsConfiguration>& configuration) const override {
+        const std::optional<Item> item = itemOf(*configuration, *owner_.player());
+        if (!item)
+            return {};
+        return {makeInterfaceAction(title_, nullptr, UIInterfaceActionType::default_, configuration,
+                                    [work = work_, item = *item](UIInterfaceAction&) { return work(item); })};
+    }
+
+private:
+    const ExampleContextActions& owner_;
+    const std::string title_;
+    const Work work_;
+};
+
+/// The episode's artwork, show and title, with a play button over the artwork.
+class HeaderAction : public ContextAction {
+public:
+    explicit HeaderAction(const ExampleContextActions& owner) : owner_(owner) {}
+
+    std::vector<Ref<UIInterfaceAction>>
+    interfaceActions(const Ref<ContextActionsConfiguration>& configuration) const override {
+        const std::optional<Item> item = itemOf(*configuration, *owner_.player());
+        if (!item)
+            return {};
+        const auto header = make<ContextActionHeaderViewController>();
+        const auto cover = Bundle::mainBundle()->pathForResource(item->podcast->cover + ".svg", "Images");
+        header->updateMetadata(item->episode->title, item->podcast->title, item->podcast->author,
+                               cover ? MPArtworkCatalog::artworkCatalogWithFile(*cover) : nullptr);
+        header->setPlayHandler(
+            [player = owner_.player(), item = *item] { player->play(*item.podcast, *item.episode); });
+        return {makeInterfaceAction(header, configuration, [header](UIInterfaceAction&) {
+            // A tap on the header itself only closes the sheet; its play button has done its own work.
+            return DismissAction::dismiss();
+        })};
+    }
+
+private:
+    const ExampleContextActions& owner_;
+};
+
+} // namespace
+
+std::vector<Ref<ContextAction>> ExampleContextActions::topContextActions() const {
+    return {std::make_shared<HeaderAction>(*this)};
+}
+
+std::vector<Ref<ContextAction>> ExampleContextActions::scrollableContextActions() const {
+    auto* self = const_cast<ExampleContextActions*>(this);
+    const Ref<ExamplePlayer> player = player_;
+    const auto confirmAfter = [](HUDType type) { return DismissAction::dismiss([type] { confirm(type); }); };
+    return {
+        std::make_shared<ExampleAction>(*this, "Play Next",
+                                        [player, confirmAfter](const Item& item) {
+                                            player->playNext(*item.podcast, *item.episode);
+                                            return confirmAfter(HUDType::playNext);
+                                        }),
+        std::make_shared<ExampleAction>(*this, "Play Later",
+                                        [player, confirmAfter](const Item& item) {
+                                            player->playLater(*item.podcast, *item.episode);
+                                            return confirmAfter(HUDType::playLater);
+                                        }),
+        std::make_shared<ExampleAction>(*this, "Save",
+                                        [self, confirmAfter](const Item& item) {
+                                            if (!self->saved_.insert(item.episode).second) {
+                                                self->saved_.erase(item.episode);
+                                                return DismissAction::dismiss();
+                                            }
+                                            return confirmAfter(HUDType::save);
+                                        }),
+        std::make_shared<ExampleAction>(*this, "Subscribe",
+                                        [self, confirmAfter](const Item& item) {
+                                            if (!self->subscribed_.insert(item.podcast).second)
+                                                return DismissAction::dismiss();
+                                            return confirmAfter(HUDType::subscribed);
+                                        }),
+        std::make_shared<ExampleAction>(*this, "Sleep in 15 Minutes",
+                                        [self](const Item&) {
+                                            return DismissAction::dismiss([self] {
+                                                self->performContextAction(PerformableContextActions::sleep,
+                                                                           nullptr);
+                                            });
+                                        }),
+    };
+}
+
+void ExampleContextActions::performContextAction(PerformableContextActions action,
+                                                 const Ref<ContextActionsConfiguration>&) {
+    if (action != PerformableContextActions::sleep)
+        return;
+    // The overlay has no wording for a timer; the now-playing screen's sleep button shows it running.
+    player_->startSleepTimer(sleepTimerDuration);
+}
+
+} // namespace example
