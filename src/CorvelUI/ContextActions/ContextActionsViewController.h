@@ -63,6 +63,8 @@ public:
     void reloadViewsConfiguration();
     /// Hands the press to the group views, so its finger chooses among the rows.
     void applySystemProvidedGestureRecognizer();
+    /// Whether a handler still watches the press for the move that hands it over.
+    bool _isWatchingForTakeover() const { return gestureRecognizerHysterisHandler_ != nullptr; }
 
     // Transitioning delegate and dismissal animator.
     Ref<UIPresentationController> presentationControllerForPresentedViewController(

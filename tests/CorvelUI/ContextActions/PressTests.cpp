@@ -80,6 +80,7 @@ TEST_F(Presses, TakeOverOnlyPastTheThresholds) {
         device.slide({start.x + each.move.dx, start.y + each.move.dy}, 0.2);
         EXPECT_EQ(press.slot<GestureRecognizerHandler::List>().size() < handlers, each.takesOver)
             << each.move.dx << ", " << each.move.dy << ": the watcher goes once it has handed over";
+        EXPECT_EQ(sheet()->_isWatchingForTakeover(), !each.takesOver) << "and is let go, so it fires no more";
         device.touchUp();
         device.settle();
         if (sheet()) {
@@ -94,6 +95,31 @@ TEST_F(Presses, TakeOverOnlyPastTheThresholds) {
     registration.reset();
     box->removeFromSuperview();
     EXPECT_TRUE(press.expired()) << "its handlers must not keep the recognizer alive";
+}
+
+TEST_F(Presses, FollowTheirRecognizerAndNeedAPresenter) {
+    const Ref<UILongPressGestureRecognizer> old = registration->longPressGestureRecognizer();
+    const auto replacement = make<UILongPressGestureRecognizer>();
+    registration->setLongPressGestureRecognizer(replacement);
+    device.longPress(HeadlessDevice::centerOf(*box), 0.8);
+    device.settle();
+    EXPECT_FALSE(sheet()) << "the old recognizer no longer opens sheets";
+    box->addGestureRecognizer(replacement);
+    device.longPress(HeadlessDevice::centerOf(*box), 0.8);
+    device.settle();
+    EXPECT_TRUE(sheet());
+    sheet()->dismissViewControllerAnimated(false);
+    device.settle();
+
+    // A presenter that has gone, with a configuration that never had a source: the press shows nothing.
+    auto presenter = make<UIViewController>();
+    const auto orphan =
+        registerForPreviewing(*presenter, *box, [](auto&) { return make<ContextActionsConfiguration>(); });
+    presenter.reset();
+    registration.reset();
+    device.longPress(HeadlessDevice::centerOf(*box), 0.8);
+    device.settle();
+    EXPECT_FALSE(rootController->presentedViewController());
 }
 
 TEST_F(Presses, StopAfterUnregistering) {

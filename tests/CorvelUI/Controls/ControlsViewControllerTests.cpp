@@ -1,4 +1,5 @@
 #include "CorvelUI/ContextActions/ContextActionsProvider.h"
+#include "CorvelUI/ContextActions/ContextActionsViewController.h"
 #include "CorvelUI/ContextActions/CorvelContextActionConfiguration.h"
 #include "CorvelUI/Corvel/Content/CorvelContentView.h"
 #include "CorvelUI/Corvel/Controls/CorvelQueueControlsView.h"
@@ -743,6 +744,27 @@ TEST_F(LargestTextRightToLeftControls, StartHigherWithLargerTitlesAndMirrorOnlyT
     const CGRect row = onScreen(*controls->secondaryTransportControlsGuide());
     EXPECT_LE(row.maxY(), 812) << "nothing falls off the screen";
     EXPECT_GE(onScreen(*controls->transportControlsStackView()).height(), 44);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Controls, TheMoreButtonOpensTheSheetOfThePlayingEpisode) {
+    host->player->setQueue({episodeOf("Slack Water", "Ines Varga", "Harbour Radio")});
+    show();
+    tap(*controls->contextButton());
+    device.settle();
+    auto* sheet = dynamic_cast<ContextActionsViewController*>(rootController->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->cancelActionGroupView()) << "the bottom sheet of a compact window";
+    const auto& configuration =
+        dynamic_cast<const CorvelContextActionConfiguration&>(*sheet->configuration());
+    EXPECT_EQ(*configuration.modelObject()->title(), "Slack Water");
+    const auto& anchor =
+        std::get<PresentationSource::Position::View>(configuration.presentationSource().position()->anchor);
+    EXPECT_EQ(anchor.view, controls->contextButton());
+    EXPECT_EQ(anchor.rect, controls->contextButton()->bounds());
 }
 
 } // namespace

@@ -120,13 +120,20 @@ void UIInterfaceActionRowView::layoutSubviews() {
         const CGFloat alignedWidth = size.width - insets.left - insets.right;
         const CGFloat x = bounds.width() - inset - alignedWidth - insets.left;
         const CGFloat y = (bounds.height() - alignedHeight) / 2 - insets.top;
-        imageView_->setFrame({x, y, size.width, size.height});
+        imageView_->setFrame(mirrored({x, y, size.width, size.height}));
         trailing = inset + alignedWidth + (alignedWidth > 0 ? inset / 2 : 0);
     }
     const bool centred = action_->titleAlignment() == UIInterfaceActionTitleAlignment::center;
     const CGFloat leading = centred ? trailing : inset;
     titleLabel_->setFrame(
-        {leading, 0, std::max<CGFloat>(0, bounds.width() - leading - trailing), bounds.height()});
+        mirrored({leading, 0, std::max<CGFloat>(0, bounds.width() - leading - trailing), bounds.height()}));
+}
+
+CGRect UIInterfaceActionRowView::mirrored(CGRect frame) const {
+    // Laid out left to right; a right-to-left row puts its image at the left and its title at the right.
+    if (effectiveUserInterfaceLayoutDirection() != UIUserInterfaceLayoutDirection::rightToLeft)
+        return frame;
+    return {bounds().width() - frame.maxX(), frame.minY(), frame.width(), frame.height()};
 }
 
 // MARK: The group

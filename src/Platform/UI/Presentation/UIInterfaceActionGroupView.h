@@ -103,6 +103,8 @@ protected:
     void layoutSubviews() override;
 
 private:
+    CGRect mirrored(CGRect frame) const;
+
     const Ref<UIInterfaceAction> action_;
     const WeakRef<UIInterfaceActionGroupView> group_;
     Ref<UILabel> titleLabel_;
