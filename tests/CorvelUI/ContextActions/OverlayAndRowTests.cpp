@@ -1,5 +1,6 @@
 #include "CorvelUI/ContextActions/ContextActionHeaderViewController.h"
 #include "CorvelUI/ContextActions/ContextActionsHUDViewController.h"
+#include "CorvelUI/ContextActions/ContextActionsPresentationRegistration.h"
 #include "CorvelUI/Utilities/Other/Theme/Theme.h"
 #include "CorvelUI/Utilities/Views/ViewLayout.h"
 #include "Platform/UI/Application/UIApplication.h"
@@ -141,6 +142,40 @@ TEST_F(Headers, ShowTheirLinesPlayButtonAndChevronAsAsked) {
     plain->loadViewIfNeeded();
     plain->setAllowsChevron(true);
     EXPECT_FALSE(plain->chevronImageView()) << "only the value at loading counts";
+}
+
+} // namespace
+
+namespace {
+
+class LargeTextHeaders : public SheetTest {
+protected:
+    LargeTextHeaders()
+        : SheetTest([] {
+              DeviceProfile profile = DeviceProfile::smallPhone();
+              profile.contentSizeCategory = UIContentSizeCategory::accessibilityLarge;
+              return profile;
+          }()) {}
+};
+
+TEST_F(LargeTextHeaders, GrowTheirRowToHoldEveryLineAtTheSheetsWidth) {
+    const auto header = make<ContextActionHeaderViewController>();
+    provider->top = {std::make_shared<TitledActions>([&](const auto& configuration) {
+        header->updateMetadata("The Ferryman's Last Crossing", "Slack Water", "Maren Oyelaran", nullptr);
+        return std::vector{makeInterfaceAction(header, configuration,
+                                               [](UIInterfaceAction&) { return DismissAction::dismiss(); })};
+    })};
+    presentContextActions(*rootController, root, {0, 0, 10, 10}, configuration);
+    device.settle();
+    ASSERT_TRUE(sheet());
+    const CGRect lines = header->titleStack()->frame();
+    EXPECT_GE(lines.minY(), ContextActionHeaderViewController::textVerticalMargin - 0.5);
+    EXPECT_LE(lines.maxY(),
+              header->view()->bounds().maxY() - ContextActionHeaderViewController::textVerticalMargin + 0.5)
+        << "measured for the width the group really has, not a guess";
+    const UIView& title = *header->titleStack()->arrangedSubviews()[0];
+    EXPECT_GE(title.frame().height(), title.sizeThatFits({title.frame().width(), 1000}).height - 0.5)
+        << "the title keeps both its lines";
 }
 
 } // namespace

@@ -198,7 +198,9 @@ CGFloat UIInterfaceActionGroupView::rowHeightFor(const UIInterfaceActionRowView&
 
 CGSize UIInterfaceActionGroupView::intrinsicContentSize() const {
     CGFloat height = separators_.size() * hairline;
-    const CGFloat width = bounds().width() > 0 ? bounds().width() : 320;
+    // Rows of custom content grow taller as they narrow, so the height is asked for the width the group has.
+    const CGFloat width = bounds().width() > 0 ? bounds().width() : unknownWidth;
+    measuredWidth_ = width;
     for (const Ref<UIInterfaceActionRowView>& row : rows_)
         height += rowHeightFor(*row, width);
     return {UIViewNoIntrinsicMetric, height};
@@ -207,6 +209,8 @@ CGSize UIInterfaceActionGroupView::intrinsicContentSize() const {
 void UIInterfaceActionGroupView::layoutSubviews() {
     UIView::layoutSubviews();
     const CGRect bounds = this->bounds();
+    if (bounds.width() != measuredWidth_)
+        invalidateIntrinsicContentSize();
     scrollView_->setFrame(bounds);
     CGFloat y = 0;
     for (size_t index = 0; index < rows_.size(); ++index) {

@@ -24,6 +24,8 @@ public:
     static constexpr UIColor separatorColor = UIColor::withWhite(0, 0.15);
     static constexpr UIColor backgroundColor_ = UIColor::withWhite(0.97);
     static constexpr UIColor highlightColor = UIColor::withWhite(0, 0.08);
+    /// What the rows are measured at before the group has a width of its own.
+    static constexpr CGFloat unknownWidth = 320;
 
     UIInterfaceActionGroupView(Ref<UIInterfaceActionGroup> group,
                                WeakRef<UIInterfaceActionHandlerInvocationDelegate> delegate);
@@ -80,6 +82,8 @@ private:
     std::vector<WeakRef<UIInterfaceActionGroupView>> simultaneous_;
     Subscription systemGesture_;
     bool isInvoking_ = false;
+    /// The width that the intrinsic height was last measured for.
+    mutable CGFloat measuredWidth_ = 0;
 };
 
 /// One row of a group view: a title and a trailing image, or the view of the action's own controller.
