@@ -1,15 +1,14 @@
 #include "BrowseComponents.h"
 
+#include "CorvelUI/Components/Cells/SongCell.h"
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
-#include "Platform/UI/Collections/UICollectionViewTableCell.h"
+#include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Controls/UILabel.h"
 
 namespace example {
 namespace {
 
-constexpr CGFloat rowHeight = 60;
 constexpr CGFloat headingHeight = 44;
-const std::string rowIdentifier = "Row";
 const std::string headingIdentifier = "Heading";
 
 /// The side margins of a view: what it inherits, else the example's narrowest.
@@ -17,42 +16,6 @@ UIEdgeInsets sideMargins(const UIView& view) {
     const UIEdgeInsets inherited = sorvane_inheritedLayoutInsets(view);
     return {0, inherited.left > 0 ? inherited.left : 20, 0, inherited.right > 0 ? inherited.right : 20};
 }
-
-/// A plain row with a title over a grey line of detail, inside the margins it inherits.
-class RowCell : public UICollectionViewTableCell {
-public:
-    void show(const BrowseRow& row) {
-        title_->setText(row.title);
-        detail_->setText(row.detail);
-        setNeedsLayout();
-    }
-
-protected:
-    void init() override {
-        UICollectionViewTableCell::init();
-        title_->setFont(UIFont::systemFont(17, UIFontWeight::semibold));
-        detail_->setFont(UIFont::systemFont(15));
-        detail_->setTextColor(UIColor::systemGray());
-        contentView().addSubview(title_);
-        contentView().addSubview(detail_);
-    }
-    void layoutSubviews() override {
-        UICollectionViewTableCell::layoutSubviews();
-        const UIEdgeInsets margins = sideMargins(*this);
-        const CGFloat width = std::max<CGFloat>(0, bounds().width() - margins.left - margins.right);
-        title_->setFrame({margins.left, 9, width, 22});
-        detail_->setFrame({margins.left, 32, width, 20});
-        tableViewCell().setSeparatorInset({0, margins.left, 0, margins.right});
-    }
-    void sorvane_inheritedLayoutInsetsDidChange() override {
-        UICollectionViewTableCell::sorvane_inheritedLayoutInsetsDidChange();
-        setNeedsLayout();
-    }
-
-private:
-    const Ref<UILabel> title_ = make<UILabel>();
-    const Ref<UILabel> detail_ = make<UILabel>();
-};
 
 class HeadingView : public UICollectionReusableView {
 public:
@@ -120,7 +83,8 @@ BrowseList::BrowseList(std::string heading, std::vector<BrowseRow> rows)
 
 void BrowseList::init() {
     ViewControllerCompositeComponent::init();
-    view_->registerCell<RowCell>(rowIdentifier);
+    textDrawingCache_->setDisplayScale(UIScreen::main().scale());
+    view_->registerCell<SongCell>(SongCell::reuseIdentifier());
     view_->registerSupplementaryView<HeadingView>(UICollectionElementKindSectionHeader, headingIdentifier);
     const auto self = std::static_pointer_cast<BrowseList>(retained(static_cast<UIViewController*>(this)));
     view_->setDataSource(self);
@@ -151,9 +115,12 @@ void BrowseList::setRows(std::vector<BrowseRow> rows) {
 
 Ref<UICollectionViewCell> BrowseList::cellForItemAtIndexPath(UICollectionView& view,
                                                              const IndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<RowCell>(
-        view.dequeueReusableCellWithReuseIdentifier(rowIdentifier, indexPath));
-    cell->show(rows_.at(static_cast<size_t>(indexPath.item())));
+    auto cell = std::static_pointer_cast<SongCell>(
+        view.dequeueReusableCellWithReuseIdentifier(SongCell::reuseIdentifier(), indexPath));
+    const BrowseRow& row = rows_.at(static_cast<size_t>(indexPath.item()));
+    cell->setTextDrawingCache(textDrawingCache_);
+    cell->setTitle(row.title);
+    cell->setArtistName(row.detail);
     return cell;
 }
 
@@ -170,9 +137,9 @@ void BrowseList::didSelectItemAtIndexPath(UICollectionView&, const IndexPath& in
     selections_.push_back(indexPath);
 }
 
-CGFloat BrowseList::heightForRowAtIndexPath(UICollectionView&, UICollectionViewTableLayout&,
+CGFloat BrowseList::heightForRowAtIndexPath(UICollectionView& view, UICollectionViewTableLayout&,
                                             const IndexPath&) {
-    return rowHeight;
+    return SongCell::defaultSize(view.traitCollection(), view.bounds().size).height;
 }
 
 CGFloat BrowseList::heightForHeaderInSection(UICollectionView&, UICollectionViewTableLayout&, long) {

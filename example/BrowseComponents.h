@@ -4,6 +4,7 @@
 #include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionComponent.h"
 #include "CorvelUI/Components/CompositeCollectionView/CompositeComponentCollectionView.h"
 #include "CorvelUI/Components/Shelf/ShelfCollectionViewLayout.h"
+#include "CorvelUI/Components/Text/TextDrawingCache.h"
 #include "Platform/UI/Collections/UICollectionViewTableLayout.h"
 
 namespace example {
@@ -51,6 +52,7 @@ private:
     std::vector<BrowseRow> rows_;
     std::vector<IndexPath> selections_;
     const Ref<CompositeComponentCollectionView> view_;
+    const Ref<Text::Drawing::Cache> textDrawingCache_ = make<Text::Drawing::Cache>();
 };
 
 /// A component with nothing in it yet, which says so.
