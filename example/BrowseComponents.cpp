@@ -5,6 +5,8 @@
 #include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Controls/UILabel.h"
 
+#include "ExamplePlayer.h"
+
 namespace example {
 namespace {
 
@@ -121,6 +123,7 @@ Ref<UICollectionViewCell> BrowseList::cellForItemAtIndexPath(UICollectionView& v
     cell->setTextDrawingCache(textDrawingCache_);
     cell->setTitle(row.title);
     cell->setArtistName(row.detail);
+    cell->setLockupArtworkCatalog(row.cover.empty() ? nullptr : coverCatalog(row.cover));
     return cell;
 }
 

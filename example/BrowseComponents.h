@@ -10,10 +10,11 @@
 namespace example {
 using namespace corvel;
 
-/// A titled row of a browse list: a title over a line of detail.
+/// A titled row of a browse list: a title over a line of detail, beside the show's cover when it has one.
 struct BrowseRow {
     std::string title;
     std::string detail;
+    std::string cover;
 };
 
 /// A component of the Browse tab: a view controller whose own collection view lays its rows out as a table

@@ -23,7 +23,7 @@ std::vector<BrowseRow> showRows(size_t from, size_t count) {
     std::vector<BrowseRow> rows;
     const auto& all = podcasts();
     for (size_t index = from; index < std::min(all.size(), from + count); ++index)
-        rows.push_back({all[index].title, all[index].author});
+        rows.push_back({all[index].title, all[index].author, all[index].cover});
     return rows;
 }
 
@@ -31,7 +31,7 @@ std::vector<BrowseRow> episodeRows() {
     std::vector<BrowseRow> rows;
     for (const Podcast& podcast : podcasts())
         for (const Episode& episode : podcast.episodes)
-            rows.push_back({episode.title, podcast.title});
+            rows.push_back({episode.title, podcast.title, episode.hasArtwork ? podcast.cover : ""});
     return rows;
 }
 
