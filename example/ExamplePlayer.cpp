@@ -29,13 +29,14 @@ HVNQueueItem queueItem(const Podcast& podcast, const Episode& episode) {
         item.content = make<MPModelMovie>(std::move(basics));
         return item;
     }
+    // The episodes have no author of their own: the controls name an episode's author and then its
+    // podcast's, and the same name twice would only push the subtitle past its width.
     const auto author = make<MPModelPodcastAuthor>(podcast.author);
     item.content = make<MPModelPodcastEpisode>(
         std::move(basics),
         MPModelPodcastEpisode::Details{
             .podcast = make<MPModelPodcast>(
                 podcast.title, MPModelPodcast::Details{.author = author, .supportsSubscription = true}),
-            .author = author,
             .descriptionText = episode.description,
             .isExplicit = episode.isExplicit});
     return item;
