@@ -497,9 +497,18 @@ TEST_F(Controls, LongTitlesScrollTogetherAndShortOnesStayCentred) {
     EXPECT_EQ(titleMarquee.contentOffset(), subtitleMarquee.contentOffset()) << "in step";
     EXPECT_EQ(titleMarquee.frame().width(), 311 + 48);
 
+    host->player->setQueue({episodeOf(
+        "The Long Conversation at the End of the Harbour Wall, the Second Evening", "Ines", "Radio")});
+    device.advance(4);
+    EXPECT_TRUE(titleMarquee.isScrolling());
+    EXPECT_FALSE(subtitleMarquee.isScrolling()) << "a short subtitle stands still beside a long title";
+    EXPECT_EQ(subtitleMarquee.contentOffset(), 0);
+    EXPECT_NEAR(onScreen(*controls->subtitleButton()).midX(), 187.5, 0.5);
+
     host->player->setQueue({episodeOf("Tides", "Ines", "Radio")});
     device.settle();
     EXPECT_FALSE(titleMarquee.isScrolling());
+    EXPECT_FALSE(subtitleMarquee.isScrolling());
     EXPECT_NEAR(onScreen(*controls->titleLabel()).midX(), 187.5, 0.5);
 }
 
