@@ -38,6 +38,7 @@
 #include "support/StringTable.h"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -513,7 +514,7 @@ TEST_F(Controls, LongTitlesScrollTogetherAndShortOnesStayCentred) {
 }
 
 TEST_F(Controls, ACatalogOfAnEarlierItemIsDropped) {
-    // The first item's catalog is slow to read: it comes only once the second item's has.
+    // The first item's catalog is slow to read: it comes only after the second item's.
     std::atomic<bool> isSecondRead = false;
     const auto item = [](std::string color, std::function<void()> read) {
         return HVNQueueItem{make<MPModelPodcastEpisode>(
@@ -526,6 +527,8 @@ TEST_F(Controls, ACatalogOfAnEarlierItemIsDropped) {
                                  [&] {
                                      while (!isSecondRead)
                                          std::this_thread::yield();
+                                     // Long enough for the second catalog to reach the main queue first.
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
                                  }),
                             item("#00ff00", [&] { isSecondRead = true; })});
     show(Responses::byHand);
