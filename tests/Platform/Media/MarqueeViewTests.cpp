@@ -133,6 +133,33 @@ TEST_F(Marquee, ContentThatConstraintsPlaceSlidesWithItsCopy) {
     EXPECT_TRUE(inkBounds(*device.frame(), 2, {copyStart - 28, 100, 24, 30}).isEmpty()) << "the gap";
 }
 
+TEST_F(Marquee, ContentThatGrowsInAnAnimationIsCopiedOnceItHasGrown) {
+    const Scroller scroller = add("Short", 100);
+    UILabel& label = *scroller.label;
+    label.setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activateConstraints({
+        label.topAnchor().constraintEqualTo(scroller.marquee->topAnchor()),
+        label.leadingAnchor().constraintEqualTo(scroller.marquee->leadingAnchor(), 24),
+    });
+    device.flush();
+    UIView::animate(1, [&] {
+        label.setText(longTitle);
+        root->layoutIfNeeded();
+    });
+    device.advance(0.1);
+    ASSERT_TRUE(scroller.marquee->isScrolling());
+    const auto copy = [&] {
+        const auto& parts = scroller.marquee->contentView().subviews();
+        const auto found =
+            std::ranges::find_if(parts, [&](const Ref<UIView>& part) { return part.get() != &label; });
+        return found == parts.end() ? CGSize() : (*found)->bounds().size;
+    };
+    EXPECT_LT(copy().width, label.bounds().width()) << "a picture of the text as it stands, not stretched";
+
+    device.advance(2);
+    EXPECT_EQ(copy().width, label.bounds().width()) << "taken again once the text has come to rest";
+}
+
 TEST_F(Marquee, RightToLeftTextBeginsAtTheRightAndSlidesRight) {
     const Scroller scroller = add("عنوان طويل جدا لا يتسع في العرض الذي أعطي له أبدا", 100);
     scroller.marquee->setAnimationDirection(true);

@@ -220,9 +220,21 @@ void VTUMarqueeView::stopScrolling() {
         group_->start.reset();
 }
 
+namespace {
+
+bool isAnimating(const UIView& view) {
+    return view.layer().isAnimating() || std::ranges::any_of(view.subviews(), [](const Ref<UIView>& subview) {
+               return isAnimating(*subview);
+           });
+}
+
+} // namespace
+
 void VTUMarqueeView::refreshRepetition() {
     // The copy that follows the content is a picture of it, taken again whenever the content may change.
+    // A picture taken while the content still grows or shrinks is taken again once it has come to rest.
     UIView* view = viewForContentSize();
+    isRepetitionProvisional_ = view && isAnimating(*view);
     Ref<UIView> picture = view ? view->snapshotViewAfterScreenUpdates(false) : nullptr;
     if (repetition_)
         repetition_->removeFromSuperview();
@@ -233,6 +245,9 @@ void VTUMarqueeView::refreshRepetition() {
 }
 
 void VTUMarqueeView::advance(TimeInterval now) {
+    if (isRepetitionProvisional_)
+        if (const UIView* view = viewForContentSize(); !view || !isAnimating(*view))
+            refreshRepetition();
     if (!group_->start)
         group_->start = now;
     const TimeInterval loop = group_->loopDuration();

@@ -88,6 +88,7 @@ private:
     UIEdgeInsets fadeEdgeInsets_;
     bool isMarqueeEnabled_ = false;
     bool animatesRightToLeft_ = false;
+    bool isRepetitionProvisional_ = false;
     CGFloat offset_ = 0;
     Ref<CADisplayLink> link_;
     std::shared_ptr<Group> group_;

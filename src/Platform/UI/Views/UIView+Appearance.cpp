@@ -54,7 +54,8 @@ Ref<UIView> UIView::snapshotViewAfterScreenUpdates(bool afterUpdates) {
     const Ref<UIImage> picture = Compositor::snapshot(*layer_, DeviceProfile::current()->screenScale);
     if (!picture)
         return nullptr;
-    const auto snapshot = make<UIView>(CGRect({}, bounds().size));
+    // The picture is of what is on screen, so a view in the middle of changing size is shown as it stands.
+    const auto snapshot = make<UIView>(CGRect({}, layer_->presentation().bounds().size));
     snapshot->layer().setContents(picture);
     return snapshot;
 }
