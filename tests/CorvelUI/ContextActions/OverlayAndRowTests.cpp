@@ -32,6 +32,8 @@ TEST_F(Overlays, AreTwoHundredFiftyWideDrawTheirCheckMarkAndLeaveNothingBehind) 
         device.flush();
         EXPECT_DOUBLE_EQ(untransformedFrame(hud->_HUDView()).width(), ContextActionsHUDViewController::width)
             << "set without the starting scale";
+        EXPECT_DOUBLE_EQ(hud->primaryLabel().frame().width(), 200)
+            << "its texts keep 25 points from each side";
         EXPECT_FALSE(hud->presentationWindow()->isKeyWindow());
         // The window's own slide brings it in, then it grows into place and draws its mark.
         device.advance(0.6);
