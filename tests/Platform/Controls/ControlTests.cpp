@@ -311,6 +311,19 @@ TEST_F(Controls, ALabelFollowsTheTintWhenAskedAndSitsOnItsBaseline) {
     EXPECT_THAT(device.colorAt(ink), IsColor(red));
 }
 
+TEST_F(Controls, ALabelsAlignmentReachesTheParagraphsOfAStyledText) {
+    const auto label = make<UILabel>(CGRect{20, 300, 300, 60});
+    label->setAttributedText(
+        NSAttributedString("███", {.paragraphStyle = NSParagraphStyle{.lineSpacing = 2}}));
+    label->setFont(UIFont::systemFont(30));
+    label->setTextColor(red);
+    label->setTextAlignment(NSTextAlignment::center);
+    root->addSubview(label);
+    device.flush();
+    const CGRect ink = inkBounds(*device.frame(), 2, {0, 280, 375, 100});
+    EXPECT_NEAR(ink.midX(), 170, 3);
+}
+
 TEST_F(Controls, ALabelShrinksATooWideLineToFitItsWidthWhenAsked) {
     // Six blocks at 30 points are about 150 wide: in 100 points they shrink, or lose their end.
     const auto label = make<UILabel>(CGRect{20, 300, 100, 60});

@@ -40,6 +40,11 @@ void UILabel::setFont(const UIFont& font) {
 }
 
 void UILabel::setTextAlignment(NSTextAlignment alignment) {
+    // The text's own paragraphs take the new alignment too, or a styled text would keep its own.
+    changeTypesetting(text_, text_.changingAttributes([&](TextAttributes& own) {
+        if (own.paragraphStyle)
+            own.paragraphStyle->alignment = alignment;
+    }));
     changeTypesetting(alignment_, alignment);
 }
 
