@@ -36,8 +36,13 @@ void confirm(HUDType type) {
 class ExampleAction : public ContextAction {
 public:
     using Work = std::function<DismissAction(const Item&)>;
+    /// The row's title, which may say what a second choice would undo.
+    using Title = std::function<std::string(const Item&)>;
 
     ExampleAction(const ExampleContextActions& owner, std::string title, Work work)
+        : ExampleAction(
+              owner, [title = std::move(title)](const Item&) { return title; }, std::move(work)) {}
+    ExampleAction(const ExampleContextActions& owner, Title title, Work work)
         : owner_(owner), title_(std::move(title)), work_(std::move(work)) {}
 
     std::vector<Ref<UIInterfaceAction>>
@@ -45,13 +50,13 @@ public:
         const std::optional<Item> item = itemOf(*configuration, *owner_.player());
         if (!item)
             return {};
-        return {makeInterfaceAction(title_, nullptr, UIInterfaceActionType::default_, configuration,
+        return {makeInterfaceAction(title_(*item), nullptr, UIInterfaceActionType::default_, configuration,
                                     [work = work_, item = *item](UIInterfaceAction&) { return work(item); })};
     }
 
 private:
     const ExampleContextActions& owner_;
-    const std::string title_;
+    const Title title_;
     const Work work_;
 };
 
@@ -102,7 +107,9 @@ std::vector<Ref<ContextAction>> ExampleContextActions::scrollableContextActions(
                                             player->playLater(*item.podcast, *item.episode);
                                             return confirmAfter(HUDType::playLater);
                                         }),
-        std::make_shared<ExampleAction>(*this, "Save",
+        std::make_shared<ExampleAction>(*this, ExampleAction::Title([self](const Item& item) -> std::string {
+            return self->isSaved(*item.episode) ? "Remove from Saved" : "Save";
+        }),
                                         [self, confirmAfter](const Item& item) {
                                             if (!self->saved_.insert(item.episode).second) {
                                                 self->saved_.erase(item.episode);
