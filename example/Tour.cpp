@@ -202,7 +202,8 @@ private:
         if (measuresForce)
             device_.touchPress(2.6);
         else
-            device_.advance(0.7);
+            // Past the press's delay, and long enough for the sheet to have come fully into place.
+            device_.advance(0.7 + UIDefaultTransitionAnimator::duration);
         const bool reached =
             snap("preview", [&] { return app_.tabs().presentedViewController() != nullptr; });
         if (measuresForce)
