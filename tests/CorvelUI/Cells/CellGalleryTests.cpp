@@ -1,4 +1,5 @@
 #include "Cells.h"
+#include "support/Gallery.h"
 
 namespace corvel {
 namespace {
@@ -114,21 +115,8 @@ const std::vector<Row>& trackRows() {
     return rows;
 }
 
-struct Setting {
-    std::string name;
-    DeviceProfile profile;
-};
-
-void PrintTo(const Setting& setting, std::ostream* out) {
-    *out << setting.name;
-}
-
-DeviceProfile with(DeviceProfile profile, UIUserInterfaceLayoutDirection direction,
-                   UIContentSizeCategory category) {
-    profile.layoutDirection = direction;
-    profile.contentSizeCategory = category;
-    return profile;
-}
+using support::GallerySetting;
+using support::with;
 
 /// Every leaf that shows something, in the row's coordinates.
 std::vector<std::pair<std::string, CGRect>> shownParts(SongCell& cell) {
@@ -155,7 +143,7 @@ std::vector<std::pair<std::string, CGRect>> shownParts(SongCell& cell) {
     return parts;
 }
 
-class CellGallery : public testing::WithParamInterface<Setting>, public support::CellTest {
+class CellGallery : public testing::WithParamInterface<GallerySetting>, public support::CellTest {
 protected:
     CellGallery() : CellTest(GetParam().profile) {
         // The margins of the app's own lists, which grow with the width.
@@ -241,24 +229,7 @@ TEST_P(CellGallery, ChapterRowsShowTitleAndTime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, CellGallery,
-    testing::Values(
-        Setting{"phone", DeviceProfile::phone()},
-        Setting{"phone-rtl", with(DeviceProfile::phone(), UIUserInterfaceLayoutDirection::rightToLeft,
-                                  UIContentSizeCategory::large)},
-        Setting{"phone-largest", with(DeviceProfile::phone(), UIUserInterfaceLayoutDirection::leftToRight,
-                                      UIContentSizeCategory::accessibilityExtraExtraExtraLarge)},
-        Setting{"tablet", DeviceProfile::tablet()},
-        Setting{"tablet-rtl", with(DeviceProfile::tablet(), UIUserInterfaceLayoutDirection::rightToLeft,
-                                   UIContentSizeCategory::large)},
-        Setting{"tablet-largest", with(DeviceProfile::tablet(), UIUserInterfaceLayoutDirection::leftToRight,
-                                       UIContentSizeCategory::accessibilityExtraExtraExtraLarge)}),
-    [](const testing::TestParamInfo<Setting>& info) {
-        std::string name = info.param.name;
-        std::erase(name, '-');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Settings, CellGallery, support::phoneAndTabletSettings(), support::galleryTestName);
 
 } // namespace
 } // namespace corvel

@@ -3,6 +3,7 @@
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
 
 #include "support/Artwork.h"
+#include "support/Gallery.h"
 #include "support/Screen.h"
 
 namespace corvel {
@@ -44,21 +45,8 @@ const std::vector<Fill>& fills() {
     return all;
 }
 
-struct Setting {
-    std::string name;
-    DeviceProfile profile;
-};
-
-void PrintTo(const Setting& setting, std::ostream* out) {
-    *out << setting.name;
-}
-
-DeviceProfile with(DeviceProfile profile, UIUserInterfaceLayoutDirection direction,
-                   UIContentSizeCategory category) {
-    profile.layoutDirection = direction;
-    profile.contentSizeCategory = category;
-    return profile;
-}
+using support::GallerySetting;
+using support::with;
 
 /// What a person sees of a view, by name, in the coordinates of `container`.
 std::vector<std::pair<std::string, CGRect>> shownParts(UIView& container) {
@@ -97,7 +85,7 @@ void expectApart(UIView& container, const std::string& what) {
     }
 }
 
-class Gallery : public testing::WithParamInterface<Setting>, public support::ScreenTest {
+class Gallery : public testing::WithParamInterface<GallerySetting>, public support::ScreenTest {
 protected:
     Gallery() : ScreenTest(GetParam().profile) {
         sorvane_setWantsSorvaneLayoutInsets();
@@ -196,24 +184,7 @@ TEST_P(Gallery, EmptyStatesShowTheirPartsApart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, Gallery,
-    testing::Values(
-        Setting{"phone", DeviceProfile::phone()},
-        Setting{"phone-rtl", with(DeviceProfile::phone(), UIUserInterfaceLayoutDirection::rightToLeft,
-                                  UIContentSizeCategory::large)},
-        Setting{"phone-largest", with(DeviceProfile::phone(), UIUserInterfaceLayoutDirection::leftToRight,
-                                      UIContentSizeCategory::accessibilityExtraExtraExtraLarge)},
-        Setting{"tablet", DeviceProfile::tablet()},
-        Setting{"tablet-rtl", with(DeviceProfile::tablet(), UIUserInterfaceLayoutDirection::rightToLeft,
-                                   UIContentSizeCategory::large)},
-        Setting{"tablet-largest", with(DeviceProfile::tablet(), UIUserInterfaceLayoutDirection::leftToRight,
-                                       UIContentSizeCategory::accessibilityExtraExtraExtraLarge)}),
-    [](const testing::TestParamInfo<Setting>& info) {
-        std::string name = info.param.name;
-        std::erase(name, '-');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Settings, Gallery, support::phoneAndTabletSettings(), support::galleryTestName);
 
 } // namespace
 } // namespace corvel

@@ -13,6 +13,7 @@
 
 #include "Screen.h"
 #include "support/Artwork.h"
+#include "support/Gallery.h"
 #include "support/HostPlayer.h"
 #include "support/StringTable.h"
 
@@ -114,23 +115,10 @@ public:
     }
 };
 
-struct Setting {
-    std::string name;
-    DeviceProfile profile;
-};
+using support::GallerySetting;
+using support::with;
 
-void PrintTo(const Setting& setting, std::ostream* out) {
-    *out << setting.name;
-}
-
-DeviceProfile with(DeviceProfile profile, UIUserInterfaceLayoutDirection direction,
-                   UIContentSizeCategory category) {
-    profile.layoutDirection = direction;
-    profile.contentSizeCategory = category;
-    return profile;
-}
-
-class ScreenGallery : public testing::WithParamInterface<Setting>, public ScreenTest {
+class ScreenGallery : public testing::WithParamInterface<GallerySetting>, public ScreenTest {
 protected:
     ScreenGallery() : ScreenTest(GetParam().profile) {
         writeScreenResources();
@@ -239,21 +227,17 @@ TEST_P(ScreenGallery, TheLyricsSheet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, ScreenGallery,
-    testing::Values(Setting{"phone", DeviceProfile::phone()},
-                    Setting{"phone-largest-text",
-                            with(DeviceProfile::phone(), UIUserInterfaceLayoutDirection::leftToRight,
-                                 UIContentSizeCategory::accessibilityExtraExtraExtraLarge)},
-                    Setting{"phone-right-to-left",
-                            with(DeviceProfile::phone(), UIUserInterfaceLayoutDirection::rightToLeft,
-                                 UIContentSizeCategory::large)},
-                    Setting{"tablet", DeviceProfile::tablet()},
-                    Setting{"tablet-right-to-left-largest-text",
-                            with(DeviceProfile::tablet(), UIUserInterfaceLayoutDirection::rightToLeft,
-                                 UIContentSizeCategory::accessibilityExtraExtraExtraLarge)}),
-    [](const testing::TestParamInfo<Setting>& info) {
-        std::string name = info.param.name;
-        std::ranges::replace(name, '-', '_');
-        return name;
-    });
+    testing::Values(GallerySetting{"phone", DeviceProfile::phone()},
+                    GallerySetting{"phone-largest-text",
+                                   with(DeviceProfile::phone(), UIUserInterfaceLayoutDirection::leftToRight,
+                                        UIContentSizeCategory::accessibilityExtraExtraExtraLarge)},
+                    GallerySetting{"phone-right-to-left",
+                                   with(DeviceProfile::phone(), UIUserInterfaceLayoutDirection::rightToLeft,
+                                        UIContentSizeCategory::large)},
+                    GallerySetting{"tablet", DeviceProfile::tablet()},
+                    GallerySetting{"tablet-right-to-left-largest-text",
+                                   with(DeviceProfile::tablet(), UIUserInterfaceLayoutDirection::rightToLeft,
+                                        UIContentSizeCategory::accessibilityExtraExtraExtraLarge)}),
+    support::galleryTestName);
 
 } // namespace
