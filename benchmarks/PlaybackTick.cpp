@@ -1,5 +1,6 @@
 #include "CorvelUI/Corvel/Controls/PlayerTimeControl.h"
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
+#include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "Platform/Device/HeadlessDevice.h"
@@ -8,7 +9,6 @@
 
 #include "ExamplePlayer.h"
 #include "Figures.h"
-#include "NowPlayingStandIn.h"
 #include "SampleApp.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +28,7 @@ void PlaybackTick(benchmark::State& state) {
     app.player().player()->play();
     app.showNowPlaying();
     device.settle();
-    SorvaneCorvelControlsViewController& controls = app.nowPlaying()->controls();
+    SorvaneCorvelControlsViewController& controls = *app.nowPlaying()->controlsViewController();
     // A scrolling title is not playback: it would be measured here every few seconds.
     controls.titleMarqueeView()->setMarqueeEnabled(false);
     controls.subtitleMarqueeView()->setMarqueeEnabled(false);

@@ -1,5 +1,8 @@
 #include "SampleApp.h"
 
+#include "CorvelUI/Corvel/Content/CorvelContentView.h"
+#include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
+#include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Shell/Window.h"
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
@@ -15,7 +18,6 @@
 #include "BrowseViewController.h"
 #include "ExamplePlayer.h"
 #include "LibraryViewController.h"
-#include "NowPlayingStandIn.h"
 
 #include <cstdlib>
 
@@ -53,12 +55,18 @@ SampleApp::SampleApp() {
 SampleApp::~SampleApp() = default;
 
 void SampleApp::showNowPlaying() const {
-    if (!tabs_->presentedViewController())
-        tabs_->presentViewController(make<NowPlayingStandIn>(), true);
+    if (tabs_->presentedViewController())
+        return;
+    const auto screen = make<CorvelViewController>();
+    screen->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
+    // Until the screen borrows the mini player's artwork as it opens, it gets one of its own.
+    screen->loadViewIfNeeded();
+    screen->controlsViewController()->adoptWithArtworkView(make<CorvelContentView>());
+    tabs_->presentViewController(screen, true);
 }
 
-NowPlayingStandIn* SampleApp::nowPlaying() const {
-    return dynamic_cast<NowPlayingStandIn*>(tabs_->presentedViewController());
+CorvelViewController* SampleApp::nowPlaying() const {
+    return dynamic_cast<CorvelViewController*>(tabs_->presentedViewController());
 }
 
 ScratchSettings::ScratchSettings() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 namespace corvel {
+class CorvelViewController;
 class TabBarController;
 class Window;
 } // namespace corvel
@@ -17,7 +18,6 @@ class ExampleChapters;
 class ExampleContextActions;
 class ExamplePlayer;
 class LibraryViewController;
-class NowPlayingStandIn;
 
 /// The sample host: a podcast library in the tab container, with the mini player over the tab bar, on the
 /// screen of whichever device is running.
@@ -35,7 +35,7 @@ public:
     /// Presents the now-playing controls over the tabs, as the library's "Now Playing" button does.
     void showNowPlaying() const;
     /// While they are shown.
-    NowPlayingStandIn* nowPlaying() const;
+    CorvelViewController* nowPlaying() const;
 
 private:
     Ref<ExamplePlayer> player_;

@@ -5,6 +5,8 @@
 #include "CorvelUI/ContextActions/ContextActionsViewController.h"
 #include "CorvelUI/Corvel/Controls/PlayerTimeControl.h"
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
+#include "CorvelUI/Corvel/CorvelCollectionView.h"
+#include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
 #include "CorvelUI/Corvel/Transport/CorvelTransportButton.h"
 #include "CorvelUI/Shell/TabBarController.h"
@@ -20,7 +22,6 @@
 #include "BrowseViewController.h"
 #include "ExamplePlayer.h"
 #include "LibraryViewController.h"
-#include "NowPlayingStandIn.h"
 #include "SampleApp.h"
 
 #include <fmt/format.h>
@@ -54,8 +55,8 @@ public:
     bool take() {
         return openLibrary() && showDownloads() && showAllAgain() && playEpisode() && scrollToEnd() &&
                pauseFromMiniPlayer() && openControls() && scrub() && openMoreSheet() && playNextFromSheet() &&
-               closeControls() && pressLibraryRow() && openBrowse() && scrollBrowseToEnd() &&
-               openSortOptions();
+               showNotes() && showQueue() && closeControls() && pressLibraryRow() && openBrowse() &&
+               scrollBrowseToEnd() && openSortOptions();
     }
 
 private:
@@ -216,12 +217,35 @@ private:
         return reached;
     }
 
+    /// Below the controls: sleep and share, then the episode's texts.
+    bool showNotes() {
+        UICollectionView& list = *app_.nowPlaying()->collectionView();
+        list.setContentOffset({0, list.bounds().height() * 0.8});
+        return stop("notes", [&] { return app_.nowPlaying()->sections().size() > 2; });
+    }
+
+    /// The end of the list, and back to the top, where the controls close the screen.
+    bool showQueue() {
+        UICollectionView& list = *app_.nowPlaying()->collectionView();
+        list.setContentOffset({0, std::max<CGFloat>(0, list.contentSize().height - list.bounds().height() +
+                                                           list.contentInset().bottom)});
+        const bool reached = stop("queue", [&] {
+            const auto& sections = app_.nowPlaying()->sections();
+            return std::ranges::find(sections, CorvelViewController::Section::queue) != sections.end();
+        });
+        list.setContentOffset({0, 0});
+        device_.settle();
+        return reached;
+    }
+
     bool closeControls() {
         device_.tap(*controls().dismissButton());
         return stop("controls-closed", [&] { return !app_.nowPlaying(); });
     }
 
-    SorvaneCorvelControlsViewController& controls() const { return app_.nowPlaying()->controls(); }
+    SorvaneCorvelControlsViewController& controls() const {
+        return *app_.nowPlaying()->controlsViewController();
+    }
 
     /// Wholly inside the window, and so for a person to tap.
     bool isOnScreen(const UIView* view) const {

@@ -233,6 +233,20 @@ TEST_F(ScrollViews, TheIndicatorShowsWhileContentMovesAndThenFades) {
     device.touchUp();
 }
 
+TEST_F(ScrollViews, AFlashShowsTheIndicatorForAMomentWithoutMovingTheContent) {
+    const CGPoint indicator{375 - 3 - 1.5, 100 + 80}, beside{360, 100 + 80};
+    const auto isShown = [&] {
+        return !testing::Value(device.colorAt(indicator), IsColor(device.colorAt(beside)));
+    };
+    scrollView->flashScrollIndicators();
+    device.advance(0.1);
+    EXPECT_TRUE(isShown());
+    EXPECT_EQ(scrollView->contentOffset(), CGPoint());
+    device.advance(UIScrollView::scrollIndicatorFlashDuration);
+    device.settle();
+    EXPECT_FALSE(isShown());
+}
+
 TEST_F(ScrollViews, ObserversHearEveryScrollWithoutBeingKeptAlive) {
     const auto kept = make<Listener>();
     auto dropped = make<Listener>();

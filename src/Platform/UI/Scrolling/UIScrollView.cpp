@@ -1,5 +1,6 @@
 #include "Platform/UI/Scrolling/UIScrollView.h"
 
+#include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Layers/CADisplayLink.h"
 #include "Platform/UI/Touches/UIPanGestureRecognizer.h"
 
@@ -349,6 +350,14 @@ void UIScrollView::showIndicators() {
         contentOffset().y, verticalRange());
     horizontalIndicator_.show(layer(), {area.origin.x, area.maxY() - thickness, area.size.width, thickness},
                               contentOffset().x, horizontalRange());
+}
+
+void UIScrollView::flashScrollIndicators() {
+    showIndicators();
+    DispatchQueue::main().asyncAfter(scrollIndicatorFlashDuration, [self = weak(this)] {
+        if (const auto view = self.lock(); view && !view->isTracking() && !view->isDecelerating())
+            view->hideIndicators();
+    });
 }
 
 void UIScrollView::hideIndicators() {

@@ -86,6 +86,9 @@ public:
     void setShowsHorizontalScrollIndicator(bool shows) { horizontalIndicator_.isEnabled = shows; }
     UIEdgeInsets scrollIndicatorInsets() const { return scrollIndicatorInsets_; }
     void setScrollIndicatorInsets(UIEdgeInsets insets) { scrollIndicatorInsets_ = insets; }
+    /// Shows the indicators for a moment, to say that there is more to scroll to.
+    void flashScrollIndicators();
+    static constexpr TimeInterval scrollIndicatorFlashDuration = 0.6;
 
     /// What is left of a fling's speed after each millisecond, along each axis. Higher coasts further.
     double horizontalScrollDecelerationFactor() const { return horizontalDecelerationFactor_; }

@@ -1,0 +1,209 @@
+#include "CorvelUI/Components/Cells/ChapterCell.h"
+#include "CorvelUI/Components/Cells/SongCell.h"
+#include "CorvelUI/Components/OtherViews/TitleSectionHeaderView.h"
+#include "CorvelUI/Components/Text/TextDrawingCache.h"
+#include "CorvelUI/Corvel/CorvelCollectionView.h"
+#include "CorvelUI/Corvel/CorvelViewController.h"
+#include "CorvelUI/Shell/TabBarController.h"
+#include "CorvelUI/Utilities/Settings/Settings.h"
+#include "Platform/Media/Playback/HVNPlayerRequest.h"
+
+#include "support/Artwork.h"
+#include "support/HostPlayer.h"
+#include "support/MiniPlayerImages.h"
+#include "support/Screen.h"
+#include "support/StringTable.h"
+#include "support/Tabs.h"
+
+using namespace corvel;
+using namespace support;
+
+namespace {
+
+using Section = CorvelViewController::Section;
+
+/// A host that has notes for every episode, and says which to keep when they repeat the description.
+class NotesPlayer : public HostPlayer {
+public:
+    std::optional<std::string> notes;
+    bool prefersNotes = false;
+
+    std::optional<std::string> showNotesPlainText() const override { return notes; }
+    std::optional<NSAttributedString> showNotesAttributedText() const override {
+        return notes ? std::optional(NSAttributedString(*notes)) : std::nullopt;
+    }
+    bool prefersShowNotesOverDescription() const override { return prefersNotes; }
+};
+
+class Chapters : public ChapterResultsControllerProtocol {
+public:
+    std::vector<PlayerChapterInfo> chapters;
+
+    long numberOfItems() const override { return std::ssize(chapters); }
+    PlayerChapterInfo chapter(const IndexPath& path) const override { return chapters.at(path.item()); }
+};
+
+HVNQueueItem describedEpisode(std::string title, std::string description) {
+    return {make<MPModelPodcastEpisode>(
+        MPModelContentItem::Basics{.title = std::move(title), .duration = 100},
+        MPModelPodcastEpisode::Details{.descriptionText = std::move(description)})};
+}
+
+class NowPlayingScreen : public ScreenTest {
+protected:
+    NowPlayingScreen() {
+        writeStringTable({{"UP_NEXT_TITLE", "Up Next"},
+                          {"EPISODE_NOTES_TITLE", "Episode Notes"},
+                          {"SHOW_EPISODE_DESCRIPTION_BUTTON_TITLE", "Show"},
+                          {"HIDE_EPISODE_DESCRIPTION_BUTTON_TITLE", "Hide"}});
+        writeMiniPlayerImages();
+        for (const char* name :
+             {"Corvel-Transport-Play", "Corvel-Transport-Pause", "Corvel-Transport-Stop",
+              "Corvel-Transport-Next", "Corvel-Transport-Previous", "Corvel-Transport-SkipForward",
+              "Corvel-Transport-SkipBack", "Corvel-Volume-Min", "Corvel-Volume-Max", "Corvel-Wevra",
+              "Corvel-More", "Corvel-Share", "Corvel-Sleep", "Corvel-Scrubber-Live",
+              "Corvel-Artwork-Placeholder", "GenericSpeaker-Empty", "OstrelTV-Empty", "Domelo-Empty"})
+            writeImage(name, picture("#8a8a8e", 20, 20));
+        chapters->chapters = {{"Dawn on the quay", 0}};
+    }
+
+    /// Presents a new screen over the tabs and lets the responses arrive.
+    void open() {
+        tabs = make<TabBarController>(host, nullptr, chapters);
+        tabs->setViewControllers({makeTab("Library", UIColor::white())});
+        window->setRootViewController(tabs);
+        device.settle();
+        screen = make<CorvelViewController>();
+        screen->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
+        tabs->presentViewController(screen, false);
+        device.settle(1);
+    }
+
+    long rows(Section section) const {
+        const auto& sections = screen->sections();
+        const auto found = std::ranges::find(sections, section);
+        return screen->collectionView()->numberOfItemsInSection(found - sections.begin());
+    }
+
+    const Ref<NotesPlayer> host = make<NotesPlayer>();
+    const Ref<Chapters> chapters = std::make_shared<Chapters>();
+    Ref<TabBarController> tabs;
+    Ref<CorvelViewController> screen;
+};
+
+TEST_F(NowPlayingScreen, ShowsTheSectionsOfTheResponseAndTheQueueAfterThePlayingItem) {
+    host->notes = "Tide tables and a transcript.";
+    host->player->setQueue({describedEpisode("A", "The harbour master walks the quay."), episode("B"),
+                            episode("C"), episode("D")});
+    open();
+
+    EXPECT_EQ(screen->sections(), (std::vector{Section::controls, Section::sleepShare, Section::description,
+                                               Section::showNotes, Section::chapters, Section::queue}));
+    EXPECT_EQ(tabs->corvelViewController(), screen);
+    EXPECT_EQ(screen->playerRequestController()->request()->label, "Corvel");
+    EXPECT_EQ(screen->playerRequestController()->request()->tracklistRange.length,
+              CorvelViewController::tracklistLength);
+    EXPECT_EQ(rows(Section::queue), 3);
+
+    // The queue's rows show the items after the playing one, in order.
+    UICollectionView& list = *screen->collectionView();
+    const long queue = std::ssize(screen->sections()) - 1;
+    list.setContentOffset({0, list.layoutAttributesForItemAtIndexPath({queue, 0})->frame.minY()});
+    device.settle();
+    std::string titles;
+    for (long row = 0; row < 3; ++row)
+        if (const auto cell = std::dynamic_pointer_cast<SongCell>(list.cellForItemAtIndexPath({queue, row})))
+            titles += cell->title();
+    EXPECT_EQ(titles, "BCD");
+
+    // Dismissed, the screen lets go of the tab container.
+    tabs->dismissViewControllerAnimated(false);
+    device.settle();
+    EXPECT_EQ(tabs->corvelViewController(), nullptr);
+}
+
+TEST_F(NowPlayingScreen, KeepsOneOfADescriptionAndNotesThatSayTheSame) {
+    struct Case {
+        std::string notes, description;
+        bool prefersNotes;
+        std::vector<Section> expected;
+    };
+    const std::vector<Case> cases = {
+        // Differing only in case and marks, they say the same: the host chooses.
+        {"The Harbour, at dawn!", "the harbour at dawn", false, {Section::description}},
+        {"The Harbour, at dawn!", "the harbour at dawn", true, {Section::showNotes}},
+        // Notes that say more than the description make it redundant.
+        {"The harbour at dawn, and the tides.", "The harbour at dawn", false, {Section::showNotes}},
+        {"Something else entirely.",
+         "The harbour at dawn",
+         false,
+         {Section::description, Section::showNotes}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.notes + " / " + test.description);
+        host->notes = test.notes;
+        host->prefersNotes = test.prefersNotes;
+        host->player->setQueue({describedEpisode("A", test.description), episode("B")});
+        open();
+        std::vector<Section> texts;
+        for (const Section section : screen->sections())
+            if (section == Section::description || section == Section::showNotes)
+                texts.push_back(section);
+        EXPECT_EQ(texts, test.expected);
+        tabs->dismissViewControllerAnimated(false);
+        device.settle();
+    }
+}
+
+TEST_F(NowPlayingScreen, ExpandsAndCollapsesThroughTheHeaderButtonAndRemembersIt) {
+    host->player->setQueue({describedEpisode("A", "The harbour master walks the quay."), episode("B")});
+    open();
+    EXPECT_EQ(rows(Section::description), 1);
+    EXPECT_EQ(rows(Section::chapters), 0);
+
+    UICollectionView& list = *screen->collectionView();
+    list.setContentOffset({0, list.bounds().height() * 0.8});
+    device.settle();
+    const auto header = std::dynamic_pointer_cast<TitleSectionHeaderView>(
+        list.supplementaryViewForElementKind(UICollectionElementKindSectionHeader, IndexPath::forItem(0, 2)));
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(header->buttonHandler);
+    header->buttonHandler(*header);
+    device.settle(1);
+    EXPECT_EQ(rows(Section::description), 2);
+    EXPECT_TRUE(corvelDescriptionExpanded(*UserDefaults::standardUserDefaults()));
+    EXPECT_EQ(header->systemStyleButtonTitle(), "Hide");
+
+    // An expanded list of one chapter, expanded again, gains no row that its data lacks.
+    screen->setChaptersExpanded(true);
+    device.settle();
+    EXPECT_EQ(rows(Section::chapters), 1);
+    screen->setExpanded(true, Section::chapters, true);
+    device.settle(1);
+    EXPECT_EQ(rows(Section::chapters), 1);
+    const long chapterSection = 3;
+    list.setContentOffset(
+        {0, list.layoutAttributesForItemAtIndexPath({chapterSection, 0})->frame.minY() - 100});
+    device.settle();
+    const auto chapter = std::dynamic_pointer_cast<ChapterCell>(
+        screen->collectionView()->cellForItemAtIndexPath({chapterSection, 0}));
+    ASSERT_TRUE(chapter);
+    EXPECT_EQ(chapter->title(), "Dawn on the quay");
+
+    // The next screen opens as the last one was left.
+    tabs->dismissViewControllerAnimated(false);
+    device.settle();
+    open();
+    EXPECT_EQ(rows(Section::description), 2);
+    screen->setDescriptionExpanded(false);
+    screen->setChaptersExpanded(false);
+}
+
+TEST_F(NowPlayingScreen, LaysOutAgainWhenItsTextCacheIsEmptied) {
+    open();
+    ASSERT_FALSE(screen->view()->needsLayout());
+    screen->textDrawingCache()->invalidate();
+    EXPECT_TRUE(screen->view()->needsLayout());
+}
+
+} // namespace
