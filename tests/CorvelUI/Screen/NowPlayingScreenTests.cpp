@@ -11,6 +11,7 @@
 #include "support/Artwork.h"
 #include "support/HostPlayer.h"
 #include "support/MiniPlayerImages.h"
+#include "support/Playback.h"
 #include "support/Screen.h"
 #include "support/StringTable.h"
 #include "support/Tabs.h"
@@ -55,7 +56,8 @@ protected:
         writeStringTable({{"UP_NEXT_TITLE", "Up Next"},
                           {"EPISODE_NOTES_TITLE", "Episode Notes"},
                           {"SHOW_EPISODE_DESCRIPTION_BUTTON_TITLE", "Show"},
-                          {"HIDE_EPISODE_DESCRIPTION_BUTTON_TITLE", "Hide"}});
+                          {"HIDE_EPISODE_DESCRIPTION_BUTTON_TITLE", "Hide"},
+                          {"REMOVE_SINGULAR", "Remove"}});
         writeMiniPlayerImages();
         for (const char* name :
              {"Corvel-Transport-Play", "Corvel-Transport-Pause", "Corvel-Transport-Stop",
@@ -77,6 +79,25 @@ protected:
         screen->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
         tabs->presentViewController(screen, false);
         device.settle(1);
+    }
+
+    long sectionIndex(Section section) const {
+        return std::ranges::find(screen->sections(), section) - screen->sections().begin();
+    }
+
+    /// Lets the player carry out what was asked of it and the next response arrive.
+    void waitFor(const std::function<bool()>& isDone) {
+        for (int step = 0; step < 100 && !isDone(); ++step)
+            device.advance(0.05);
+        device.settle(1);
+    }
+
+    /// Scrolls until the row is on screen, and taps it.
+    void tapRow(const IndexPath& path) {
+        UICollectionView& list = *screen->collectionView();
+        list.setContentOffset({0, list.layoutAttributesForItemAtIndexPath(path)->frame.minY() - 200});
+        device.settle();
+        device.tap(device.centerOf(*list.cellForItemAtIndexPath(path)));
     }
 
     long rows(Section section) const {
@@ -197,6 +218,58 @@ TEST_F(NowPlayingScreen, ExpandsAndCollapsesThroughTheHeaderButtonAndRemembersIt
     EXPECT_EQ(rows(Section::description), 2);
     screen->setDescriptionExpanded(false);
     screen->setChaptersExpanded(false);
+}
+
+TEST_F(NowPlayingScreen, RowsDraggedUpOrDownLandWhereTheyWereDropped) {
+    struct Case {
+        long from, to;
+        std::string expected;
+    };
+    for (const Case& move :
+         std::vector<Case>{{0, 2, "ACDB"}, {2, 0, "ADBC"}, {1, 2, "ABDC"}, {1, 1, "ABCD"}}) {
+        SCOPED_TRACE(std::to_string(move.from) + " to " + std::to_string(move.to));
+        host->player->setQueue({episode("A"), episode("B"), episode("C"), episode("D")});
+        open();
+        const long queue = sectionIndex(Section::queue);
+        EXPECT_TRUE(screen->canMoveItemAtIndexPath(*screen->collectionView(), {queue, move.from}));
+        screen->moveItemAtIndexPath(*screen->collectionView(), {queue, move.from}, {queue, move.to});
+        waitFor([&] { return queuedTitles(*host->player) == move.expected; });
+        EXPECT_EQ(queuedTitles(*host->player), move.expected);
+        tabs->dismissViewControllerAnimated(false);
+        device.settle();
+    }
+}
+
+TEST_F(NowPlayingScreen, AChapterSeeksAndAQueueRowPlays) {
+    chapters->chapters = {{"Dawn on the quay", 0}, {"The tide turns", 40}};
+    setCorvelChaptersExpanded(*UserDefaults::standardUserDefaults(), true);
+    open();
+    tapRow({sectionIndex(Section::chapters), 1});
+    waitFor([&] { return host->player->elapsedTime() >= 40; });
+    EXPECT_NEAR(host->player->elapsedTime(), 40, 0.5);
+
+    tapRow({sectionIndex(Section::queue), 1});
+    waitFor([&] { return queuedTitles(*host->player) == "CD"; });
+    EXPECT_EQ(queuedTitles(*host->player), "CD");
+    // Another item plays: the list goes back to its top.
+    EXPECT_NEAR(screen->collectionView()->contentOffset().y, 0, 0.5);
+    setCorvelChaptersExpanded(*UserDefaults::standardUserDefaults(), false);
+}
+
+TEST_F(NowPlayingScreen, ASwipeOffersToRemoveAQueueRowAndNothingElse) {
+    open();
+    UICollectionView& list = *screen->collectionView();
+    auto& layout = static_cast<UICollectionViewTableLayout&>(list.collectionViewLayout());
+    EXPECT_TRUE(screen->trailingSwipeActionsForRowAtIndexPath(list, layout, {0, 0}).empty());
+    const auto actions =
+        screen->trailingSwipeActionsForRowAtIndexPath(list, layout, {sectionIndex(Section::queue), 0});
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions.front()->style(), UISwipeActionStyle::destructive);
+    EXPECT_EQ(actions.front()->title(), "Remove");
+    EXPECT_FALSE(actions.front()->resetsSwipedRow());
+    actions.front()->perform(list);
+    waitFor([&] { return queuedTitles(*host->player) == "ACD"; });
+    EXPECT_EQ(queuedTitles(*host->player), "ACD");
 }
 
 TEST_F(NowPlayingScreen, LaysOutAgainWhenItsTextCacheIsEmptied) {
