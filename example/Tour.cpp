@@ -8,6 +8,7 @@
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
+#include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
 #include "CorvelUI/Corvel/Transport/CorvelTransportButton.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Shell/Window.h"
@@ -156,7 +157,18 @@ private:
 
     bool openControls() {
         app_.showNowPlaying();
-        return stop("controls", [&] { return app_.nowPlaying() && controls().isViewLoaded(); });
+        return stop("controls", [&] { return app_.nowPlaying() && controls().isViewLoaded(); }) && showTip();
+    }
+
+    /// The first screen of a new install offers its tip, until its button is pressed.
+    bool showTip() {
+        device_.advance(1);
+        const bool reached = stop("tip", [&] { return app_.nowPlaying()->scrollingTipView() != nullptr; });
+        if (const auto& tip = app_.nowPlaying()->scrollingTipView())
+            device_.tap(tip->doneButton());
+        device_.advance(1);
+        device_.settle();
+        return reached && !app_.nowPlaying()->scrollingTipView();
     }
 
     /// Holds the knob a finger's breadth below the track, where scrubbing goes at half speed.

@@ -12,12 +12,16 @@
 #include "CorvelUI/Corvel/Player/PlaybackExtensions.h"
 #include "CorvelUI/Corvel/Player/PlayerProtocol.h"
 #include "CorvelUI/Corvel/Player/TabContainer.h"
+#include "CorvelUI/Corvel/Screen/CorvelChevronView.h"
 #include "CorvelUI/Corvel/Screen/CorvelControlsHeader.h"
 #include "CorvelUI/Corvel/Screen/CorvelLyricsCell.h"
+#include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
 #include "CorvelUI/Corvel/Screen/CorvelSleepShareHeader.h"
 #include "CorvelUI/Corvel/Screen/LyricsTextViewController.h"
 #include "CorvelUI/Localization/Localization.h"
 #include "CorvelUI/Utilities/Dispatch/Dispatch.h"
+#include "CorvelUI/Utilities/Geometry/Placement.h"
+#include "CorvelUI/Utilities/Geometry/Rounding.h"
 #include "CorvelUI/Utilities/Observation/Binding.h"
 #include "CorvelUI/Utilities/Observation/NotificationObserver.h"
 #include "CorvelUI/Utilities/Other/Collections.h"
@@ -38,6 +42,7 @@
 #include "Platform/Media/Playback/MPAVRoute.h"
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Collections/UICollectionViewTableCell.h"
+#include "Platform/UI/Constraints/UILayoutGuide.h"
 
 #include <algorithm>
 #include <cctype>
@@ -212,6 +217,7 @@ void CorvelViewController::viewDidAppear(bool animated) {
     UIViewController::viewDidAppear(animated);
     collectionView_->flashScrollIndicators();
     viewDidAppearOnce_ = true;
+    presentScrollingTipIfNeeded();
 }
 
 void CorvelViewController::viewDidDisappear(bool animated) {
@@ -227,6 +233,14 @@ void CorvelViewController::viewDidLayoutSubviews() {
     const CGRect bounds = view()->bounds();
     backgroundView_->setFrame(bounds);
     collectionView_->setFrame(bounds);
+    if (scrollingTipDimmingView_)
+        scrollingTipDimmingView_->setFrame(bounds);
+    if (scrollingTipView_) {
+        const CGRect safe = view()->safeAreaLayoutGuide().layoutFrame();
+        const CGFloat height = scrollingTipView_->sizeThatFits(safe.size, view()->safeAreaInsets()).height;
+        scrollingTipView_->setFrame(centeringAlong({0, 0, safe.width(), height}, LayoutAxis::allAxes, safe,
+                                                   safeDisplayScale(traitCollection())));
+    }
 }
 
 bool CorvelViewController::isDescriptionCellVisible() const {
@@ -321,6 +335,8 @@ void CorvelViewController::applyResponseReplacement(const Block& replacement,
 
     collectionView_->cancelInteractiveMovement();
     collectionView_->reloadData();
+    UIApplication::shared()._performBlockAfterCATransactionCommits(
+        [self = retained(this)] { self->presentScrollingTipIfNeeded(); });
     collectionView_->reloadData();
 
     const auto& request = controller.request();
@@ -673,6 +689,91 @@ CorvelViewController::trailingSwipeActionsForRowAtIndexPath(UICollectionView&, U
     return {action};
 }
 
+// MARK: Scrolling feedback and the tip
+
+void CorvelViewController::scrollViewDidScroll(UIScrollView& scrollView) {
+    const CGFloat offset = scrollView.contentOffset().y;
+    UIEdgeInsets insets = collectionView_->scrollIndicatorInsets();
+    insets.top = std::max(listEndInset - offset, listEndInset);
+    collectionView_->setScrollIndicatorInsets(insets);
+    const auto state = offset < 0 && !scrollView.isDecelerating() ? CorvelChevronView::State::flat
+                                                                  : CorvelChevronView::State::down;
+    const auto& chevron = controlsViewController_->chevronView();
+    if (chevron && chevron->state() != state)
+        UIView::animate(chevronAnimationDuration, [chevron, state] { chevron->setState(state); });
+}
+
+void CorvelViewController::presentScrollingTipIfNeeded() {
+    if (didPresentCorvelScrollingTip(*UserDefaults::standardUserDefaults()) || scrollingTipView_ ||
+        scrollingTipDimmingView_ || !viewDidAppearOnce_ || !collectionView_)
+        return;
+    const auto sleepShare = firstIndex(Section::sleepShare), queue = firstIndex(Section::queue);
+    if (!sleepShare || !queue)
+        return;
+    for (const IndexPath& path : collectionView_->indexPathsForVisibleItems())
+        if (path.section() == *sleepShare || path.section() == *queue)
+            return;
+    if (collectionView_->contentOffset().y > 0)
+        return;
+
+    UIView& page = *view();
+    const auto tip = make<CorvelScrollingTipView>();
+    const auto dimming = make<UIView>(CGRect{});
+    dimming->setBackgroundColor(UIColor(0, 0, 0, 0.3));
+    page.addSubview(dimming);
+    page.addSubview(tip);
+    tip->doneButtonHandler = [self = weak(this)] {
+        if (const auto screen = self.lock())
+            screen->dismissScrollingTip();
+        setDidPresentCorvelScrollingTip(*UserDefaults::standardUserDefaults(), true);
+    };
+    scrollingTipView_ = tip;
+    scrollingTipDimmingView_ = dimming;
+    page.setNeedsLayout();
+    page.layoutIfNeeded();
+    const CGRect resting = tip->frame();
+    tip->setFrame({resting.minX(), page.bounds().maxY(), resting.width(), resting.height()});
+    dimming->setAlpha(0);
+    UIView::animate(
+        scrollingTipAnimationDuration,
+        [dimming, tip, resting] {
+            dimming->setAlpha(1);
+            tip->setFrame(resting);
+        },
+        [self = retained(this)](bool) { self->scrollingTipDidAppear(); });
+}
+
+void CorvelViewController::scrollingTipDidAppear() {
+    const CGFloat hint =
+        std::min<CGFloat>(std::floor(collectionView_->contentSize().height * scrollingTipHintFraction),
+                          scrollingTipHintMaximum);
+    collectionView_->setContentOffsetAnimated({0, hint}, true);
+}
+
+void CorvelViewController::dismissScrollingTip() {
+    if (!scrollingTipView_ || !scrollingTipDimmingView_)
+        return;
+    const auto tip = scrollingTipView_;
+    const auto dimming = scrollingTipDimmingView_;
+    const CGFloat bottom = view()->bounds().maxY();
+    UIView::animate(
+        AnimationTiming{.duration = scrollingTipAnimationDuration, .curve = CAMediaTimingFunction::easeIn()},
+        [tip, dimming, bottom] {
+            dimming->setAlpha(0);
+            const CGRect frame = tip->frame();
+            tip->setFrame({frame.minX(), bottom, frame.width(), frame.height()});
+        },
+        [self = retained(this), tip, dimming](bool) {
+            dimming->removeFromSuperview();
+            tip->removeFromSuperview();
+            if (self->scrollingTipView_ == tip)
+                self->scrollingTipView_ = nullptr;
+            if (self->scrollingTipDimmingView_ == dimming)
+                self->scrollingTipDimmingView_ = nullptr;
+            self->collectionView_->setContentOffsetAnimated({0, 0}, true);
+        });
+}
+
 // MARK: Heights and backgrounds
 
 TitleSectionHeaderView& CorvelViewController::sizingHeader(Section section) {
@@ -781,7 +882,8 @@ UIColor CorvelViewController::secondaryBackgroundColorFor(UICollectionView&) {
 // MARK: Expandable sections
 
 bool CorvelViewController::isExpanded(Section section) {
-    const auto& defaults = *UserDefaults::standardUserDefaults();
+    const Ref<UserDefaults> held = UserDefaults::standardUserDefaults();
+    const UserDefaults& defaults = *held;
     switch (section) {
     case Section::description:
         return corvelDescriptionExpanded(defaults);
@@ -795,7 +897,8 @@ bool CorvelViewController::isExpanded(Section section) {
 }
 
 void CorvelViewController::storeExpanded(bool expanded, Section section) {
-    auto& defaults = *UserDefaults::standardUserDefaults();
+    const Ref<UserDefaults> held = UserDefaults::standardUserDefaults();
+    UserDefaults& defaults = *held;
     switch (section) {
     case Section::description:
         setCorvelDescriptionExpanded(defaults, expanded);

@@ -26,6 +26,7 @@ class Cache;
 
 class Binding;
 class CorvelCollectionView;
+class CorvelScrollingTipView;
 class LyricsTextViewController;
 class NotificationObserver;
 class SongCell;
@@ -151,8 +152,23 @@ public:
 
     /// Only the description, show notes and chapters have such headers.
     void configureExpandableHeaderView(TitleSectionHeaderView& header, Section section);
-    void setExpanded(
-        bool expanded, Section section, bool animated, Block completion = [] {});
+    void setExpanded(bool expanded, Section section, bool animated, Block completion = nullptr);
+
+    // MARK: Scrolling feedback and the tip
+
+    static constexpr TimeInterval scrollingTipAnimationDuration = 0.35;
+    static constexpr TimeInterval chevronAnimationDuration = 0.25;
+    static constexpr CGFloat scrollingTipHintFraction = 0.25, scrollingTipHintMaximum = 200;
+
+    /// The chevron lies flat while the list is pulled down past its top, and the indicator moves with it.
+    void scrollViewDidScroll(UIScrollView& scrollView) override;
+    /// Once, until its done button is used: a tip over a dimmed screen, when nothing below the controls is
+    /// in sight yet.
+    void presentScrollingTipIfNeeded();
+    void dismissScrollingTip();
+    void scrollingTipDidAppear();
+    const Ref<CorvelScrollingTipView>& scrollingTipView() const { return scrollingTipView_; }
+    const Ref<UIView>& scrollingTipDimmingView() const { return scrollingTipDimmingView_; }
 
 protected:
     void viewDidLoad() override;
@@ -191,6 +207,8 @@ private:
     const Ref<Text::Drawing::Cache> textDrawingCache_;
     Ref<NotificationObserver> textDrawingCacheObserver_;
     bool viewDidAppearOnce_ = false;
+    Ref<CorvelScrollingTipView> scrollingTipView_;
+    Ref<UIView> scrollingTipDimmingView_;
 };
 
 } // namespace corvel

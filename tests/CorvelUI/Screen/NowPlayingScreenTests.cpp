@@ -4,9 +4,11 @@
 #include "CorvelUI/Components/Text/TextDrawingCache.h"
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
+#include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Utilities/Settings/Settings.h"
 #include "Platform/Media/Playback/HVNPlayerRequest.h"
+#include "Platform/UI/Constraints/UILayoutGuide.h"
 
 #include "support/Artwork.h"
 #include "support/HostPlayer.h"
@@ -67,6 +69,8 @@ protected:
               "Corvel-Artwork-Placeholder", "GenericSpeaker-Empty", "OstrelTV-Empty", "Domelo-Empty"})
             writeImage(name, picture("#8a8a8e", 20, 20));
         chapters->chapters = {{"Dawn on the quay", 0}};
+        // The tip has its own test; elsewhere it would cover the rows.
+        setDidPresentCorvelScrollingTip(*UserDefaults::standardUserDefaults(), true);
     }
 
     /// Presents a new screen over the tabs and lets the responses arrive.
@@ -270,6 +274,38 @@ TEST_F(NowPlayingScreen, ASwipeOffersToRemoveAQueueRowAndNothingElse) {
     actions.front()->perform(list);
     waitFor([&] { return queuedTitles(*host->player) == "ACD"; });
     EXPECT_EQ(queuedTitles(*host->player), "ACD");
+}
+
+TEST_F(NowPlayingScreen, OffersTheTipOnceUntilItsButtonIsPressed) {
+    const Ref<UserDefaults> held = UserDefaults::standardUserDefaults();
+    UserDefaults& defaults = *held;
+    setDidPresentCorvelScrollingTip(defaults, false);
+    open();
+    device.advance(1);
+    const auto tip = screen->scrollingTipView();
+    ASSERT_TRUE(tip);
+    ASSERT_TRUE(screen->scrollingTipDimmingView());
+    EXPECT_EQ(screen->scrollingTipDimmingView()->frame(), screen->view()->bounds());
+    const CGRect safe = screen->view()->safeAreaLayoutGuide().layoutFrame();
+    EXPECT_NEAR(tip->frame().width(), safe.width(), 0.5);
+    EXPECT_NEAR(tip->frame().midY(), safe.midY(), 1);
+    // It hints at what lies below by scrolling the list a little.
+    EXPECT_GT(screen->collectionView()->contentOffset().y, 0);
+    EXPECT_FALSE(didPresentCorvelScrollingTip(defaults));
+
+    device.tap(tip->doneButton());
+    device.advance(1);
+    device.settle();
+    EXPECT_FALSE(screen->scrollingTipView());
+    EXPECT_EQ(tip->superview(), nullptr);
+    EXPECT_TRUE(didPresentCorvelScrollingTip(defaults));
+    EXPECT_NEAR(screen->collectionView()->contentOffset().y, 0, 0.5);
+
+    tabs->dismissViewControllerAnimated(false);
+    device.settle();
+    open();
+    device.advance(1);
+    EXPECT_FALSE(screen->scrollingTipView());
 }
 
 TEST_F(NowPlayingScreen, LaysOutAgainWhenItsTextCacheIsEmptied) {
