@@ -251,6 +251,11 @@ TEST_F(NowPlayingScreen, AChapterSeeksAndAQueueRowPlays) {
     tapRow({sectionIndex(Section::chapters), 1});
     waitFor([&] { return host->player->elapsedTime() >= 40; });
     EXPECT_NEAR(host->player->elapsedTime(), 40, 0.5);
+    // A row that outlived its chapter, once the host's list shrank, seeks nowhere.
+    chapters->chapters.pop_back();
+    screen->didSelectItemAtIndexPath(*screen->collectionView(), {sectionIndex(Section::chapters), 1});
+    device.settle();
+    EXPECT_NEAR(host->player->elapsedTime(), 40, 0.5);
 
     tapRow({sectionIndex(Section::queue), 1});
     waitFor([&] { return queuedTitles(*host->player) == "CD"; });
