@@ -231,9 +231,13 @@ private:
 
     /// Below the controls: sleep and share, then the episode's texts.
     bool showNotes() {
-        UICollectionView& list = *app_.nowPlaying()->collectionView();
+        CorvelViewController& screen = *app_.nowPlaying();
+        UICollectionView& list = *screen.collectionView();
+        screen.setShowNotesExpanded(true);
         list.setContentOffset({0, list.bounds().height() * 0.8});
-        return stop("notes", [&] { return app_.nowPlaying()->sections().size() > 2; });
+        const bool reached = stop("notes", [&] { return screen.sections().size() > 2; });
+        screen.setShowNotesExpanded(false);
+        return reached;
     }
 
     /// The end of the list, and back to the top, where the controls close the screen.

@@ -850,9 +850,11 @@ CGFloat CorvelViewController::heightForRowAtIndexPath(UICollectionView& list, UI
             return 0;
         const auto& text = sections_[path.section()] == Section::description ? descriptionTextViewController_
                                                                              : showNotesTextViewController_;
-        return text->view()
-            ->systemLayoutSizeFittingSize({list.bounds().width(), UILayoutFittingExpandedSize.height},
-                                          UILayoutPriorityRequired, UILayoutPriorityFittingSizeLevel)
+        // The text view fills its controller's view without constraints, so it is the text that is measured,
+        // over the whole width.
+        text->loadViewIfNeeded();
+        return text->textView()
+            ->sizeThatFits({list.bounds().width(), UILayoutFittingExpandedSize.height})
             .height;
     }
     case Section::chapters:

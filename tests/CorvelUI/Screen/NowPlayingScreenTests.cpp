@@ -198,6 +198,10 @@ TEST_F(NowPlayingScreen, ExpandsAndCollapsesThroughTheHeaderButtonAndRemembersIt
     EXPECT_EQ(rows(Section::description), 2);
     EXPECT_TRUE(corvelDescriptionExpanded(*UserDefaults::standardUserDefaults()));
     EXPECT_EQ(header->systemStyleButtonTitle(), "Hide");
+    // The text row is as high as its text, and the queue still follows it.
+    const CGFloat textHeight = list.layoutAttributesForItemAtIndexPath({2, 1})->frame.height();
+    EXPECT_GT(textHeight, 20);
+    EXPECT_LT(textHeight, 200);
 
     // An expanded list of one chapter, expanded again, gains no row that its data lacks.
     screen->setChaptersExpanded(true);
