@@ -3,8 +3,6 @@
 #include "Platform/Foundation/Subscription.h"
 #include "Platform/UI/Controls/UISlider.h"
 
-#include <optional>
-
 namespace platform {
 
 class MPAVRoute;
