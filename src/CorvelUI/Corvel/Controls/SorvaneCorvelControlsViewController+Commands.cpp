@@ -56,9 +56,9 @@ void SorvaneCorvelControlsViewController::performTransportAction(ButtonConfigura
         return;
     }
     const std::optional<ButtonConfiguration>& configuration =
-        &button == leftButton_.get()    ? leftButtonConfiguration_
-        : &button == rightButton_.get() ? rightButtonConfiguration_
-                                        : playPauseStopButtonConfiguration_;
+        &button == leftButton_.get()    ? leftButtonConfiguration()
+        : &button == rightButton_.get() ? rightButtonConfiguration()
+                                        : playPauseStopButtonConfiguration();
     if (!configuration)
         return;
     const auto& handlers = configuration->handlers;

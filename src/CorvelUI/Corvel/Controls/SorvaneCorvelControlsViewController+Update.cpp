@@ -379,9 +379,6 @@ void SorvaneCorvelControlsViewController::applyTransportButtonConfigurations() {
             *configuration ? (*configuration)->description : fallback, corvel));
         button->setEnabled(*configuration && (*configuration)->isEnabled());
     }
-    leftButtonConfiguration_ = transportControlsController_.leftButtonConfiguration;
-    playPauseStopButtonConfiguration_ = transportControlsController_.middleButtonConfiguration;
-    rightButtonConfiguration_ = transportControlsController_.rightButtonConfiguration;
 }
 
 void SorvaneCorvelControlsViewController::traitCollectionDidChange(

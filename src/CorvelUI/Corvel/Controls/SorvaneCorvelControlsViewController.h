@@ -98,13 +98,13 @@ public:
     const Ref<CorvelTransportButton>& playPauseStopButton() const { return playPauseStopButton_; }
     const Ref<CorvelTransportButton>& rightButton() const { return rightButton_; }
     const std::optional<ButtonConfiguration>& leftButtonConfiguration() const {
-        return leftButtonConfiguration_;
+        return transportControlsController_.leftButtonConfiguration;
     }
     const std::optional<ButtonConfiguration>& playPauseStopButtonConfiguration() const {
-        return playPauseStopButtonConfiguration_;
+        return transportControlsController_.middleButtonConfiguration;
     }
     const std::optional<ButtonConfiguration>& rightButtonConfiguration() const {
-        return rightButtonConfiguration_;
+        return transportControlsController_.rightButtonConfiguration;
     }
     const Ref<MPVolumeSlider>& volumeSlider() const { return volumeSlider_; }
     const Ref<UILayoutGuide>& secondaryTransportControlsGuide() const {
@@ -236,11 +236,8 @@ private:
     TransportControlsController transportControlsController_;
     Ref<CorvelTransportControlStackView> transportControlsStackView_;
     Ref<CorvelTransportButton> leftButton_;
-    std::optional<ButtonConfiguration> leftButtonConfiguration_;
     Ref<CorvelTransportButton> playPauseStopButton_;
-    std::optional<ButtonConfiguration> playPauseStopButtonConfiguration_;
     Ref<CorvelTransportButton> rightButton_;
-    std::optional<ButtonConfiguration> rightButtonConfiguration_;
     Ref<MPVolumeSlider> volumeSlider_;
     Ref<UILayoutGuide> secondaryTransportControlsGuide_;
     Ref<MPButton> playbackSpeedButton_;
