@@ -337,7 +337,6 @@ void CorvelViewController::applyResponseReplacement(const Block& replacement,
     collectionView_->reloadData();
     UIApplication::shared()._performBlockAfterCATransactionCommits(
         [self = retained(this)] { self->presentScrollingTipIfNeeded(); });
-    collectionView_->reloadData();
 
     const auto& request = controller.request();
     if (request && request->tracklistRange.length == 0) {
