@@ -28,6 +28,20 @@ protected:
     platform::Ref<platform::UIView> root;
 };
 
+/// A view that counts its layout passes, to tell whether a change laid it out again.
+template <class View>
+class LayoutCounting : public View {
+public:
+    using View::View;
+    int layouts = 0;
+
+protected:
+    void layoutSubviews() override {
+        ++layouts;
+        View::layoutSubviews();
+    }
+};
+
 inline constexpr platform::UIColor red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
 
 /// Matches a colour whose components are each within `tolerance`.

@@ -11,18 +11,7 @@ using Lockup = HorizontalLockupCollectionViewCell;
 using Trailing = Lockup::TrailingSeparatorAlignment;
 using RowPosition = Lockup::RowPosition;
 
-/// A lockup whose layouts can be counted.
-class CountingLockup : public Lockup {
-public:
-    using Lockup::Lockup;
-    int layouts = 0;
-
-protected:
-    void layoutSubviews() override {
-        ++layouts;
-        Lockup::layoutSubviews();
-    }
-};
+using CountingLockup = support::LayoutCounting<Lockup>;
 
 class LockupCell : public support::CellTest {
 protected:

@@ -13,18 +13,7 @@ using support::IsColor;
 using support::IsRect;
 using Style = SongCell::LayoutStyle;
 
-/// A song row whose layouts can be counted.
-class CountingSongCell : public SongCell {
-public:
-    using SongCell::SongCell;
-    int layouts = 0;
-
-protected:
-    void layoutSubviews() override {
-        ++layouts;
-        SongCell::layoutSubviews();
-    }
-};
+using CountingSongCell = support::LayoutCounting<SongCell>;
 
 void setTextSize(UIContentSizeCategory category) {
     DeviceProfile::update([&](DeviceProfile& profile) { profile.contentSizeCategory = category; });

@@ -24,18 +24,7 @@ CGFloat fontSize(const NSAttributedString& text) {
     return text.runs().front().attributes.font->pointSize;
 }
 
-/// A header whose layouts can be counted.
-class CountingHeader : public TitleSectionHeaderView {
-public:
-    using TitleSectionHeaderView::TitleSectionHeaderView;
-    int layouts = 0;
-
-protected:
-    void layoutSubviews() override {
-        ++layouts;
-        TitleSectionHeaderView::layoutSubviews();
-    }
-};
+using CountingHeader = support::LayoutCounting<TitleSectionHeaderView>;
 
 class TitleHeader : public support::ScreenTest {
 protected:
