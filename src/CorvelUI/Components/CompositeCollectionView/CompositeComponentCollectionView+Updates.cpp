@@ -28,8 +28,7 @@ void CompositeComponentCollectionView::insertItemsAtIndexPaths(const std::vector
         state->controller->afterComponentUpdates([state = *state, indexPaths] {
             std::vector<IndexPath> global;
             for (const IndexPath& path : indexPaths)
-                global.push_back(state.controller->globalIndexPath(path, UICollectionElementCategory::cell,
-                                                                   std::nullopt, *state.componentItem));
+                global.push_back(state.globalItemIndexPath(path));
             state.compositeView->insertItemsAtIndexPaths(global);
         });
     });
@@ -75,9 +74,7 @@ void CompositeComponentCollectionView::moveItemAtIndexPath(const IndexPath& inde
             state->controller->globalIndexPathBeforeUpdates(indexPath, *state->componentItem);
         state->controller->reloadCountData(*state->componentItem);
         state->controller->afterComponentUpdates([state = *state, source, newIndexPath] {
-            state.compositeView->moveItemAtIndexPath(
-                source, state.controller->globalIndexPath(newIndexPath, UICollectionElementCategory::cell,
-                                                          std::nullopt, *state.componentItem));
+            state.compositeView->moveItemAtIndexPath(source, state.globalItemIndexPath(newIndexPath));
         });
     });
 }
@@ -191,28 +188,22 @@ void CompositeComponentCollectionView::selectItemAtIndexPath(const std::optional
         return;
     std::optional<IndexPath> global;
     if (indexPath)
-        global = state->controller->globalIndexPath(*indexPath, UICollectionElementCategory::cell,
-                                                    std::nullopt, *state->componentItem);
+        global = state->globalItemIndexPath(*indexPath);
     state->compositeView->selectItemAtIndexPath(global, animated, position);
 }
 
 void CompositeComponentCollectionView::deselectItemAtIndexPath(const IndexPath& indexPath, bool animated) {
     UICollectionView::deselectItemAtIndexPath(indexPath, animated);
     if (const auto state = mappedState())
-        state->compositeView->deselectItemAtIndexPath(
-            state->controller->globalIndexPath(indexPath, UICollectionElementCategory::cell, std::nullopt,
-                                               *state->componentItem),
-            animated);
+        state->compositeView->deselectItemAtIndexPath(state->globalItemIndexPath(indexPath), animated);
 }
 
 void CompositeComponentCollectionView::scrollToItemAtIndexPath(const IndexPath& indexPath,
                                                                UICollectionViewScrollPosition position,
                                                                bool animated) {
     if (const auto state = mappedState())
-        state->compositeView->scrollToItemAtIndexPath(
-            state->controller->globalIndexPath(indexPath, UICollectionElementCategory::cell, std::nullopt,
-                                               *state->componentItem),
-            position, animated);
+        state->compositeView->scrollToItemAtIndexPath(state->globalItemIndexPath(indexPath), position,
+                                                      animated);
     else
         UICollectionView::scrollToItemAtIndexPath(indexPath, position, animated);
 }
@@ -224,8 +215,7 @@ CompositeComponentCollectionView::cellForItemAtIndexPath(const IndexPath& indexP
     const auto state = mappedState();
     if (!state)
         return UICollectionView::cellForItemAtIndexPath(indexPath);
-    return state->compositeView->cellForItemAtIndexPath(state->controller->globalIndexPath(
-        indexPath, UICollectionElementCategory::cell, std::nullopt, *state->componentItem));
+    return state->compositeView->cellForItemAtIndexPath(state->globalItemIndexPath(indexPath));
 }
 
 Ref<UICollectionViewLayoutAttributes>
@@ -233,8 +223,7 @@ CompositeComponentCollectionView::layoutAttributesForItemAtIndexPath(const Index
     const auto state = mappedState();
     if (!state)
         return UICollectionView::layoutAttributesForItemAtIndexPath(indexPath);
-    return state->compositeView->layoutAttributesForItemAtIndexPath(state->controller->globalIndexPath(
-        indexPath, UICollectionElementCategory::cell, std::nullopt, *state->componentItem));
+    return state->compositeView->layoutAttributesForItemAtIndexPath(state->globalItemIndexPath(indexPath));
 }
 
 std::optional<IndexPath> CompositeComponentCollectionView::indexPathForItemAtPoint(CGPoint point) {

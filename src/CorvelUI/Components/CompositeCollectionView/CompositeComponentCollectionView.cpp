@@ -56,6 +56,12 @@ std::string CompositeComponentCollectionView::componentReuseIdentifier(const std
                                              : identifier;
 }
 
+IndexPath
+CompositeComponentCollectionView::Mapping::globalItemIndexPath(const IndexPath& localIndexPath) const {
+    return controller->globalIndexPath(localIndexPath, UICollectionElementCategory::cell, std::nullopt,
+                                       *componentItem);
+}
+
 // MARK: Registration and dequeuing
 
 void CompositeComponentCollectionView::replayRegistrations(CompositeCollectionView& compositeView) const {
@@ -105,8 +111,7 @@ CompositeComponentCollectionView::dequeueReusableCellWithReuseIdentifier(const s
         compositeView && !compositeView->isPerformingBatchUpdates() ? mappedState() : std::nullopt;
     if (!state)
         return UICollectionView::dequeueReusableCellWithReuseIdentifier(identifier, indexPath);
-    const IndexPath global = state->controller->globalIndexPath(indexPath, UICollectionElementCategory::cell,
-                                                                std::nullopt, *state->componentItem);
+    const IndexPath global = state->globalItemIndexPath(indexPath);
     return state->compositeView->dequeueReusableCellWithReuseIdentifier(componentReuseIdentifier(identifier),
                                                                         global);
 }

@@ -141,6 +141,10 @@ private:
         Ref<CompositeCollectionView> compositeView;
         Ref<CompositeCollectionViewController> controller;
         std::optional<CompositeComponentItem> componentItem;
+
+        /// The composite view's index path for this component's item at `localIndexPath`; the mapping must
+        /// have its component item.
+        IndexPath globalItemIndexPath(const IndexPath& localIndexPath) const;
     };
 
     struct ClassKey {
