@@ -40,7 +40,6 @@ protected:
 
     /// Room that views of the controller's own take over the tabs' content, besides the bar's: it joins
     /// the safe area of the selected tab, so that the tab's content can scroll clear of them.
-    UIEdgeInsets _additionalContentOverlayInsets() const { return additionalContentOverlayInsets_; }
     void _setAdditionalContentOverlayInsets(UIEdgeInsets insets);
 
     // Every child counts as a tab. A subclass with children of another kind overrides these.

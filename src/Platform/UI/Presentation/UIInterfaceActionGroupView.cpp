@@ -172,7 +172,6 @@ void UIInterfaceActionGroupView::_setVisualStyleOverrideTitleLabelFont(std::opti
 }
 
 void UIInterfaceActionGroupView::_setDrawsBackground(bool draws) {
-    drawsBackground_ = draws;
     setBackgroundColor(draws ? backgroundColor_ : UIColor::clear());
 }
 

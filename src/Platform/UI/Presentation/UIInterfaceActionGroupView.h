@@ -31,13 +31,10 @@ public:
                                WeakRef<UIInterfaceActionHandlerInvocationDelegate> delegate);
     ~UIInterfaceActionGroupView() override;
 
-    const Ref<UIInterfaceActionGroup>& actionGroup() const { return group_; }
-
     /// The font of every title row, in place of the platform's.
     void _setVisualStyleOverrideTitleLabelFont(std::optional<UIFont> font);
     /// Whether the group paints its own platter; off when it lies on a material of its owner's.
     void _setDrawsBackground(bool draws);
-    bool _drawsBackground() const { return drawsBackground_; }
 
     /// The group views shown together with this one (this one may be among them): a row highlighted in one
     /// clears the highlight in the others.
@@ -75,7 +72,6 @@ private:
     const Ref<UIInterfaceActionGroup> group_;
     const WeakRef<UIInterfaceActionHandlerInvocationDelegate> delegate_;
     std::optional<UIFont> titleFont_;
-    bool drawsBackground_ = true;
     Ref<UIScrollView> scrollView_;
     std::vector<Ref<UIInterfaceActionRowView>> rows_;
     std::vector<Ref<UIView>> separators_;

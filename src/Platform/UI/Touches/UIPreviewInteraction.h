@@ -42,8 +42,6 @@ public:
     /// again from the delegate's answer.
     void cancelInteraction();
 
-    bool _isActive() const { return isActive_; }
-
     /// The haptic tap of a preview; counted, for those who check that it came.
     void _prepareUsingFeedback() {}
     void _actuateFeedbackForStateIfNeeded(long state);
