@@ -191,7 +191,6 @@ void ContextActionsPresentationRegistration::previewInteractionDidTimeOut(UIPrev
     log("previewInteractionTimeout");
     previewInteractionDidUpdatePreviewTransition(interaction, 1.0, true);
     if (previewInteraction_) {
-        previewInteraction_->_prepareUsingFeedback();
         previewInteraction_->_actuateFeedbackForStateIfNeeded(forcedCommitFeedbackState);
         previewInteraction_->cancelInteraction();
     }

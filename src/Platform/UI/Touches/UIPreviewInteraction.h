@@ -43,7 +43,6 @@ public:
     void cancelInteraction();
 
     /// The haptic tap of a preview; counted, for those who check that it came.
-    void _prepareUsingFeedback() {}
     void _actuateFeedbackForStateIfNeeded(long state);
     int _feedbackCount() const { return feedbackCount_; }
 
