@@ -109,8 +109,7 @@ Ref<UIInterfaceActionGroupView> ContextActionsViewController::makeCancelGroupVie
     cancel->setTrailingImage(Theme::clearSinglePointImage()->withAlignmentRectInsets(cancelImageInsets));
     const Ref<UIInterfaceActionGroupView> group = makeGroupView({cancel});
     group->setTranslatesAutoresizingMaskIntoConstraints(false);
-    cancelHeight_ = group->heightAnchor().constraintEqualToConstant(cancelGroupHeight);
-    cancelHeight_->setActive(true);
+    group->heightAnchor().constraintEqualToConstant(cancelGroupHeight)->setActive(true);
     group->_setVisualStyleOverrideTitleLabelFont(
         VTUFontDescriptor::fontDescriptorWithTextStyle(VTUFontTextStyle::action, VTUFontWeight::bold)
             .defaultFont());

@@ -113,7 +113,6 @@ private:
     std::vector<Ref<UIInterfaceActionGroupView>> actionGroupViews_;
     Ref<UIInterfaceActionGroupView> scrollableActionGroupView_;
     Ref<UIInterfaceActionGroupView> cancelGroupView_;
-    Ref<NSLayoutConstraint> cancelHeight_;
     std::optional<CGPoint> gestureRecognizerInitialLocation_;
     Ref<GestureRecognizerHandler> gestureRecognizerHysterisHandler_;
     bool _hasAppliedSystemRecognizer_ = false;
