@@ -134,14 +134,14 @@ void ContextActionsViewController::reloadViewsConfiguration() {
     scrollableActionGroupView_ = scrollable;
     actionGroupViews_.push_back(scrollable);
 
-    if (!isOrbPresentation_ && !_isInPopoverPresentation())
+    const bool isPopover = _isInPopoverPresentation();
+    if (!isOrbPresentation_ && !isPopover)
         cancelGroupView_ = makeCancelGroupView();
 
     const auto groupStack = make<UIStackView>();
     groupStack->setAxis(UILayoutConstraintAxis::vertical);
     groupStack->setTranslatesAutoresizingMaskIntoConstraints(false);
     stackView_->addArrangedSubview(groupStack);
-    const bool isPopover = _isInPopoverPresentation();
     styleAndStackGroups(*groupStack, isPopover);
 
     if (cancelGroupView_) {
