@@ -82,8 +82,8 @@ void ContextActionsViewController::viewDidLoad() {
 
 void ContextActionsViewController::clearGroups() {
     NSLayoutConstraint::deactivateConstraints(constraints_);
+    stackView_->setSpacing(0);
     for (const Ref<UIView>& arranged : std::vector(stackView_->arrangedSubviews())) {
-        stackView_->setSpacing(0);
         stackView_->removeArrangedSubview(*arranged);
         arranged->removeFromSuperview();
     }
