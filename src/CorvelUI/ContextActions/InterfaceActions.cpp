@@ -67,10 +67,7 @@ void setImage(UIInterfaceAction& action, Ref<UIImage> image) {
 
 bool perform(UIInterfaceAction& action, DismissAction dismissAction) {
     if (auto* dismiss = std::get_if<DismissAction::Dismiss>(&dismissAction.value)) {
-        setDidDismissHandler(action, [completion = std::move(dismiss->completion)] {
-            if (completion)
-                completion();
-        });
+        setDidDismissHandler(action, std::move(dismiss->completion));
         return true;
     }
     if (auto* present = std::get_if<DismissAction::Present>(&dismissAction.value)) {
