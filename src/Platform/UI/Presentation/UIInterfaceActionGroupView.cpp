@@ -152,8 +152,7 @@ void UIInterfaceActionGroupView::init() {
     addSubview(scrollView_);
     for (const Ref<UIInterfaceAction>& action : group_->actions()) {
         if (!rows_.empty()) {
-            const auto separator = make<UIView>();
-            separator->setBackgroundColor(separatorColor);
+            const Ref<UIView> separator = newActionSeparatorView();
             separator->setUserInteractionEnabled(false);
             scrollView_->addSubview(separator);
             separators_.push_back(separator);
