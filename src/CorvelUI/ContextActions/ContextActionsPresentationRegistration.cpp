@@ -59,11 +59,7 @@ ContextActionsPresentationRegistration::ContextActionsPresentationRegistration(
     : viewController_(std::move(viewController)), handler_(std::move(handler)) {}
 
 ContextActionsPresentationRegistration::~ContextActionsPresentationRegistration() {
-    if (previewInteraction_)
-        previewInteraction_->cancelInteraction();
-    if (longPressGestureRecognizer_)
-        if (UIView* view = longPressGestureRecognizer_->view())
-            view->removeGestureRecognizer(*longPressGestureRecognizer_);
+    _unregister();
 }
 
 void ContextActionsPresentationRegistration::_unregister() {
