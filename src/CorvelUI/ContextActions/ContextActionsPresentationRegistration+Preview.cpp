@@ -76,7 +76,7 @@ bool ContextActionsPresentationRegistration::previewInteractionShouldBegin(
     const CGPoint location = interaction.locationInCoordinateSpace(view.get());
     configuration->setPresentationSource(PresentationSource(
         presenter, PresentationSource::Position::view(view, {location.x, location.y, 0, 0})));
-    const Ref<ContextActionsViewController> sheet = presentHiddenSheet(configuration, *view, interaction);
+    const Ref<ContextActionsViewController> sheet = presentHiddenSheet(configuration, interaction);
     if (!sheet)
         return false;
     preparePreviewAnimations(*sheet, *view);
@@ -90,7 +90,7 @@ bool ContextActionsPresentationRegistration::previewInteractionShouldBegin(
 }
 
 Ref<ContextActionsViewController> ContextActionsPresentationRegistration::presentHiddenSheet(
-    const Ref<ContextActionsConfiguration>& configuration, UIView&, UIPreviewInteraction& interaction) {
+    const Ref<ContextActionsConfiguration>& configuration, UIPreviewInteraction& interaction) {
     const auto sheet = make<ContextActionsViewController>(configuration);
     sheet->setOrbPresentation(true);
     sheet->setSystemProvidedGestureRecognzier(longPressGestureRecognizer_);

@@ -67,7 +67,7 @@ public:
 private:
     bool cancelPansUnder(UIView& view);
     Ref<ContextActionsViewController>
-    presentHiddenSheet(const Ref<ContextActionsConfiguration>& configuration, UIView& view,
+    presentHiddenSheet(const Ref<ContextActionsConfiguration>& configuration,
                        UIPreviewInteraction& interaction);
     void preparePreviewAnimations(ContextActionsViewController& sheet, UIView& view);
 
