@@ -1,7 +1,5 @@
 #include "SampleApp.h"
 
-#include "CorvelUI/Corvel/Content/CorvelContentView.h"
-#include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Shell/Window.h"
@@ -11,9 +9,7 @@
 #include "Platform/Media/Playback/MPAVRoutingController.h"
 #include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Controllers/UINavigationController.h"
-#include "Platform/UI/Controllers/UINavigationItem.h"
 #include "Platform/UI/Controllers/UITabBarItem.h"
-#include "Platform/UI/Controls/UIBarButtonItem.h"
 
 #include "BrowseViewController.h"
 #include "ExamplePlayer.h"
@@ -37,9 +33,6 @@ SampleApp::SampleApp() {
     tabs_ = make<TabBarController>(player_, contextActions_, chapters_);
 
     library_ = make<LibraryViewController>(player_);
-    const auto nowPlayingButton = make<UIBarButtonItem>("Now Playing", UIBarButtonItemStyle::plain);
-    nowPlayingButtonTarget_ = nowPlayingButton->addTarget([this](UIBarButtonItem&) { showNowPlaying(); });
-    library_->navigationItem().setRightBarButtonItem(nowPlayingButton);
     const auto libraryTab = make<UINavigationController>(library_);
     libraryTab->setTabBarItem(make<UITabBarItem>("Library", UIImage::named("Tab-Library")));
     browse_ = make<BrowseViewController>();
@@ -54,15 +47,12 @@ SampleApp::SampleApp() {
 
 SampleApp::~SampleApp() = default;
 
-void SampleApp::showNowPlaying() const {
-    if (tabs_->presentedViewController())
-        return;
-    const auto screen = make<CorvelViewController>();
-    screen->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
-    // Until the screen borrows the mini player's artwork as it opens, it gets one of its own.
-    screen->loadViewIfNeeded();
-    screen->controlsViewController()->adoptWithArtworkView(make<CorvelContentView>());
-    tabs_->presentViewController(screen, true);
+void SampleApp::showNowPlaying(bool animated) const {
+    tabs_->presentCorvel(animated);
+}
+
+void SampleApp::closeNowPlaying(bool animated) const {
+    tabs_->dismissCorvel(animated);
 }
 
 CorvelViewController* SampleApp::nowPlaying() const {

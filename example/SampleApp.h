@@ -32,9 +32,11 @@ public:
     BrowseViewController& browse() const { return *browse_; }
     ExamplePlayer& player() const { return *player_; }
 
-    /// Presents the now-playing controls over the tabs, as the library's "Now Playing" button does.
-    void showNowPlaying() const;
-    /// While they are shown.
+    /// Opens the now-playing card over the tabs, as a tap on the mini player does.
+    void showNowPlaying(bool animated = true) const;
+    /// Closes it into the mini player, as a pull down does.
+    void closeNowPlaying(bool animated = true) const;
+    /// While it is shown.
     CorvelViewController* nowPlaying() const;
 
 private:
@@ -45,7 +47,6 @@ private:
     Ref<TabBarController> tabs_;
     Ref<LibraryViewController> library_;
     Ref<BrowseViewController> browse_;
-    Subscription nowPlayingButtonTarget_;
 };
 
 /// Gives the process an empty settings folder, so that a scripted run neither depends on the user's settings

@@ -3,6 +3,7 @@
 #include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionView.h"
 #include "CorvelUI/ContextActions/ContextActionsHUDViewController.h"
 #include "CorvelUI/ContextActions/ContextActionsViewController.h"
+#include "CorvelUI/Corvel/Content/CorvelContentView.h"
 #include "CorvelUI/Corvel/Controls/PlayerTimeControl.h"
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
@@ -56,7 +57,7 @@ public:
     bool take() {
         return openLibrary() && showDownloads() && showAllAgain() && playEpisode() && scrollToEnd() &&
                pauseFromMiniPlayer() && openControls() && scrub() && openMoreSheet() && playNextFromSheet() &&
-               showNotes() && showQueue() && closeControls() && pressLibraryRow() && openBrowse() &&
+               showNotes() && showQueue() && closeCard() && pressLibraryRow() && openBrowse() &&
                scrollBrowseToEnd() && openSortOptions();
     }
 
@@ -155,9 +156,53 @@ private:
         return stop("browse-sort", [&] { return app_.tabs().presentedViewController() != nullptr; });
     }
 
-    bool openControls() {
-        app_.showNowPlaying();
-        return stop("controls", [&] { return app_.nowPlaying() && controls().isViewLoaded(); }) && showTip();
+    bool openControls() { return openCard() && showTip() && restOnCard() && playOnCard(); }
+
+    /// A tap on the mini player's artwork: the same artwork flies up into the card, which rises under it.
+    bool openCard() {
+        MiniPlayerViewController& mini = *app_.tabs().miniPlayerViewController();
+        const Ref<CorvelContentView> artwork = mini.artworkView();
+        if (!artwork)
+            return stop("card-opening", [] { return false; });
+        device_.tap(*artwork);
+        // About a third of the way up.
+        device_.advance(0.12);
+        const bool flies = snap("card-opening", [&] {
+            return app_.nowPlaying() && artwork->superview() && artwork->superview() != mini.view().get();
+        });
+        return flies;
+    }
+
+    /// Once the tip is gone, the card at rest; on the tablet it stands at the side.
+    bool restOnCard() {
+        const UITraitCollection& traits = app_.tabs().traitCollection();
+        const bool isSidePanel = traits.horizontalSizeClass == UIUserInterfaceSizeClass::regular &&
+                                 traits.userInterfaceIdiom == UIUserInterfaceIdiom::pad;
+        return stop(isSidePanel ? "side-panel" : "card-paused", [&] {
+            return controls().artworkView() &&
+                   controls().artworkView()->superview() == controls().view().get() &&
+                   app_.player().player()->state() != HVNPlayerState::playing;
+        });
+    }
+
+    /// The card's own play button, with the artwork grown to its playing size.
+    bool playOnCard() {
+        device_.tap(*controls().playPauseStopButton());
+        device_.advance(1);
+        return stop("card", [&] { return app_.player().player()->state() == HVNPlayerState::playing; });
+    }
+
+    /// A pull down of the list from its top closes the card, and the artwork lands in the mini player again.
+    bool closeCard() {
+        // On the tablet the card is a panel at the side.
+        const CGPoint from{device_.centerOf(*app_.nowPlaying()->collectionView()).x,
+                           app_.window().bounds().height() * 0.55};
+        device_.drag(from, {from.x, from.y + 200}, 0.3);
+        return stop("card-closed", [&] {
+            MiniPlayerViewController& mini = *app_.tabs().miniPlayerViewController();
+            return !app_.nowPlaying() && mini.artworkView() &&
+                   mini.artworkView()->superview() == mini.view().get();
+        });
     }
 
     /// The first screen of a new install offers its tip, until its button is pressed.
@@ -180,7 +225,7 @@ private:
         device_.slide({knob.x + 40, knob.y + 110}, 0.3);
         device_.settle();
         const bool isScrubbing = controls().timeControlScrubSpeed() == MPDetailScrubSpeed::halfSpeed;
-        const bool reached = stop("controls-scrubbing", [&] { return isScrubbing; });
+        const bool reached = stop("scrubbing", [&] { return isScrubbing; });
         device_.touchUp();
         return reached;
     }
@@ -252,11 +297,6 @@ private:
         list.setContentOffset({0, 0});
         device_.settle();
         return reached;
-    }
-
-    bool closeControls() {
-        device_.tap(*controls().dismissButton());
-        return stop("controls-closed", [&] { return !app_.nowPlaying(); });
     }
 
     SorvaneCorvelControlsViewController& controls() const {

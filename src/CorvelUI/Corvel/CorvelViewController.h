@@ -2,6 +2,7 @@
 
 #include "CorvelUI/Corvel/Player/ChapterResultsControllerProtocol.h"
 #include "CorvelUI/Corvel/Screen/CorvelCollectionViewLayout.h"
+#include "CorvelUI/Shell/Presentation/_UIPalettePresentationTransitioning.h"
 #include "CorvelUI/Utilities/Namespace.h"
 #include "Platform/Media/Playback/MPRequestResponseController.h"
 #include "Platform/UI/Collections/UICollectionViewDataSource.h"
@@ -26,6 +27,7 @@ class Cache;
 
 class Binding;
 class CorvelCollectionView;
+class CorvelContentView;
 class CorvelScrollingTipView;
 class LyricsTextViewController;
 class NotificationObserver;
@@ -37,9 +39,11 @@ class TitleSectionHeaderView;
 /// section; for an episode of the system player come sleep and share, the description, the show notes, the
 /// chapters and what plays next. It loads the player's state from its presentation to its dismissal, and
 /// each response rebuilds the list of sections. The list keeps no rows of its own: every answer is read
-/// from the sections, the latest response, the chapters and the expanded settings. Made anew for every
+/// from the sections, the latest response, the chapters and the expanded settings. As a card it borrows the
+/// mini player's artwork view while it is up, and gives it back as it goes down. Made anew for every
 /// presentation; main thread only.
 class CorvelViewController : public UIViewController,
+                             public _UIPalettePresentationTransitioning,
                              public UICollectionViewDataSource,
                              public UICollectionViewDelegateCorvelLayout,
                              public MPRequestResponseControllerDelegate,
@@ -169,6 +173,32 @@ public:
     void scrollingTipDidAppear();
     const Ref<CorvelScrollingTipView>& scrollingTipView() const { return scrollingTipView_; }
     const Ref<UIView>& scrollingTipDimmingView() const { return scrollingTipDimmingView_; }
+
+    // MARK: Card transitions
+
+    /// The artwork's name in a transition, for the mini player's slot and for this screen's.
+    static constexpr char artworkDonationIdentifier[] = "Artwork";
+    /// The full-screen video's name for the same view.
+    static constexpr char fullScreenDonationIdentifier[] = "FullScreen";
+
+    /// The artwork view, for the mini player's or the full-screen video's slot.
+    Ref<_UIPresentationDonationItem> donationItemForTarget(_UIPresentationDonationTarget& target) override;
+    /// The controls' artwork slot.
+    DonationTargets
+    donationTargetsForTransitionContext(UIViewControllerContextTransitioning& context) override;
+    /// The list slides up behind the flying artwork and fades in over a background that turns white, and the
+    /// chevron follows; going down, all of it in reverse.
+    void
+    performAnimationsForTransitionContext(UIViewControllerContextTransitioning& context,
+                                          const DonationItems& items,
+                                          _UIPalettePresentationAnimationCoordinator& coordinator) override;
+    /// A pull down of the list from its top closes the card.
+    UIScrollView* scrollViewForDismissalInteraction() override;
+
+    /// When the transition ends: kept by the other side, or taken back.
+    void finishArtworkAdoption(bool adopted, const Ref<CorvelContentView>& artworkView);
+    /// Before the view flies in.
+    void prepareArtworkTarget(_UIPresentationDonationItem& item);
 
 protected:
     void viewDidLoad() override;

@@ -3,7 +3,6 @@
 #include "CorvelUI/Shell/__UIShims.h"
 #include "CorvelUI/Utilities/Geometry/Rounding.h"
 #include "CorvelUI/Utilities/Views/BlurEffects.h"
-#include "Platform/Foundation/NeverDestroyed.h"
 
 namespace corvel {
 namespace {
@@ -16,9 +15,7 @@ constexpr CGFloat columnSeparatorInset = 4;
 } // namespace
 
 const Ref<SorvaneTabBarPaletteBlurEffect>& SorvaneTabController::paletteBlurEffect() {
-    static NeverDestroyed<Ref<SorvaneTabBarPaletteBlurEffect>> effect(
-        make<SorvaneTabBarPaletteBlurEffect>(UIBlurEffectStyle::extraLight));
-    return *effect;
+    return SorvaneTabBarPaletteBlurEffect::shared();
 }
 
 void SorvaneTabController::init() {

@@ -1,11 +1,16 @@
 #include "CorvelUI/Shell/TabBarController.h"
 
+#include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
 #include "CorvelUI/Corvel/Player/CorvelDataProvider.h"
 #include "CorvelUI/Corvel/Player/PlayerProtocol.h"
+#include "CorvelUI/Shell/Presentation/_UICardStackPresentationController.h"
+#include "CorvelUI/Utilities/Geometry/Rounding.h"
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/TypeName.h"
 #include "Platform/UI/Controllers/UINavigationController.h"
+#include "Platform/UI/Controllers/UITabBar.h"
+#include "Platform/UI/Controls/UIVisualEffectView.h"
 #include "Platform/UI/Views/UITimingCurveProvider.h"
 #include "Platform/UI/Views/UIViewPropertyAnimator.h"
 
@@ -57,6 +62,85 @@ void TabBarController::viewDidLoad() {
     palette.push_back(miniPlayerViewController_);
     setPaletteViewControllers(std::move(palette));
     view()->setBackgroundColor(UIColor::white());
+
+    miniPlayerPaletteInteraction_ = make<_UIPalettePresentationInteraction>(
+        WeakRef<_UIPalettePresentationInteractionDelegate>(retained(this)));
+    miniPlayerPaletteInteraction_->attachTo(*content);
+}
+
+// MARK: The now-playing card
+
+void TabBarController::presentCorvel(bool animated, Block completion) {
+    // The interaction comes with the view.
+    loadViewIfNeeded();
+    miniPlayerPaletteInteraction_->presentAnimated(animated, std::move(completion));
+}
+
+void TabBarController::dismissCorvel(bool animated, Block completion) {
+    loadViewIfNeeded();
+    miniPlayerPaletteInteraction_->dismissAnimated(animated, std::move(completion));
+}
+
+UIViewController& TabBarController::presentingViewControllerForPalettePresentationInteraction(
+    _UIPalettePresentationInteraction&) {
+    return *this;
+}
+
+Ref<UIViewController> TabBarController::presentedViewControllerForPalettePresentationInteraction(
+    _UIPalettePresentationInteraction&) {
+    const auto screen = make<CorvelViewController>();
+    screen->setModalPresentationStyle(_UIModalPresentationCardStack);
+    return screen;
+}
+
+std::vector<Ref<UIViewController>>
+TabBarController::coordinatedViewControllersForPalettePresentationInteraction(
+    _UIPalettePresentationInteraction&) {
+    return paletteViewControllers();
+}
+
+void TabBarController::performAnimationsForTransitionContext(
+    UIViewControllerContextTransitioning& context, const DonationItems&,
+    _UIPalettePresentationAnimationCoordinator& coordinator) {
+    const bool dismissal = coordinator.isDismissal();
+    const Ref<PaletteVisualEffectView>& palette = paletteView();
+    if (palette->superview() != view().get()) {
+        // The column sits inside the tab bar, which stays: only its separator goes while the card is up.
+        coordinator.easingAnimator()->addAnimations(
+            [separator = separator(), dismissal] { separator->setAlpha(dismissal ? 1 : 0); });
+        return;
+    }
+    const Ref<UITabBar> bar = tabBar();
+    const Ref<UIView> snapshot = bar->snapshotViewAfterScreenUpdates(false);
+    if (!snapshot)
+        return;
+    bar->setHidden(true);
+    palette->setHidden(true);
+    const Ref<UIVisualEffect> effect = palette->effect();
+    palette->setEffect(nullptr);
+
+    const CGRect place = bar->convertRectToView(bar->bounds(), view().get());
+    const CGRect below = place.offsetBy(0, place.height());
+    const auto container = make<UIView>(dismissal ? below : place);
+    container->setBackgroundColor(UIColor::white());
+    const auto hairline =
+        make<UIView>(CGRect(0, 0, container->bounds().width(), 1 / safeDisplayScale(traitCollection())));
+    hairline->setBackgroundColor(UIColor::_barHairlineShadowColor());
+    container->addSubview(snapshot);
+    container->addSubview(hairline);
+    context.containerView().addSubview(container);
+
+    coordinator.easingAnimator()->addAnimations([container, snapshot, place, below, dismissal] {
+        container->setFrame(dismissal ? place : below);
+        snapshot->setAlpha(dismissal ? 1 : 0);
+    });
+    coordinator.addCompletion([bar, palette, effect, container](UIViewAnimatingPosition) {
+        bar->setHidden(false);
+        palette->setHidden(false);
+        palette->setEffect(effect);
+        // The white container goes with the picture, or it would cover the tab bar from then on.
+        container->removeFromSuperview();
+    });
 }
 
 void TabBarController::setWantsMiniPlayer(bool wants) {

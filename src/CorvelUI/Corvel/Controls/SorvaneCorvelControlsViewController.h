@@ -75,7 +75,10 @@ public:
     const Ref<UIPinchGestureRecognizer>& videoPinchGestureRecognizer() const {
         return videoPinchGestureRecognizer_;
     }
+    /// Empty while another presentation has borrowed it.
     const Ref<CorvelContentView>& artworkView() const { return artworkView_; }
+    /// Only the reference: `adoptWithArtworkView` is what puts a view into the artwork slot.
+    void setArtworkView(Ref<CorvelContentView> view) { artworkView_ = std::move(view); }
     const Ref<UIButton>& dismissButton() const { return dismissButton_; }
     const Ref<CorvelChevronView>& chevronView() const { return chevronView_; }
     const Ref<PlayerTimeControl>& timeControl() const { return timeControl_; }

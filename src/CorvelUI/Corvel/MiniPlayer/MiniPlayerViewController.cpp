@@ -1,6 +1,8 @@
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
 
 #include "CorvelUI/Corvel/Content/CorvelContentView.h"
+#include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
+#include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/Player/CorvelDataProvider.h"
 #include "CorvelUI/Corvel/Player/CorvelMetadataPlaceholder.h"
 #include "CorvelUI/Corvel/Player/PlaybackExtensions.h"
@@ -13,6 +15,7 @@
 #include "CorvelUI/Utilities/Observation/Binding.h"
 #include "CorvelUI/Utilities/Observation/NotificationObserver.h"
 #include "CorvelUI/Utilities/Views/ControlEventHandler.h"
+#include "CorvelUI/Utilities/Views/GestureRecognizerHandler.h"
 #include "CorvelUI/Utilities/Views/LargeTextUtilities.h"
 #include "CorvelUI/Utilities/Views/ViewLayout.h"
 #include "Platform/Foundation/DispatchQueue.h"
@@ -21,10 +24,15 @@
 #include "Platform/Media/Model/MPModelPodcastKeys.h"
 #include "Platform/Media/Model/MPModelSong.h"
 #include "Platform/Media/Model/MPModelVideo.h"
+#include "Platform/Media/Playback/HVNPlayerChangeRequest.h"
+#include "Platform/Media/Playback/HVNPlayerCommands.h"
 #include "Platform/Media/Playback/HVNPlayerPath.h"
 #include "Platform/Media/Playback/HVNPlayerRequest.h"
+#include "Platform/Media/Playback/HVNPlayerResponse.h"
 #include "Platform/Media/Playback/HVNPlayerResponseItem.h"
+#include "Platform/Media/Playback/HVNPlayerResponseTracklist.h"
 #include "Platform/Media/Playback/MPAVRoute.h"
+#include "Platform/Media/Playback/MPAVRoutingController.h"
 #include "Platform/Media/Support/VTUDevice.h"
 #include "Platform/Media/Support/VTUFontDescriptor.h"
 #include "Platform/Media/Widgets/VTUMarqueeView.h"
@@ -33,6 +41,7 @@
 #include "Platform/UI/Constraints/UIStackView.h"
 #include "Platform/UI/Controls/BackdropOverlay.h"
 #include "Platform/UI/Controls/UILabel.h"
+#include "Platform/UI/Touches/UILongPressGestureRecognizer.h"
 
 namespace corvel {
 namespace {
@@ -115,6 +124,7 @@ void MiniPlayerViewController::viewDidLoad() {
     artworkView_ = make<CorvelContentView>();
     artworkView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     root.addSubview(artworkView_);
+    makePlaybackCancellationGesture();
 
     observePlayerPath();
     makeLabels();
@@ -235,10 +245,6 @@ void MiniPlayerViewController::activateConstraints() {
             artworkSizePriority),
         guide.heightAnchor().constraintLessThanOrEqualToConstant(maximumArtworkSide),
         guide.widthAnchor().constraintEqualTo(guide.heightAnchor()),
-        art.centerXAnchor().constraintEqualTo(guide.centerXAnchor()),
-        art.centerYAnchor().constraintEqualTo(guide.centerYAnchor()),
-        art.widthAnchor().constraintEqualTo(guide.widthAnchor()),
-        art.heightAnchor().constraintEqualTo(guide.heightAnchor()),
         transport.centerYAnchor().constraintEqualTo(root.centerYAnchor()),
         transport.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -transportTrailing),
         items.trailingAnchor().constraintLessThanOrEqualTo(transport.leadingAnchor(), -textSpacing),
@@ -251,6 +257,17 @@ void MiniPlayerViewController::activateConstraints() {
         large.topAnchor().constraintEqualTo(marquee.topAnchor()),
         withPriority(large.centerYAnchor().constraintEqualTo(marquee.centerYAnchor()), 900),
         large.leadingAnchor().constraintGreaterThanOrEqualTo(marquee.leadingAnchor(), marqueeFadeWidth),
+    });
+    tieArtworkToSlot(art);
+}
+
+void MiniPlayerViewController::tieArtworkToSlot(UIView& art) {
+    UILayoutGuide& guide = *artworkLayoutGuide_;
+    NSLayoutConstraint::activateConstraints({
+        art.centerXAnchor().constraintEqualTo(guide.centerXAnchor()),
+        art.centerYAnchor().constraintEqualTo(guide.centerYAnchor()),
+        art.widthAnchor().constraintEqualTo(guide.widthAnchor()),
+        art.heightAnchor().constraintEqualTo(guide.heightAnchor()),
     });
 }
 
@@ -424,6 +441,102 @@ void MiniPlayerViewController::updateTransportControls() {
         right ? right->description : Description::skip(HVNPlayerDirection::forwards), miniPlayer));
     skipButton_->setEnabled(right.has_value());
     skipButtonConfiguration_ = right;
+}
+
+// MARK: Cancelling playback
+
+void MiniPlayerViewController::makePlaybackCancellationGesture() {
+    playbackCancellationGesture_ = make<UILongPressGestureRecognizer>();
+    playbackCancellationGesture_->numberOfTouchesRequired = 2;
+    playbackCancellationGesture_->minimumPressDuration = playbackCancellationPressDuration;
+    addHandler(*playbackCancellationGesture_, weakly(this, &MiniPlayerViewController::cancelPlayback));
+    view()->addGestureRecognizer(playbackCancellationGesture_);
+    playbackCancellationGesture_->delegate = WeakRef<UIGestureRecognizerDelegate>(retained(this));
+}
+
+bool MiniPlayerViewController::gestureRecognizerShouldReceiveTouch(UIGestureRecognizer&, UITouch& touch) {
+    UIView& stack = *transportControlsStack_;
+    return !stack.bounds().contains(touch.locationInView(&stack));
+}
+
+void MiniPlayerViewController::cancelPlayback(UILongPressGestureRecognizer&, UIGestureRecognizerState state) {
+    if (state != UIGestureRecognizerState::ended)
+        return;
+    const Ref<HVNPlayerResponse> response = playerRequestController_->response();
+    const Ref<HVNPlayerResponseTracklist> tracklist = response ? response->tracklist() : nullptr;
+    Ref<HVNPlayerCommandRequest> clear = tracklist ? tracklist->resetCommand().clear() : nullptr;
+    // With nothing on offer to clear there is nothing to cancel, and the route stays as it is too.
+    if (!clear)
+        return;
+    MPAVRoutingController::setActiveRoute(nullptr);
+    HVNPlayerChangeRequest::performRequest(std::move(clear));
+}
+
+// MARK: Card transitions
+
+Ref<_UIPresentationDonationItem>
+MiniPlayerViewController::donationItemForTarget(_UIPresentationDonationTarget& target) {
+    if (!artworkView_ || target.identifier() != artworkDonationIdentifier)
+        return nullptr;
+    auto item = make<_UIPresentationDonationItem>(artworkDonationIdentifier, artworkView_);
+    item->finishAdoption = [self = weak(this), artwork = artworkView_](bool adopted,
+                                                                       _UIPresentationDonationTarget&) {
+        const auto controller = self.lock();
+        if (!controller)
+            return;
+        if (adopted)
+            controller->artworkView_ = nullptr;
+        else
+            controller->adoptArtworkView(artwork);
+    };
+    return item;
+}
+
+DonationTargets
+MiniPlayerViewController::donationTargetsForTransitionContext(UIViewControllerContextTransitioning&) {
+    auto target = make<_UIPresentationDonationTarget>(artworkDonationIdentifier, view());
+    target->prepareForAdoption = [](_UIPresentationDonationItem& item) {
+        if (const auto artwork = std::dynamic_pointer_cast<CorvelContentView>(item.view())) {
+            artwork->setDeferArtworkUpdates(true);
+            artwork->setMode(CorvelContentView::Mode::miniPlayer());
+        }
+    };
+    target->targetFrame = [guide = artworkLayoutGuide_](_UIPresentationDonationItem&) {
+        return guide->layoutFrame();
+    };
+    target->adopt = [self = weak(this)](_UIPresentationDonationItem& item) {
+        const auto controller = self.lock();
+        if (const auto artwork = std::dynamic_pointer_cast<CorvelContentView>(item.view());
+            controller && artwork)
+            controller->adoptArtworkView(artwork);
+    };
+    return {target};
+}
+
+void MiniPlayerViewController::adoptArtworkView(const Ref<CorvelContentView>& artwork) {
+    artworkView_ = artwork;
+    artwork->setTranslatesAutoresizingMaskIntoConstraints(false);
+    view()->addSubview(artwork);
+    artwork->setDeferArtworkUpdates(false);
+    artwork->setMode(CorvelContentView::Mode::miniPlayer());
+    tieArtworkToSlot(*artwork);
+}
+
+void MiniPlayerViewController::performAnimationsForTransitionContext(
+    UIViewControllerContextTransitioning& context, const DonationItems&,
+    _UIPalettePresentationAnimationCoordinator&) {
+    auto* screen =
+        dynamic_cast<CorvelViewController*>(context.viewControllerForKey(UITransitionContextKey::to));
+    if (!screen)
+        return;
+    UIView::performWithoutAnimation([&] {
+        screen->loadViewIfNeeded();
+        const Ref<SorvaneCorvelControlsViewController>& controls = screen->controlsViewController();
+        if (!controls)
+            fatalError("The now-playing screen has no controls");
+        if (!controls->response())
+            controls->setResponse(playerRequestController_->response());
+    });
 }
 
 } // namespace corvel

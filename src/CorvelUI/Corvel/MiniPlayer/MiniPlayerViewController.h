@@ -1,9 +1,11 @@
 #pragma once
 
 #include "CorvelUI/Corvel/Transport/TransportControlsController.h"
+#include "CorvelUI/Shell/Presentation/_UIPalettePresentationTransitioning.h"
 #include "CorvelUI/Utilities/Namespace.h"
 #include "Platform/Media/Playback/MPRequestResponseController.h"
 #include "Platform/UI/Controllers/UIViewController.h"
+#include "Platform/UI/Touches/UIGestureRecognizer.h"
 
 #include <optional>
 
@@ -12,6 +14,7 @@ class MPArtworkCatalog;
 class MPModelContentItem;
 class UILabel;
 class UILayoutGuide;
+class UILongPressGestureRecognizer;
 class UIPanGestureRecognizer;
 class UIStackView;
 class VTUMarqueeView;
@@ -28,11 +31,19 @@ class NotificationObserver;
 /// The strip in the tab container's palette: the playing item's artwork, the output route above its title,
 /// and a play or pause button and a skip button. At the accessibility text sizes the two lines give way to
 /// one large title that scrolls. It shows only what the system player plays; for another app it shows that
-/// app's name, and with nothing playing it says so. Main thread only.
-class MiniPlayerViewController : public UIViewController, public MPRequestResponseControllerDelegate {
+/// app's name, and with nothing playing it says so. A hold of two fingers clears playback. Its artwork view
+/// is the one that flies up into the now-playing card and back. Main thread only.
+class MiniPlayerViewController : public UIViewController,
+                                 public MPRequestResponseControllerDelegate,
+                                 public UIGestureRecognizerDelegate,
+                                 public _UIPalettePresentationTransitioning {
 public:
     /// How long a change of the host's player path waits before it reaches the request.
     static constexpr TimeInterval playerPathChangeDelay = 0.5;
+    /// How long two fingers rest on the strip before lifting them clears playback.
+    static constexpr TimeInterval playbackCancellationPressDuration = 2;
+    /// The name of the artwork in the card's transitions, both going up and coming back.
+    static constexpr char artworkDonationIdentifier[] = "Artwork";
 
     MiniPlayerViewController();
 
@@ -65,6 +76,27 @@ public:
     const Ref<MPRequestResponseController>& playerRequestController() const {
         return playerRequestController_;
     }
+    const Ref<UILongPressGestureRecognizer>& playbackCancellationGesture() const {
+        return playbackCancellationGesture_;
+    }
+
+    /// Once the fingers of the hold have lifted: back to this device, and the player's queue cleared.
+    void cancelPlayback(UILongPressGestureRecognizer& recognizer, UIGestureRecognizerState state);
+    /// A hold that starts on the buttons is theirs.
+    bool gestureRecognizerShouldReceiveTouch(UIGestureRecognizer& recognizer, UITouch& touch) override;
+
+    // MARK: Card transitions
+
+    /// The artwork view, unless it is lent out.
+    Ref<_UIPresentationDonationItem> donationItemForTarget(_UIPresentationDonationTarget& target) override;
+    /// The artwork slot, to take the view back.
+    DonationTargets
+    donationTargetsForTransitionContext(UIViewControllerContextTransitioning& context) override;
+    /// A screen on its way up shows this strip's response until its own arrives.
+    void
+    performAnimationsForTransitionContext(UIViewControllerContextTransitioning& context,
+                                          const DonationItems& items,
+                                          _UIPalettePresentationAnimationCoordinator& coordinator) override;
 
     /// Swaps between the two-line and the large-text layout for the user's text size.
     virtual void updateTextStyles();
@@ -96,6 +128,10 @@ private:
     void setTitles(const std::string& title);
     void setTitleFollowsTint(bool follows);
     void updateTransportControls();
+    void makePlaybackCancellationGesture();
+    void adoptArtworkView(const Ref<CorvelContentView>& view);
+    /// Centred on the artwork slot and as large.
+    void tieArtworkToSlot(UIView& view);
 
     Ref<CorvelContentView> artworkView_;
     Ref<UILayoutGuide> artworkLayoutGuide_;
@@ -115,6 +151,7 @@ private:
     Ref<NotificationObserver> preferredContentSizeDidChangeObserver_;
     Ref<NotificationObserver> routeDidChangeObserver_;
     const Ref<MPRequestResponseController> playerRequestController_;
+    Ref<UILongPressGestureRecognizer> playbackCancellationGesture_;
     /// Counts the items shown, so that a catalog read for an earlier one cannot replace a later one's.
     unsigned long shownItemSerial_ = 0;
 };

@@ -1,8 +1,15 @@
 #include "CorvelUI/Utilities/Views/BlurEffects.h"
 
+#include "Platform/Foundation/NeverDestroyed.h"
 #include "Platform/UI/Application/UIDevice.h"
 
 namespace corvel {
+
+const Ref<SorvaneTabBarPaletteBlurEffect>& SorvaneTabBarPaletteBlurEffect::shared() {
+    static NeverDestroyed<Ref<SorvaneTabBarPaletteBlurEffect>> effect(
+        make<SorvaneTabBarPaletteBlurEffect>(UIBlurEffectStyle::extraLight));
+    return *effect;
+}
 
 _UIBackdropViewSettings SorvaneTabBarPaletteBlurEffect::effectSettings() const {
     constexpr int lightMaterial = 2020;

@@ -12,6 +12,9 @@ class SorvaneTabBarPaletteBlurEffect : public UIBlurEffect {
 public:
     using UIBlurEffect::UIBlurEffect;
 
+    /// The one that every palette and the now-playing screen share.
+    static const Ref<SorvaneTabBarPaletteBlurEffect>& shared();
+
     _UIBackdropViewSettings effectSettings() const override;
 };
 
