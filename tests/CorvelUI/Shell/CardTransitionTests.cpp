@@ -1,0 +1,336 @@
+#include "CorvelUI/Corvel/Content/CorvelContentView.h"
+#include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
+#include "CorvelUI/Corvel/CorvelCollectionView.h"
+#include "CorvelUI/Corvel/CorvelViewController.h"
+#include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
+#include "CorvelUI/Corvel/Screen/CorvelChevronView.h"
+#include "CorvelUI/Corvel/Transport/CorvelTransportButton.h"
+#include "CorvelUI/Shell/Presentation/_UICardStackPresentationController.h"
+#include "CorvelUI/Shell/TabBarController.h"
+#include "CorvelUI/Utilities/Settings/Settings.h"
+#include "CorvelUI/Utilities/Views/BlurEffects.h"
+#include "Platform/Media/Playback/MPAVRoute.h"
+#include "Platform/Media/Playback/MPAVRoutingController.h"
+#include "Platform/UI/Application/UIScreen.h"
+#include "Platform/UI/Constraints/UILayoutGuide.h"
+#include "Platform/UI/Controllers/UITabBar.h"
+#include "Platform/UI/Controls/UIVisualEffectView.h"
+#include "Platform/UI/Touches/UILongPressGestureRecognizer.h"
+
+#include "support/Artwork.h"
+#include "support/HostPlayer.h"
+#include "support/MiniPlayerImages.h"
+#include "support/Playback.h"
+#include "support/Screen.h"
+#include "support/Tabs.h"
+
+using namespace corvel;
+using namespace support;
+
+namespace {
+
+using Kind = CorvelContentView::Mode::Kind;
+
+class CardTransition : public ScreenTest {
+protected:
+    explicit CardTransition(DeviceProfile profile = DeviceProfile::phone()) : ScreenTest(std::move(profile)) {
+        writeMiniPlayerImages();
+        for (const char* name :
+             {"Corvel-Transport-Play", "Corvel-Transport-Pause", "Corvel-Transport-Stop",
+              "Corvel-Transport-Next", "Corvel-Transport-Previous", "Corvel-Transport-SkipForward",
+              "Corvel-Transport-SkipBack", "Corvel-Volume-Min", "Corvel-Volume-Max", "Corvel-Wevra",
+              "Corvel-More", "Corvel-Share", "Corvel-Sleep", "Corvel-Scrubber-Live",
+              "Corvel-Artwork-Placeholder"})
+            writeImage(name, picture("#8a8a8e", 20, 20));
+        setDidPresentCorvelScrollingTip(*UserDefaults::standardUserDefaults(), true);
+        MPAVRoutingController::setRemoteRoutes({make<MPAVRoute>(MPAVRoute::Kind::speaker, "Kitchen")});
+    }
+
+    void SetUp() override {
+        tabs = make<TabBarController>(host, nullptr, nullptr);
+        tabs->setViewControllers({makeTab("Library", UIColor::white())});
+        window->setRootViewController(tabs);
+        mini = tabs->miniPlayerViewController();
+        device.advance(MiniPlayerViewController::playerPathChangeDelay + 0.1);
+        device.settle();
+        artwork = mini->artworkView();
+        ASSERT_TRUE(artwork);
+    }
+
+    CorvelViewController* card() const {
+        return dynamic_cast<CorvelViewController*>(tabs->presentedViewController());
+    }
+    SorvaneCorvelControlsViewController& controls() const { return *card()->controlsViewController(); }
+    CGRect onScreen(const UIView& view) const { return view.convertRectToView(view.bounds(), nullptr); }
+
+    /// A point of the strip that is neither its artwork nor its buttons.
+    CGPoint titlePoint() const {
+        const CGRect strip = onScreen(*mini->view());
+        return {strip.midX() - 40, strip.midY()};
+    }
+
+    void pullCardDown() {
+        const CGPoint from = device.centerOf(*card()->collectionView());
+        device.drag(from, {from.x, from.y + 250}, 0.3);
+        device.settle();
+    }
+
+    /// The artwork is at home in the strip, as it was before any transition.
+    void expectArtworkInMiniPlayer() {
+        EXPECT_EQ(mini->artworkView(), artwork);
+        EXPECT_EQ(artwork->superview(), mini->view().get());
+        EXPECT_EQ(artwork->mode().kind, Kind::miniPlayer);
+        EXPECT_FALSE(artwork->deferArtworkUpdates());
+        EXPECT_THAT(artwork->frame(), IsRect(mini->artworkLayoutGuide()->layoutFrame()));
+    }
+
+    void expectArtworkOnCard() {
+        ASSERT_TRUE(card());
+        EXPECT_EQ(mini->artworkView(), nullptr);
+        EXPECT_EQ(controls().artworkView(), artwork);
+        EXPECT_EQ(artwork->superview(), controls().view().get());
+        EXPECT_EQ(artwork->mode().kind, Kind::corvel);
+        EXPECT_FALSE(controls().deferArtworkModeUpdates());
+        EXPECT_THAT(artwork->frame(), IsRect(controls().artworkLayoutGuide()->layoutFrame()));
+    }
+
+    /// White views left at `rect` on the screen other than the tab bar's own.
+    int whiteStripsAt(const UIView& view, CGRect rect) const {
+        int count = 0;
+        if (&view == tabs->tabBar().get())
+            return 0;
+        if (!view.isHidden() && view.backgroundColor() == UIColor::white() &&
+            onScreen(view).intersects(rect) && std::abs(onScreen(view).height() - rect.height()) < 1)
+            ++count;
+        for (const Ref<UIView>& subview : view.subviews())
+            count += whiteStripsAt(*subview, rect);
+        return count;
+    }
+
+    const Ref<HostPlayer> host = make<HostPlayer>();
+    Ref<TabBarController> tabs;
+    Ref<MiniPlayerViewController> mini;
+    Ref<CorvelContentView> artwork;
+};
+
+TEST_F(CardTransition, ATapFliesTheSameArtworkUpAndAPullBringsItBack) {
+    const CGRect bar = onScreen(*tabs->tabBar());
+    device.tap(*artwork);
+    device.advance(0.1);
+    ASSERT_TRUE(card());
+    EXPECT_NE(artwork->superview(), mini->view().get()) << "in flight";
+    EXPECT_EQ(card()->controlsViewController()->response() != nullptr, true) << "the strip's response";
+    EXPECT_TRUE(tabs->tabBar()->isHidden()) << "behind its picture";
+
+    device.settle();
+    expectArtworkOnCard();
+    EXPECT_EQ(card()->backgroundView()->effect(), nullptr);
+    EXPECT_EQ(card()->backgroundView()->contentView()->backgroundColor(), UIColor::white());
+    EXPECT_EQ(controls().chevronView()->alpha(), 1);
+    EXPECT_EQ(controls().chevronView()->transform(), CGAffineTransform());
+    EXPECT_EQ(card()->collectionView()->contentOffset(), CGPoint());
+    EXPECT_EQ(card()->collectionView()->alpha(), 1);
+    EXPECT_TRUE(card()->collectionView()->isScrollEnabled());
+    EXPECT_FALSE(tabs->tabBar()->isHidden());
+    EXPECT_FALSE(tabs->paletteView()->isHidden());
+    EXPECT_EQ(tabs->paletteView()->effect(), SorvaneTabController::paletteBlurEffect());
+    EXPECT_EQ(whiteStripsAt(*window, bar.offsetBy(0, bar.height())), 0) << "the tab bar's picture is gone";
+    EXPECT_EQ(card()->scrollViewForDismissalInteraction(), card()->collectionView().get());
+
+    pullCardDown();
+    EXPECT_EQ(tabs->presentedViewController(), nullptr);
+    expectArtworkInMiniPlayer();
+    EXPECT_EQ(whiteStripsAt(*window, bar), 0) << "nothing white is left over the tab bar";
+    EXPECT_FALSE(tabs->tabBar()->isHidden());
+}
+
+TEST_F(CardTransition, TheMiniPlayersButtonsKeepTheirTaps) {
+    ASSERT_NE(host->player->state(), HVNPlayerState::playing);
+    device.tap(*mini->playPauseButton());
+    device.settle();
+    EXPECT_EQ(host->player->state(), HVNPlayerState::playing);
+    EXPECT_EQ(tabs->presentedViewController(), nullptr);
+}
+
+TEST_F(CardTransition, APanThatGoesBackLeavesTheArtworkInTheStrip) {
+    const CGPoint start = titlePoint();
+    device.touchDown(start);
+    device.slide({start.x, start.y - 150}, 0.8);
+    ASSERT_TRUE(card());
+    const CGFloat cardTop = onScreen(*card()->view()).minY();
+
+    // A response that arrives under the finger leaves the card and its list where they are.
+    host->player->play();
+    device.advance(0.3);
+    EXPECT_NEAR(onScreen(*card()->view()).minY(), cardTop, 1);
+    EXPECT_FALSE(card()->collectionView()->isScrollEnabled());
+
+    device.slide(start, 0.8);
+    device.advance(0.2);
+    device.touchUp();
+    device.settle();
+    EXPECT_EQ(tabs->presentedViewController(), nullptr);
+    expectArtworkInMiniPlayer();
+    EXPECT_FALSE(tabs->tabBar()->isHidden());
+    EXPECT_EQ(tabs->paletteView()->effect(), SorvaneTabController::paletteBlurEffect());
+
+    // And the next one still opens.
+    device.tap(titlePoint());
+    device.settle();
+    expectArtworkOnCard();
+}
+
+TEST_F(CardTransition, WithoutAnimationTheArtworkGoesAndComesBackAllTheSame) {
+    tabs->presentCorvel(false);
+    device.settle();
+    expectArtworkOnCard();
+    tabs->dismissCorvel(false);
+    device.settle();
+    EXPECT_EQ(tabs->presentedViewController(), nullptr);
+    expectArtworkInMiniPlayer();
+}
+
+TEST_F(CardTransition, ACancelledPullKeepsTheArtworkOnTheCard) {
+    tabs->presentCorvel(true);
+    device.settle();
+    const CGPoint from = device.centerOf(*card()->collectionView());
+    // Not far enough to close.
+    device.drag(from, {from.x, from.y + 40}, 0.3);
+    device.settle();
+    expectArtworkOnCard();
+    pullCardDown();
+    expectArtworkInMiniPlayer();
+}
+
+TEST_F(CardTransition, OpeningAndClosingManyTimesLeavesNothingBehind) {
+    const auto openAndClose = [&] {
+        tabs->presentCorvel(false);
+        device.settle();
+        tabs->dismissCorvel(false);
+        device.settle();
+    };
+    openAndClose();
+    const long once = Object::liveCount();
+    for (int time = 1; time < 200; ++time)
+        openAndClose();
+    EXPECT_LE(Object::liveCount(), once);
+    expectArtworkInMiniPlayer();
+}
+
+TEST_F(CardTransition, TheScreenGivesItsArtworkOnlyToTheSlotsThatShowIt) {
+    tabs->presentCorvel(false);
+    device.settle();
+    const struct {
+        const char* identifier;
+        bool gets;
+    } cases[] = {{"Artwork", true}, {"FullScreen", true}, {"artwork", false}, {"Other", false}};
+    for (const auto& [identifier, gets] : cases) {
+        _UIPresentationDonationTarget target(identifier, make<UIView>());
+        const auto item = card()->donationItemForTarget(target);
+        EXPECT_EQ(item != nullptr, gets) << identifier;
+        if (item) {
+            EXPECT_EQ(item->identifier(), "Artwork");
+            EXPECT_EQ(item->view(), artwork);
+        }
+    }
+    _UIPresentationDonationTarget other("Other", make<UIView>()), slot("Artwork", make<UIView>());
+    EXPECT_EQ(mini->donationItemForTarget(slot), nullptr) << "lent out";
+    tabs->dismissCorvel(false);
+    device.settle();
+    EXPECT_NE(mini->donationItemForTarget(slot), nullptr);
+    EXPECT_EQ(mini->donationItemForTarget(other), nullptr);
+}
+
+TEST_F(CardTransition, ThePresentedScreenIsNewEachTimeAndACard) {
+    _UIPalettePresentationInteraction& interaction = *tabs->miniPlayerPaletteInteraction();
+    EXPECT_EQ(interaction.view(), tabs->paletteView()->contentView().get());
+    const auto first = tabs->presentedViewControllerForPalettePresentationInteraction(interaction);
+    const auto second = tabs->presentedViewControllerForPalettePresentationInteraction(interaction);
+    ASSERT_TRUE(dynamic_cast<CorvelViewController*>(first.get()));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->modalPresentationStyle(), _UIModalPresentationCardStack);
+    EXPECT_EQ(second->modalPresentationStyle(), _UIModalPresentationCardStack);
+    EXPECT_EQ(tabs->coordinatedViewControllersForPalettePresentationInteraction(interaction),
+              std::vector<Ref<UIViewController>>{mini});
+}
+
+TEST_F(CardTransition, ThePictureOfTheTabBarHasAHairlineOfOnePixel) {
+    const CGRect bar = onScreen(*tabs->tabBar());
+    tabs->presentCorvel(true);
+    device.advance(0.05);
+    const UIView* hairline = nullptr;
+    std::function<void(const UIView&)> find = [&](const UIView& view) {
+        if (view.backgroundColor() == UIColor::_barHairlineShadowColor() && view.superview() &&
+            view.superview()->backgroundColor() == UIColor::white())
+            hairline = &view;
+        for (const Ref<UIView>& subview : view.subviews())
+            find(*subview);
+    };
+    find(*window);
+    ASSERT_TRUE(hairline);
+    EXPECT_THAT(hairline->frame(), IsRect({0, 0, bar.width(), 1 / UIScreen::main().scale()}));
+}
+
+TEST_F(CardTransition, PresentingBeforeTheViewHasLoadedLoadsItFirst) {
+    const auto unloaded = make<TabBarController>(host, nullptr, nullptr);
+    unloaded->presentCorvel(false);
+    EXPECT_TRUE(unloaded->isViewLoaded());
+    EXPECT_TRUE(unloaded->miniPlayerPaletteInteraction());
+}
+
+// MARK: The two-finger hold
+
+class PlaybackCancellation : public CardTransition {
+protected:
+    void holdTwoFingers(CGPoint point, TimeInterval duration) {
+        device.touchDown(point, 0);
+        device.touchDown({point.x + 20, point.y}, 1);
+        device.advance(duration);
+        device.touchUp(0);
+        device.touchUp(1);
+        device.settle();
+    }
+
+    void useKitchen() {
+        MPAVRoutingController::setActiveRoute(MPAVRoutingController::availableRoutes().back());
+        device.settle();
+        ASSERT_FALSE(MPAVRoutingController::activeRoute()->isDeviceRoute());
+    }
+};
+
+TEST_F(PlaybackCancellation, TwoFingersHeldForTwoSecondsClearPlaybackOnTheDevice) {
+    useKitchen();
+    holdTwoFingers(titlePoint(), 2.2);
+    EXPECT_EQ(queuedTitles(*host->player), "");
+    EXPECT_TRUE(MPAVRoutingController::activeRoute()->isDeviceRoute());
+    EXPECT_EQ(tabs->presentedViewController(), nullptr);
+}
+
+TEST_F(PlaybackCancellation, AShortHoldOneFingerOrAHoldOnTheButtonsDoNothing) {
+    useKitchen();
+    holdTwoFingers(titlePoint(), 1.5);
+    device.touchDown(titlePoint());
+    device.advance(2.2);
+    device.touchUp();
+    device.settle();
+    if (UIViewController* presented = tabs->presentedViewController())
+        presented->dismissViewControllerAnimated(false);
+    device.settle();
+    holdTwoFingers(device.centerOf(*mini->skipButton()), 2.2);
+    EXPECT_EQ(queuedTitles(*host->player), "ABCD");
+    EXPECT_FALSE(MPAVRoutingController::activeRoute()->isDeviceRoute());
+}
+
+TEST_F(PlaybackCancellation, WithNoResponseSendsNothing) {
+    useKitchen();
+    // A strip outside any tab container loads no responses.
+    const auto alone = make<MiniPlayerViewController>();
+    alone->loadViewIfNeeded();
+    ASSERT_EQ(alone->playerRequestController()->response(), nullptr);
+    alone->cancelPlayback(*alone->playbackCancellationGesture(), UIGestureRecognizerState::ended);
+    device.settle();
+    EXPECT_EQ(queuedTitles(*host->player), "ABCD");
+    EXPECT_FALSE(MPAVRoutingController::activeRoute()->isDeviceRoute());
+}
+
+} // namespace
