@@ -58,5 +58,20 @@ point_at 291 697
 xdotool click 1
 expect_picture mini-player
 
+# Its artwork opens the card, whose tip goes with its button. A pull down closes the card, and the strip looks
+# as it did, its artwork back in place.
+point_at 44 697
+xdotool click 1
+expect_picture tip
+point_at 187 494
+xdotool click 1
+expect_picture card-paused
+point_at 187 450
+xdotool mousedown 1
+for y in $(seq 460 20 700); do point_at 187 "$y"; done
+sleep 0.3
+xdotool mouseup 1
+expect_picture mini-player
+
 xdotool windowfocus "$window" key q
 wait "$app"
