@@ -254,28 +254,64 @@ TEST_F(CardTransition, ThePresentedScreenIsNewEachTimeAndACard) {
               std::vector<Ref<UIViewController>>{mini});
 }
 
-TEST_F(CardTransition, ThePictureOfTheTabBarHasAHairlineOfOnePixel) {
-    const CGRect bar = onScreen(*tabs->tabBar());
-    tabs->presentCorvel(true);
-    device.advance(0.05);
-    const UIView* hairline = nullptr;
-    std::function<void(const UIView&)> find = [&](const UIView& view) {
-        if (view.backgroundColor() == UIColor::_barHairlineShadowColor() && view.superview() &&
-            view.superview()->backgroundColor() == UIColor::white())
-            hairline = &view;
-        for (const Ref<UIView>& subview : view.subviews())
-            find(*subview);
-    };
-    find(*window);
-    ASSERT_TRUE(hairline);
-    EXPECT_THAT(hairline->frame(), IsRect({0, 0, bar.width(), 1 / UIScreen::main().scale()}));
-}
-
 TEST_F(CardTransition, PresentingBeforeTheViewHasLoadedLoadsItFirst) {
     const auto unloaded = make<TabBarController>(host, nullptr, nullptr);
     unloaded->presentCorvel(false);
     EXPECT_TRUE(unloaded->isViewLoaded());
     EXPECT_TRUE(unloaded->miniPlayerPaletteInteraction());
+}
+
+/// Just enough of a transition to hand to one participant.
+class HandMadeTransition : public Object,
+                           public UIViewControllerContextTransitioning,
+                           public _UIPalettePresentationAnimationCoordinator {
+public:
+    const Ref<UIView> container = make<UIView>(CGRect(0, 0, 375, 812));
+    std::vector<std::function<void(UIViewAnimatingPosition)>> completions;
+
+    UIView& containerView() const override { return *container; }
+    bool isAnimated() const override { return true; }
+    bool isInteractive() const override { return false; }
+    bool transitionWasCancelled() const override { return false; }
+    UIViewController* viewControllerForKey(UITransitionContextKey) const override { return nullptr; }
+    UIView* viewForKey(UITransitionContextKey) const override { return nullptr; }
+    CGRect initialFrameForViewController(const UIViewController&) const override { return {}; }
+    CGRect finalFrameForViewController(const UIViewController&) const override { return {}; }
+    void updateInteractiveTransition(double) override {}
+    void finishInteractiveTransition() override {}
+    void cancelInteractiveTransition() override {}
+    void completeTransition(bool) override {}
+
+    void addCompletion(std::function<void(UIViewAnimatingPosition)> completion) override {
+        completions.push_back(std::move(completion));
+    }
+    const Ref<UIViewPropertyAnimator>& basicAnimator() const override { return basic_; }
+    const Ref<UIViewPropertyAnimator>& easingAnimator() const override { return easing_; }
+    const Ref<UIViewPropertyAnimator>& ascentDescentAnimator() const override { return ascent_; }
+    bool isDismissal() const override { return false; }
+
+private:
+    const Ref<UIViewPropertyAnimator> basic_ = _UIPalettePresentationAnimation::makeBasicAnimator();
+    const Ref<UIViewPropertyAnimator> easing_ = _UIPalettePresentationAnimation::makeEasingAnimator();
+    const Ref<UIViewPropertyAnimator> ascent_ =
+        _UIPalettePresentationAnimation::makeAscentDescentAnimator(false);
+};
+
+TEST_F(CardTransition, ThePictureOfTheTabBarHasAOnePixelHairlineAndGoesWithItsContainer) {
+    const Ref<TabBarController>& unplaced = tabs;
+    const auto transition = make<HandMadeTransition>();
+    unplaced->performAnimationsForTransitionContext(*transition, {}, *transition);
+    ASSERT_EQ(transition->container->subviews().size(), 1u);
+    const UIView& strip = *transition->container->subviews().front();
+    ASSERT_EQ(strip.subviews().size(), 2u) << "the picture and the hairline";
+    EXPECT_EQ(strip.subviews()[1]->frame().height(), 1 / UIScreen::main().scale());
+    EXPECT_TRUE(unplaced->tabBar()->isHidden());
+
+    for (const auto& completion : transition->completions)
+        completion(UIViewAnimatingPosition::end);
+    EXPECT_TRUE(transition->container->subviews().empty());
+    EXPECT_FALSE(unplaced->tabBar()->isHidden());
+    EXPECT_FALSE(unplaced->paletteView()->isHidden());
 }
 
 // MARK: The two-finger hold
