@@ -180,17 +180,18 @@ TEST_F(CardTransition, APanThatGoesBackLeavesTheArtworkInTheStrip) {
     expectArtworkOnCard();
 }
 
-TEST_F(CardTransition, WithoutAnimationTheArtworkGoesAndComesBackAllTheSame) {
+TEST_F(CardTransition, ClosedWithoutAnimationTheArtworkIsBackAtOnce) {
+    // Opening always animates.
     tabs->presentCorvel(false);
     device.settle();
     expectArtworkOnCard();
     tabs->dismissCorvel(false);
-    device.settle();
+    device.flush();
     EXPECT_EQ(tabs->presentedViewController(), nullptr);
     expectArtworkInMiniPlayer();
 }
 
-TEST_F(CardTransition, ACancelledPullKeepsTheArtworkOnTheCard) {
+TEST_F(CardTransition, APullThatGoesBackKeepsTheArtworkOnTheCardAndAResponseLeavesThePullAlone) {
     tabs->presentCorvel(true);
     device.settle();
     const CGPoint from = device.centerOf(*card()->collectionView());
@@ -198,7 +199,18 @@ TEST_F(CardTransition, ACancelledPullKeepsTheArtworkOnTheCard) {
     device.drag(from, {from.x, from.y + 40}, 0.3);
     device.settle();
     expectArtworkOnCard();
-    pullCardDown();
+
+    device.touchDown(from);
+    device.slide({from.x, from.y + 250}, 0.3);
+    const CGPoint pulled = card()->collectionView()->contentOffset();
+    const CGRect cardFrame = onScreen(*card()->view());
+    host->player->play();
+    device.advance(0.3);
+    EXPECT_EQ(card()->collectionView()->contentOffset(), pulled);
+    EXPECT_THAT(onScreen(*card()->view()), IsRect(cardFrame, 0.5));
+    device.touchUp();
+    device.settle();
+    EXPECT_EQ(tabs->presentedViewController(), nullptr);
     expectArtworkInMiniPlayer();
 }
 
