@@ -280,12 +280,15 @@ class HandMadeTransition : public Object,
 public:
     const Ref<UIView> container = make<UIView>(CGRect(0, 0, 375, 812));
     std::vector<std::function<void(UIViewAnimatingPosition)>> completions;
+    UIViewController* to = nullptr;
 
     UIView& containerView() const override { return *container; }
     bool isAnimated() const override { return true; }
     bool isInteractive() const override { return false; }
     bool transitionWasCancelled() const override { return false; }
-    UIViewController* viewControllerForKey(UITransitionContextKey) const override { return nullptr; }
+    UIViewController* viewControllerForKey(UITransitionContextKey key) const override {
+        return key == UITransitionContextKey::to ? to : nullptr;
+    }
     UIView* viewForKey(UITransitionContextKey) const override { return nullptr; }
     CGRect initialFrameForViewController(const UIViewController&) const override { return {}; }
     CGRect finalFrameForViewController(const UIViewController&) const override { return {}; }
@@ -324,6 +327,44 @@ TEST_F(CardTransition, ThePictureOfTheTabBarHasAOnePixelHairlineAndGoesWithItsCo
     EXPECT_TRUE(transition->container->subviews().empty());
     EXPECT_FALSE(unplaced->tabBar()->isHidden());
     EXPECT_FALSE(unplaced->paletteView()->isHidden());
+}
+
+TEST_F(CardTransition, WithNoArtworkFlyingTheListRisesFromBelowTheArtworkSlot) {
+    tabs->presentCorvel(true);
+    device.settle();
+    CorvelViewController& screen = *card();
+    const auto transition = make<HandMadeTransition>();
+    screen.performAnimationsForTransitionContext(*transition, {}, *transition);
+    const CGFloat slotBottom = controls().artworkLayoutGuide()->layoutFrame().maxY();
+    EXPECT_EQ(screen.collectionView()->contentOffset(), CGPoint(0, slotBottom));
+    EXPECT_EQ(controls().chevronView()->transform(), CGAffineTransform::translation(0, slotBottom));
+    EXPECT_EQ(screen.collectionView()->alpha(), 0);
+    EXPECT_EQ(controls().chevronView()->alpha(), 0);
+    EXPECT_EQ(screen.backgroundView()->effect(), SorvaneTabController::paletteBlurEffect());
+    EXPECT_EQ(screen.backgroundView()->contentView()->backgroundColor(), UIColor::clear());
+    transition->ascentDescentAnimator()->startAnimation();
+    transition->ascentDescentAnimator()->finishAnimation(UIViewAnimatingPosition::end);
+    EXPECT_EQ(screen.collectionView()->contentOffset(), CGPoint());
+    ASSERT_EQ(transition->completions.size(), 1u);
+    transition->completions.front()(UIViewAnimatingPosition::end);
+    EXPECT_EQ(screen.backgroundView()->effect(), nullptr);
+}
+
+TEST_F(CardTransition, TheMiniPlayerFillsOnlyControlsThatHaveNoResponseYet) {
+    const auto transition = make<HandMadeTransition>();
+    const auto empty = make<CorvelViewController>();
+    transition->to = empty.get();
+    mini->performAnimationsForTransitionContext(*transition, {}, *transition);
+    ASSERT_TRUE(mini->playerRequestController()->response());
+    EXPECT_EQ(empty->controlsViewController()->response(), mini->playerRequestController()->response());
+
+    const auto filled = make<CorvelViewController>();
+    filled->loadViewIfNeeded();
+    const auto own = responseOf(*host->player);
+    filled->controlsViewController()->setResponse(own);
+    transition->to = filled.get();
+    mini->performAnimationsForTransitionContext(*transition, {}, *transition);
+    EXPECT_EQ(filled->controlsViewController()->response(), own);
 }
 
 // MARK: The two-finger hold
