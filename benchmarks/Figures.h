@@ -23,4 +23,9 @@ inline double blit() {
     return seconds("Blit");
 }
 
+/// Given alone, this option makes the program measure the example's peak memory, print it and end: a figure
+/// starts it so, since the memory that a process has once held never drops from its count.
+inline constexpr char peakMemoryProbeOption[] = "--peak-memory-probe";
+int runPeakMemoryProbe();
+
 } // namespace benchmarks

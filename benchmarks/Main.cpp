@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <string_view>
 
 namespace benchmarks {
 namespace {
@@ -44,6 +45,8 @@ double seconds(const std::string& benchmarkName) {
 } // namespace benchmarks
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == benchmarks::peakMemoryProbeOption)
+        return benchmarks::runPeakMemoryProbe();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
