@@ -512,12 +512,23 @@ private:
         require(!tabs.presentedViewController(), "what is shown over the tabs does not go away" + context);
         if (!app_.tabs().wantsMiniPlayer())
             return;
-        app_.showNowPlaying();
+        // By a tap on the mini player or from code, and closed by a pull or from code.
+        const UIView* miniPlayer = app_.tabs().miniPlayerViewController()->viewIfLoaded();
+        if (miniPlayer && random_.chance(0.5))
+            device_.tap(*miniPlayer);
+        else
+            app_.showNowPlaying(random_.chance(0.8));
         rest();
-        require(presentedCard(), "the card does not open" + context);
+        CorvelViewController* card = presentedCard();
+        require(card, "the card does not open" + context);
         ++cardsOpened_;
         checkArtwork(" (with the card open" + context + ")");
-        tabs.dismissViewControllerAnimated(false);
+        const CGRect screen = UIScreen::main().bounds();
+        if (random_.chance(0.5) && card->collectionView()->contentOffset().y <= 0)
+            device_.drag({screen.midX(), screen.size.height * 0.3}, {screen.midX(), screen.size.height * 0.9},
+                         0.3);
+        if (presentedCard())
+            app_.closeNowPlaying(random_.chance(0.8));
         rest();
         require(!tabs.presentedViewController(), "the card does not close" + context);
         checkArtwork(" (with the card closed" + context + ")");
