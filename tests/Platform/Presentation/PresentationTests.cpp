@@ -3,6 +3,7 @@
 #include "Platform/UI/Presentation/UIAlertController.h"
 #include "Platform/UI/Presentation/UIDefaultTransitionAnimator.h"
 #include "Platform/UI/Presentation/UIPopoverPresentationController.h"
+#include "Platform/UI/Presentation/UIPresentationStyles.h"
 
 #include "support/Screen.h"
 
@@ -128,6 +129,18 @@ public:
 
 private:
     std::vector<std::string>& log_;
+};
+
+/// Asks for a form sheet where the width is regular, and to cover the screen elsewhere.
+class AdaptiveDelegate : public Object, public UIAdaptivePresentationControllerDelegate {
+public:
+    UIModalPresentationStyle
+    adaptivePresentationStyleForPresentationController(UIPresentationController&,
+                                                       const UITraitCollection& traits) override {
+        return traits.horizontalSizeClass == UIUserInterfaceSizeClass::regular
+                   ? UIModalPresentationStyle::formSheet
+                   : UIModalPresentationStyle::overFullScreen;
+    }
 };
 
 class Presenting : public ScreenTest {
@@ -335,6 +348,45 @@ TEST_F(Presenting, APresentationAdaptsWhenTheWidthClassChanges) {
     device.flush();
     EXPECT_THAT(sheet->view()->frame(), IsRect({0, 100, 375, 567}));
     EXPECT_EQ(window->subviews().size(), 2u);
+}
+
+TEST_F(Presenting, TheDelegateChoosesAFormSheetInRegularWidthAndToCoverTheScreenElsewhere) {
+    const auto content = controller(red);
+    rootController->presentViewController(content, true);
+    const auto adaptive = make<AdaptiveDelegate>();
+    content->presentationController()->delegate = adaptive;
+    device.settle();
+    const auto style = [&] {
+        return content->presentationController()->_activePresentationController()->presentationStyle();
+    };
+    // Over the whole screen, the presenting view stays in the window below.
+    EXPECT_EQ(style(), UIModalPresentationStyle::overFullScreen);
+    EXPECT_EQ(root->window(), window.get());
+    EXPECT_THAT(content->view()->frame(), IsRect(window->bounds()));
+
+    window->transitionToFrame({0, 0, 1024, 768});
+    device.settle();
+    EXPECT_EQ(style(), UIModalPresentationStyle::formSheet);
+    const CGRect card = content->view()->convertRectToView(content->view()->bounds(), nullptr);
+    EXPECT_EQ(card.size, UIFormSheetPresentationController::defaultContentSize);
+    EXPECT_NEAR(card.midX(), 512, 0.5);
+    EXPECT_GE(card.minY(), window->safeAreaInsets().top + UIFormSheetPresentationController::margin - 0.5);
+    // Of the wide window the small screen shows the left part: the card's left half, and beside it the
+    // presenting view, dimmed.
+    EXPECT_THAT(device.colorAt({card.minX() + 20, card.midY()}), IsColor(red));
+    EXPECT_EQ(root->window(), window.get());
+    EXPECT_THAT(device.colorAt({10, 400}), IsColor(UIColor::withWhite(0.6, 1), 0.03));
+
+    window->transitionToFrame({0, 0, 375, 667});
+    device.settle();
+    EXPECT_EQ(style(), UIModalPresentationStyle::overFullScreen);
+    EXPECT_THAT(content->view()->frame(), IsRect(window->bounds()));
+    EXPECT_THAT(device.colorAt({10, 400}), IsColor(red));
+
+    content->dismissViewControllerAnimated(true);
+    device.settle();
+    EXPECT_EQ(rootController->presentedViewController(), nullptr);
+    EXPECT_THAT(device.colorAt({10, 400}), IsColor(UIColor::white()));
 }
 
 TEST_F(Presenting, APopoverPointsAtItsAnchorAndHasACompactWidth) {

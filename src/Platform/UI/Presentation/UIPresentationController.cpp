@@ -3,6 +3,7 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/Application/UIWindow.h"
 #include "Platform/UI/Presentation/PresentationTransition.h"
+#include "Platform/UI/Presentation/UIPresentationStyles.h"
 
 namespace platform {
 namespace {
@@ -63,6 +64,22 @@ UITraitCollection UIPresentationController::traitCollection() const {
 
 UIPresentationController* UIPresentationController::_activePresentationController() const {
     return adapted_ ? adapted_.get() : const_cast<UIPresentationController*>(this);
+}
+
+Ref<UIPresentationController>
+UIPresentationController::_presentationControllerForTraitCollection(const UITraitCollection& traits) {
+    const Ref<UIPresentationController> self = retained(this);
+    const Ref<UIAdaptivePresentationControllerDelegate> asked = delegate.lock();
+    UIViewController* presented = presentedViewController();
+    if (!asked || !presented)
+        return self;
+    const UIModalPresentationStyle style =
+        asked->adaptivePresentationStyleForPresentationController(*this, traits);
+    if (style == UIModalPresentationStyle::none || style == presentationStyle())
+        return self;
+    if (!standIn_ || standIn_->presentationStyle() != style)
+        standIn_ = makePresentationControllerForStyle(style, *presented, presentingViewController());
+    return standIn_;
 }
 
 bool UIPresentationController::_isSettled() const {

@@ -54,15 +54,15 @@ public:
     /// The traits of the presented controller.
     UITraitCollection traitCollection() const;
 
-    /// The controller that stands in for this one in `traits`; by default this one.
+    /// The controller that stands in for this one in `traits`. By default it is the platform's controller for
+    /// the style that the delegate asks for there, or this one when the delegate asks for none or for this
+    /// one's own.
     virtual UIModalPresentationStyle
     adaptivePresentationStyleForTraitCollection(const UITraitCollection&) const {
         return presentationStyle();
     }
     virtual Ref<UIPresentationController>
-    _presentationControllerForTraitCollection(const UITraitCollection&) {
-        return retained(this);
-    }
+    _presentationControllerForTraitCollection(const UITraitCollection& traits);
 
     /// The controller that presents now: this one, or the one that it adapted into.
     UIPresentationController* _activePresentationController() const;
@@ -110,6 +110,9 @@ private:
     UITraitCollection overrideTraits_;
     /// While it stands in for this one.
     Ref<UIPresentationController> adapted_;
+    /// The last controller made for a style that the delegate asked for, kept so that asking again for the
+    /// same style gives the same one.
+    Ref<UIPresentationController> standIn_;
     bool isAdapting_ = false;
 };
 

@@ -36,8 +36,40 @@ private:
     const UIModalPresentationStyle style_;
 };
 
+/// A card of its own size in the middle of the container, over the presenting view, which stays in the
+/// window and dims while the card is up.
+class UIFormSheetPresentationController : public UIPresentationController {
+public:
+    using UIPresentationController::UIPresentationController;
+
+    /// The card's size when the presented controller prefers none.
+    static constexpr CGSize defaultContentSize{540, 620};
+    /// The least room that the card leaves around it in a container too small for it.
+    static constexpr CGFloat margin = 20;
+    static constexpr CGFloat cornerRadius = 10;
+
+    UIModalPresentationStyle presentationStyle() const override {
+        return UIModalPresentationStyle::formSheet;
+    }
+    CGRect frameOfPresentedViewInContainerView() const override;
+
+    void presentationTransitionWillBegin() override;
+    void dismissalTransitionWillBegin() override;
+    void dismissalTransitionDidEnd(bool completed) override;
+    void containerViewDidLayoutSubviews() override;
+
+private:
+    void dimAlongside(UIColor color);
+
+    Ref<UIView> dimming_;
+};
+
 /// The platform's controller for `presented`'s style. A style that it does not know covers the screen.
 Ref<UIPresentationController> makePresentationControllerForStyle(UIViewController& presented,
+                                                                 UIViewController* presenting);
+/// The same for a style that the presented controller is to be shown in, in place of its own.
+Ref<UIPresentationController> makePresentationControllerForStyle(UIModalPresentationStyle style,
+                                                                 UIViewController& presented,
                                                                  UIViewController* presenting);
 
 } // namespace platform
