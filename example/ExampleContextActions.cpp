@@ -3,8 +3,10 @@
 #include "CorvelUI/ContextActions/ContextActionsHUDViewController.h"
 #include "CorvelUI/ContextActions/CorvelContextActionConfiguration.h"
 #include "CorvelUI/ContextActions/InterfaceActions.h"
+#include "CorvelUI/Corvel/Screen/LyricsViewController.h"
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Media/Model/MPArtworkCatalog.h"
+#include "Platform/UI/Controllers/UINavigationController.h"
 
 #include "ExamplePlayer.h"
 
@@ -86,6 +88,45 @@ private:
     const ExampleContextActions& owner_;
 };
 
+/// The words of the episode's song, in a sheet of their own with a Done button in its bar. The sheet chooses
+/// how it is shown: a card in the middle of a wide window, the whole screen elsewhere.
+void showLyrics(const PresentationSource& source, const Item& item) {
+    const auto sheet = make<LyricsViewController>();
+    sheet->titleLabel().setText(item.episode->title);
+    sheet->subtitleLabel().setText(item.podcast->title);
+    sheet->lyricsTextViewController()->setTextContent(NSAttributedString(item.episode->lyrics));
+    // A long song scrolls inside the sheet.
+    sheet->lyricsTextDidChange(*sheet->lyricsTextViewController());
+    const auto bar = make<UINavigationController>(sheet);
+    source.present(bar, false);
+    if (UIPresentationController* presentation = bar->presentationController())
+        presentation->delegate = WeakRef<UIAdaptivePresentationControllerDelegate>(sheet);
+}
+
+/// "Lyrics", for an episode that ends with a song.
+class LyricsAction : public ContextAction {
+public:
+    explicit LyricsAction(const ExampleContextActions& owner) : owner_(owner) {}
+
+    std::vector<Ref<UIInterfaceAction>>
+    interfaceActions(const Ref<ContextActionsConfiguration>& configuration) const override {
+        const std::optional<Item> item = itemOf(*configuration, *owner_.player());
+        if (!item || item->episode->lyrics.empty())
+            return {};
+        return {makeInterfaceAction("Lyrics", nullptr, UIInterfaceActionType::default_, configuration,
+                                    [configuration, item = *item](UIInterfaceAction&) {
+                                        // Shown once the sheet has closed, from where the sheet was.
+                                        return DismissAction::dismiss([configuration, item] {
+                                            if (configuration->hasPresentationSource())
+                                                showLyrics(configuration->presentationSource(), item);
+                                        });
+                                    })};
+    }
+
+private:
+    const ExampleContextActions& owner_;
+};
+
 } // namespace
 
 std::vector<Ref<ContextAction>> ExampleContextActions::topContextActions() const {
@@ -97,6 +138,7 @@ std::vector<Ref<ContextAction>> ExampleContextActions::scrollableContextActions(
     const Ref<ExamplePlayer> player = player_;
     const auto confirmAfter = [](HUDType type) { return DismissAction::dismiss([type] { confirm(type); }); };
     return {
+        std::make_shared<LyricsAction>(*this),
         std::make_shared<ExampleAction>(*this, "Play Next",
                                         [player, confirmAfter](const Item& item) {
                                             player->playNext(*item.podcast, *item.episode);

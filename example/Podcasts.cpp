@@ -20,7 +20,27 @@ const std::vector<Podcast>& podcasts() {
           {"Lamp Room",
            1560,
            "A lighthouse keeper explains how a lens that weighs a tonne turns on a bath of mercury.",
-           {{"More about the lens: "}, {"the Fresnel archive", "https://example.org/lens-archive"}}},
+           {{"More about the lens: "}, {"the Fresnel archive", "https://example.org/lens-archive"}},
+           {},
+           false,
+           true,
+           false,
+           false,
+           // The keeper's own song, which closes the episode.
+           "Wind the weight and trim the wick,\n"
+           "the glass is clean, the oil is thick;\n"
+           "turn, old lens, on your silver bed,\n"
+           "and throw the light where the rocks are spread.\n"
+           "\n"
+           "Ninety steps from the door to the lamp,\n"
+           "ninety more when the stair is damp;\n"
+           "count them up and count them down,\n"
+           "and keep the dark from the harbour town.\n"
+           "\n"
+           "Three long flashes and one that's short,\n"
+           "that's the mark of this lonely port;\n"
+           "sailors read it and steer away,\n"
+           "and I'll sleep sound at the break of day."},
           {"Harbour Radio, Live from the Quay",
            0,
            "The weekly call-in from the harbour wall, as it happens.",

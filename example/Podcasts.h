@@ -28,6 +28,8 @@ struct Episode {
     bool hasArtwork = true;
     bool isLive = false;
     bool isVideo = false;
+    /// The words of the song that the episode ends with, one line to a line; most have none.
+    std::string lyrics = {};
 };
 
 struct Podcast {

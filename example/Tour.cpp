@@ -10,6 +10,7 @@
 #include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
 #include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
+#include "CorvelUI/Corvel/Screen/LyricsViewController.h"
 #include "CorvelUI/Corvel/Transport/CorvelTransportButton.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Shell/Window.h"
@@ -57,7 +58,8 @@ public:
     bool take() {
         return openLibrary() && showDownloads() && showAllAgain() && playEpisode() && scrollToEnd() &&
                pauseFromMiniPlayer() && openControls() && scrub() && openMoreSheet() && playNextFromSheet() &&
-               showNotes() && showQueue() && closeCard() && pressLibraryRow() && openBrowse() &&
+               showNotes() && showQueue() && showLyrics() && showLargeText() && showRightToLeft() &&
+               showChapters() && closeCard() && pressLibraryRow() && openBrowse() &&
                scrollBrowseToEnd() && openSortOptions();
     }
 
@@ -205,10 +207,18 @@ private:
         });
     }
 
-    /// The first screen of a new install offers its tip, until its button is pressed.
+    /// The first screen of a new install offers its tip, until its button is pressed. Taken once the tip has
+    /// come up and the list has moved to hint at what lies below.
     bool showTip() {
         device_.advance(1);
-        const bool reached = stop("tip", [&] { return app_.nowPlaying()->scrollingTipView() != nullptr; });
+        const UIScrollView& list = *app_.nowPlaying()->collectionView();
+        const bool reached = stop("tip", [&] {
+            const CGFloat hint = std::min<CGFloat>(
+                std::floor(list.contentSize().height * CorvelViewController::scrollingTipHintFraction),
+                CorvelViewController::scrollingTipHintMaximum);
+            return app_.nowPlaying()->scrollingTipView() && !list.isDecelerating() &&
+                   std::abs(list.contentOffset().y - list.clampedContentOffset({0, hint}).y) < 0.5;
+        });
         if (const auto& tip = app_.nowPlaying()->scrollingTipView())
             device_.tap(tip->doneButton());
         device_.advance(1);
@@ -254,7 +264,15 @@ private:
     /// A firm press on a row of the library grows the preview where the screen measures force; elsewhere a
     /// long press opens the sheet.
     bool pressLibraryRow() {
-        const CGPoint point = device_.centerOf(middleRow());
+        // Where the text is large the end of the library may hold only the shows without episodes.
+        if (!middleRow()) {
+            UIScrollView& list = library().collectionView();
+            list.setContentOffset({0, -list.adjustedContentInset().top});
+            device_.settle();
+        }
+        if (!middleRow())
+            return snap("preview", [] { return false; });
+        const CGPoint point = device_.centerOf(*middleRow());
         device_.touchDown(point);
         const bool measuresForce = DeviceProfile::current()->hasForceTouch;
         if (measuresForce)
@@ -294,6 +312,104 @@ private:
             const auto& sections = app_.nowPlaying()->sections();
             return std::ranges::find(sections, CorvelViewController::Section::queue) != sections.end();
         });
+        list.setContentOffset({0, 0});
+        device_.settle();
+        return reached;
+    }
+
+    /// The playing episode ends with a song: the more button's sheet offers its words.
+    bool showLyrics() {
+        device_.tap(*controls().contextButton());
+        device_.settle();
+        UIViewController* sheet = topmostPresented();
+        if (const UIView* row = sheet ? labelTitled(*sheet->view(), "Lyrics") : nullptr)
+            device_.tap(*row);
+        const auto lyricsBar = [&] { return dynamic_cast<UINavigationController*>(topmostPresented()); };
+        const bool reached = stop("lyrics", [&] {
+            return lyricsBar() && !lyricsBar()->viewControllers().empty() &&
+                   dynamic_cast<LyricsViewController*>(lyricsBar()->viewControllers().back().get());
+        });
+        if (UINavigationController* bar = lyricsBar())
+            if (const UIView* done = buttonTitled(bar->navigationBar(), "Done"))
+                device_.tap(*done);
+        device_.settle();
+        return reached && topmostPresented() == app_.nowPlaying();
+    }
+
+    /// The list below the controls, in a text size or a direction that the person chose.
+    bool showScreenIn(const std::string& name, const std::function<void(DeviceProfile&)>& setting) {
+        const DeviceProfile before = *DeviceProfile::current();
+        DeviceProfile::update(setting);
+        UICollectionView& list = *app_.nowPlaying()->collectionView();
+        list.setContentOffset({0, list.bounds().height() * 0.8});
+        const DeviceProfile chosen = *DeviceProfile::current();
+        const bool reached = stop(name, [&] {
+            const UITraitCollection& traits = list.traitCollection();
+            return traits.preferredContentSizeCategory == chosen.contentSizeCategory &&
+                   traits.layoutDirection == chosen.layoutDirection;
+        });
+        DeviceProfile::setCurrent(before);
+        list.setContentOffset({0, 0});
+        device_.settle();
+        return reached;
+    }
+
+    bool showLargeText() {
+        return showScreenIn("large-text", [](DeviceProfile& profile) {
+            profile.contentSizeCategory = UIContentSizeCategory::accessibilityExtraExtraExtraLarge;
+        });
+    }
+
+    bool showRightToLeft() {
+        return showScreenIn("right-to-left", [](DeviceProfile& profile) {
+            profile.layoutDirection = UIUserInterfaceLayoutDirection::rightToLeft;
+        });
+    }
+
+    /// A tap on a queue row plays that episode, whose chapters the header's button then shows.
+    bool showChapters() {
+        CorvelViewController& screen = *app_.nowPlaying();
+        UICollectionView& list = *screen.collectionView();
+        const Episode& episode = podcasts()[1].episodes[0];
+        const auto& sections = screen.sections();
+        const long queue =
+            std::ranges::find(sections, CorvelViewController::Section::queue) - sections.begin();
+        for (long row = 0; queue < std::ssize(sections) && row < list.numberOfItemsInSection(queue); ++row) {
+            list.scrollToItemAtIndexPath({queue, row}, UICollectionViewScrollPosition::centeredVertically,
+                                         false);
+            device_.settle();
+            const auto* cell = dynamic_cast<const SongCell*>(list.cellForItemAtIndexPath({queue, row}).get());
+            if (cell && cell->title() == episode.title) {
+                device_.tap(*cell);
+                break;
+            }
+        }
+        device_.settle();
+        if (app_.player().currentEpisode() != &episode)
+            return stop("chapters", [] { return false; });
+
+        const long chapters =
+            std::ranges::find(sections, CorvelViewController::Section::chapters) - sections.begin();
+        if (chapters < std::ssize(sections)) {
+            const auto header = list.layoutAttributesForSupplementaryElementOfKind(
+                UICollectionElementKindSectionHeader, IndexPath::forItem(0, chapters));
+            if (header)
+                list.setContentOffset(
+                    list.clampedContentOffset({0, header->frame.minY() - list.bounds().height() / 3}));
+            device_.settle();
+            const auto* view = dynamic_cast<const TitleSectionHeaderView*>(
+                list.supplementaryViewForElementKind(UICollectionElementKindSectionHeader,
+                                                     IndexPath::forItem(0, chapters))
+                    .get());
+            if (view && view->accessibilitySystemStyleButton())
+                device_.tap(*view->accessibilitySystemStyleButton());
+        }
+        const bool reached = stop("chapters", [&] {
+            return chapters < std::ssize(screen.sections()) &&
+                   list.numberOfItemsInSection(chapters) == std::ssize(episode.chapters) &&
+                   list.cellForItemAtIndexPath({chapters, 0});
+        });
+        screen.setChaptersExpanded(false);
         list.setContentOffset({0, 0});
         device_.settle();
         return reached;
@@ -343,16 +459,20 @@ private:
     }
 
     LibraryViewController& library() const { return app_.library(); }
-    /// The episode row nearest the middle of the screen.
-    const UIView& middleRow() const {
+    /// The episode row nearest the middle of the screen, if one is on screen.
+    const UIView* middleRow() const {
         const CGFloat middle = app_.window().bounds().midY();
         std::vector<Ref<UICollectionViewCell>> rows;
         for (const Ref<UICollectionViewCell>& cell : library().collectionView().visibleCells())
             if (dynamic_cast<const SongCell*>(cell.get()))
                 rows.push_back(cell);
-        return *std::ranges::min(rows, {}, [&](const Ref<UICollectionViewCell>& row) {
-            return std::abs(device_.centerOf(*row).y - middle);
-        });
+        if (rows.empty())
+            return nullptr;
+        return std::ranges::min(rows, {},
+                                [&](const Ref<UICollectionViewCell>& row) {
+                                    return std::abs(device_.centerOf(*row).y - middle);
+                                })
+            .get();
     }
 
     const std::filesystem::path folder_;

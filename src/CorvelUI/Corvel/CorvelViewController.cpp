@@ -237,7 +237,9 @@ void CorvelViewController::viewDidLayoutSubviews() {
         scrollingTipDimmingView_->setFrame(bounds);
     if (scrollingTipView_) {
         const CGRect safe = view()->safeAreaLayoutGuide().layoutFrame();
-        const CGFloat height = scrollingTipView_->sizeThatFits(safe.size, view()->safeAreaInsets()).height;
+        // The tip rests inside the safe area, where nothing covers it: measured with the screen's own insets
+        // it would keep room for them that its card then leaves empty below the button.
+        const CGFloat height = scrollingTipView_->sizeThatFits(safe.size, UIEdgeInsets{}).height;
         scrollingTipView_->setFrame(centeringAlong({0, 0, safe.width(), height}, LayoutAxis::allAxes, safe,
                                                    safeDisplayScale(traitCollection())));
     }
@@ -797,9 +799,10 @@ CGFloat CorvelViewController::measuredHeaderHeight(Section section, UICollection
         configureQueueHeaderView(header);
     else
         configureExpandableHeaderView(header, section);
-    const UIEdgeInsets insets = sorvane_inheritedLayoutInsets(*view());
+    // As wide as the list, like the headers that it measures for: the template keeps the same side insets
+    // inside it, and a narrower one would wrap a title that fits.
     const CGSize size = list.bounds().size;
-    header.setFrame({0, 0, size.width - insets.left - insets.right, size.height});
+    header.setFrame({0, 0, size.width, size.height});
     return header.currentPreferredHeight();
 }
 

@@ -104,6 +104,29 @@ protected:
         device.tap(device.centerOf(*list.cellForItemAtIndexPath(path)));
     }
 
+    /// The titles that the queue's rows show now, top to bottom.
+    std::string shownQueue() const {
+        UICollectionView& list = *screen->collectionView();
+        const long queue = sectionIndex(Section::queue);
+        std::string titles;
+        for (long row = 0; row < list.numberOfItemsInSection(queue); ++row)
+            if (const auto cell =
+                    std::dynamic_pointer_cast<SongCell>(list.cellForItemAtIndexPath({queue, row})))
+                titles += cell->title();
+        return titles;
+    }
+
+    /// Scrolls the queue into sight, and answers where the reorder control of a row is on screen.
+    CGPoint gripOf(long row) {
+        UICollectionView& list = *screen->collectionView();
+        const IndexPath path{sectionIndex(Section::queue), row};
+        list.setContentOffset(
+            {0, list.layoutAttributesForItemAtIndexPath({path.section(), 0})->frame.minY() - 200});
+        device.settle();
+        const auto cell = std::dynamic_pointer_cast<SongCell>(list.cellForItemAtIndexPath(path));
+        return device.centerOf(*cell->tableViewCell()._reorderControl());
+    }
+
     long rows(Section section) const {
         const auto& sections = screen->sections();
         const auto found = std::ranges::find(sections, section);
@@ -248,6 +271,43 @@ TEST_F(NowPlayingScreen, RowsDraggedUpOrDownLandWhereTheyWereDropped) {
     }
 }
 
+TEST_F(NowPlayingScreen, ARefusedDropOrAFailedRemovalPutsTheRowsBackInThePlayersOrder) {
+    open();
+    host->player->setCommandError(NSError{"The queue is locked"});
+
+    // The row lands where it was dropped, and goes back once the player has refused the move.
+    const CGPoint grip = gripOf(0);
+    const CGFloat rowHeight =
+        device.centerOf(*screen->collectionView()->cellForItemAtIndexPath({sectionIndex(Section::queue), 1}))
+            .y -
+        grip.y;
+    device.touchDown(grip);
+    device.slide(grip + CGPoint{0, rowHeight * 2 + 5}, 0.3);
+    device.touchUp();
+    device.advance(0.5);
+    waitFor([&] { return shownQueue() == "BCD"; });
+    EXPECT_EQ(shownQueue(), "BCD");
+    EXPECT_EQ(queuedTitles(*host->player), "ABCD");
+
+    // A removal that fails leaves the row in the list, closed again.
+    const CGPoint middle =
+        device.centerOf(*screen->collectionView()->cellForItemAtIndexPath({sectionIndex(Section::queue), 1}));
+    device.drag(middle, middle - CGPoint{150, 0}, 0.2);
+    device.advance(0.5);
+    const auto swiped = std::dynamic_pointer_cast<SongCell>(
+        screen->collectionView()->cellForItemAtIndexPath({sectionIndex(Section::queue), 1}));
+    ASSERT_TRUE(swiped && swiped->tableViewCell()._isShowingSwipeActions());
+    device.tap({screen->view()->bounds().maxX() - 30, middle.y});
+    waitFor([&] { return !swiped->superview() || !swiped->tableViewCell()._isShowingSwipeActions(); });
+    EXPECT_EQ(shownQueue(), "BCD");
+    EXPECT_EQ(queuedTitles(*host->player), "ABCD");
+    for (const auto& cell : screen->collectionView()->visibleCells()) {
+        if (const auto row = std::dynamic_pointer_cast<SongCell>(cell)) {
+            EXPECT_FALSE(row->tableViewCell()._isShowingSwipeActions()) << row->title();
+        }
+    }
+}
+
 TEST_F(NowPlayingScreen, AChapterSeeksAndAQueueRowPlays) {
     chapters->chapters = {{"Dawn on the quay", 0}, {"The tide turns", 40}};
     setCorvelChaptersExpanded(*UserDefaults::standardUserDefaults(), true);
@@ -298,6 +358,11 @@ TEST_F(NowPlayingScreen, OffersTheTipOnceUntilItsButtonIsPressed) {
     const CGRect safe = screen->view()->safeAreaLayoutGuide().layoutFrame();
     EXPECT_NEAR(tip->frame().width(), safe.width(), 0.5);
     EXPECT_NEAR(tip->frame().midY(), safe.midY(), 1);
+    // The card keeps only its own margin and inset below the button, whatever the screen's insets.
+    const CGRect button = tip->doneButton().convertRectToView(tip->doneButton().bounds(), tip.get());
+    EXPECT_NEAR(tip->visualEffectView().frame().maxY() - button.maxY(),
+                CorvelScrollingTipView::margin(tip->bounds().width(), 2) + CorvelScrollingTipView::cardInset,
+                1);
     // It hints at what lies below by scrolling the list a little.
     EXPECT_GT(screen->collectionView()->contentOffset().y, 0);
     EXPECT_FALSE(didPresentCorvelScrollingTip(defaults));
@@ -315,6 +380,31 @@ TEST_F(NowPlayingScreen, OffersTheTipOnceUntilItsButtonIsPressed) {
     open();
     device.advance(1);
     EXPECT_FALSE(screen->scrollingTipView());
+}
+
+TEST_F(NowPlayingScreen, AtTheLargestTextEveryHeaderIsAsHighAsItReads) {
+    DeviceProfile::update([](DeviceProfile& profile) {
+        profile.contentSizeCategory = UIContentSizeCategory::accessibilityExtraExtraExtraLarge;
+    });
+    host->notes = "Tide tables and a transcript.";
+    host->player->setQueue({describedEpisode("A", "The harbour master walks the quay."), episode("B")});
+    open();
+    UICollectionView& list = *screen->collectionView();
+    int headers = 0;
+    for (CGFloat offset = 0; offset < list.contentSize().height; offset += list.bounds().height() / 2) {
+        list.setContentOffset(list.clampedContentOffset({0, offset}));
+        device.settle();
+        for (long section = 1; section < std::ssize(screen->sections()); ++section) {
+            const auto header =
+                std::dynamic_pointer_cast<TitleSectionHeaderView>(list.supplementaryViewForElementKind(
+                    UICollectionElementKindSectionHeader, IndexPath::forItem(0, section)));
+            if (!header || header->bounds().height() == 0)
+                continue;
+            ++headers;
+            EXPECT_NEAR(header->bounds().height(), header->currentPreferredHeight(), 0.5) << header->title();
+        }
+    }
+    EXPECT_GE(headers, 3);
 }
 
 TEST_F(NowPlayingScreen, LaysOutAgainWhenItsTextCacheIsEmptied) {

@@ -223,6 +223,35 @@ TEST_F(TableSwiping, ASwipeLeftRevealsTheActionsAndATapRunsOne) {
     EXPECT_EQ(inner._swipeOffset(), 0);
 }
 
+TEST_F(TableSwiping, RightToLeftTheReorderControlAndTheActionsAreOnTheLeft) {
+    DeviceProfile::update([](DeviceProfile& profile) {
+        profile.layoutDirection = UIUserInterfaceLayoutDirection::rightToLeft;
+    });
+    int removals = 0;
+    model->swipeActions = {UISwipeAction::swipeActionWithStyle(UISwipeActionStyle::destructive, "Remove",
+                                                               [&](UISwipeAction&, UIView&) { ++removals; })};
+    show({5});
+    auto& inner = std::static_pointer_cast<UICollectionViewTableCell>(cell(1))->tableViewCell();
+    inner._setAllowsReorderingWhenNotEditing(true);
+    inner.setShowsReorderControl(true);
+    device.flush();
+    EXPECT_THAT(inner._reorderControl()->frame(), IsRect({0, 0, UITableViewCell::reorderControlWidth, 44}));
+    EXPECT_THAT(inner.contentView().frame(), IsRect({UITableViewCell::reorderControlWidth, 0,
+                                                     375 - UITableViewCell::reorderControlWidth, 44}));
+
+    // A swipe to the left does nothing; one to the right uncovers the action on the left.
+    device.drag({150, 100 + 44 + 22}, {50, 100 + 44 + 22}, 0.2);
+    device.advance(0.5);
+    EXPECT_EQ(inner._swipeOffset(), 0);
+    device.drag({100, 100 + 44 + 22}, {250, 100 + 44 + 22}, 0.2);
+    device.advance(0.5);
+    EXPECT_EQ(inner._swipeOffset(), UITableViewCell::swipeActionWidth);
+    EXPECT_THAT(device.colorAt({5, 100 + 44 + 5}), IsColor(UIColor::systemRed()));
+    device.tap({40, 100 + 44 + 22});
+    device.advance(0.5);
+    EXPECT_EQ(removals, 1);
+}
+
 TEST_F(TableSwiping, ARowWithoutActionsDoesNotMove) {
     show({5});
     device.drag({300, 100 + 22}, {150, 100 + 22}, 0.2);

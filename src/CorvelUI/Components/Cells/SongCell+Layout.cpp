@@ -10,6 +10,15 @@
 namespace corvel {
 namespace {
 
+/// How far the content view starts from the row's leading edge, which is the right edge for a row that reads
+/// right to left: the separator's inset counts from there, whichever side the reorder control takes.
+CGFloat contentLeadingOffset(const UIView& content) {
+    const UIView* row = content.superview();
+    if (row && row->isRightToLeft())
+        return row->bounds().maxX() - content.frame().maxX();
+    return content.frame().minX();
+}
+
 /// Between the pieces of a row: the artwork or a chevron, a button and the duration, and what follows.
 constexpr CGFloat pieceSpacing = 12;
 
@@ -116,7 +125,7 @@ void SongCell::layoutSubviews() {
     pass.stacked ? layOutStackedText(pass) : layOutColumns(pass);
     layOutIndicator(pass);
     if (!pass.separatorLeft)
-        pass.separatorLeft = content.frame().minX() + proposedHorizontalLockupSeparatorInset().left;
+        pass.separatorLeft = contentLeadingOffset(content) + proposedHorizontalLockupSeparatorInset().left;
     layOutPopularity(pass);
 
     if (!allowsCustomBottomSeparator()) {
@@ -256,7 +265,7 @@ void SongCell::layOutStackedText(Pass& pass) {
         const CGFloat height = number.sizeThatFits(pass.rect.size).height;
         const CGFloat width = shelf ? column : contentWidth;
         CGRect frame{pass.rect.minX(), 0, width, height};
-        const CGFloat contentLeft = contentView().frame().minX();
+        const CGFloat contentLeft = contentLeadingOffset(contentView());
         if (isAlbumOrCompilationTrackList(style) && pass.regular) {
             pass.advanceLeading(std::max(contentWidth + pieceSpacing, shelfNumberColumnMinimum));
             pass.separatorLeft = contentLeft + pass.initialRect.minX();
@@ -301,7 +310,7 @@ void SongCell::layOutStackedText(Pass& pass) {
         explicitBadge.setCenter(pass.flip({x, y, badge.width, badge.height}).center());
     }
     if (!pass.separatorLeft && leadingSeparatorAlignment() == LeadingSeparatorAlignment::alignedWithText)
-        pass.separatorLeft = contentView().frame().minX() + pass.unflip(text.frame()).minX();
+        pass.separatorLeft = contentLeadingOffset(contentView()) + pass.unflip(text.frame()).minX();
 }
 
 void SongCell::layOutColumns(Pass& pass) {
@@ -354,7 +363,7 @@ void SongCell::layOutColumns(Pass& pass) {
         const auto context = measure(number.textValue(), number, numberColumn, pass.rect.height());
         place(pass, *trackNumberTextDrawingView_, context,
               pass.rect.minX() + (albumGroup ? 0 : columnNumberInset), baselineY(pass, number, context));
-        pass.separatorLeft = contentView().frame().minX() + pass.initialRect.minX();
+        pass.separatorLeft = contentLeadingOffset(contentView()) + pass.initialRect.minX();
     }
 
     CGFloat badgeWidth = 0;
@@ -376,7 +385,7 @@ void SongCell::layOutColumns(Pass& pass) {
     place(pass, *titleTextDrawingView_, context, x, baselineY(pass, title, context));
     if (!pass.separatorLeft && leadingSeparatorAlignment() == LeadingSeparatorAlignment::alignedWithText)
         pass.separatorLeft =
-            contentView().frame().minX() + pass.unflip(titleTextDrawingView_->frame()).minX();
+            contentLeadingOffset(contentView()) + pass.unflip(titleTextDrawingView_->frame()).minX();
     if (isExplicit() && explicitBadgeTextDrawingView_) {
         const CGFloat height = titleTextDrawingView_->bounds().height();
         explicitBadgeTextDrawingView_->setBounds({0, 0, badgeWidth, height});

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/RunLoop.h"
 
 #include <fmt/format.h>
 
@@ -255,6 +256,9 @@ long UICollectionView::numberOfItemsInSection(long section) {
 }
 
 void UICollectionView::reloadData() {
+    // It takes down the views on screen at once: from any other thread that races the frame.
+    if (!isMainThread())
+        fatalError("UICollectionView reloads its data on the main thread only");
     if (movement_)
         cancelInteractiveMovement();
     counts_.reset();

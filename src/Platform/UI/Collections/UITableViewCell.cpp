@@ -182,12 +182,20 @@ void UITableViewCell::layoutSubviews() {
     const CGRect whole = bounds();
     const CGFloat hairline = 1 / std::max<CGFloat>(1, traitCollection().displayScale);
     const CGFloat reorderWidth = _isReorderControlVisible() ? reorderControlWidth : 0;
+    // Laid out left to right, then mirrored for a row that reads right to left: there the reorder control
+    // and the swipe actions are on the left, and a swipe moves the content to the right.
+    const bool mirrored = isRightToLeft();
+    const auto place = [&](CGRect frame) {
+        return mirrored ? CGRect{whole.minX() + whole.maxX() - frame.maxX(), frame.minY(), frame.width(),
+                                 frame.height()}
+                        : frame;
+    };
     const CGRect content{whole.minX() - swipeOffset_, whole.minY(), whole.width() - reorderWidth,
                          whole.height()};
-    contentView_->setFrame(content);
-    selectedBackgroundView_->setFrame(whole.offsetBy(-swipeOffset_, 0));
+    contentView_->setFrame(place(content));
+    selectedBackgroundView_->setFrame(place(whole.offsetBy(-swipeOffset_, 0)));
     reorderControl_->setFrame(
-        {whole.maxX() - reorderWidth - swipeOffset_, whole.minY(), reorderWidth, whole.height()});
+        place({whole.maxX() - reorderWidth - swipeOffset_, whole.minY(), reorderWidth, whole.height()}));
 
     const bool separates = separatorStyle_ != UITableViewCellSeparatorStyle::none && whole.height() > 0;
     const bool bottomVisible = separates && (!isLastRowOfSection_ || drawsBottomSeparator_);
@@ -206,11 +214,12 @@ void UITableViewCell::layoutSubviews() {
     const CGFloat share = actionViews_.empty() ? 0 : revealed / static_cast<CGFloat>(actionViews_.size());
     for (size_t index = 0; index < actionViews_.size(); ++index) {
         UIView& button = *actionViews_[index];
-        button.setFrame({whole.maxX() - revealed + share * static_cast<CGFloat>(index), whole.minY(), share,
-                         whole.height()});
+        button.setFrame(place({whole.maxX() - revealed + share * static_cast<CGFloat>(index), whole.minY(),
+                               share, whole.height()}));
         // The title stays at the leading side of its button while a longer pull stretches it.
+        const CGFloat titleWidth = std::max(share, swipeActionWidth);
         for (const auto& title : button.subviews())
-            title->setFrame({0, 0, std::max(share, swipeActionWidth), whole.height()});
+            title->setFrame({mirrored ? share - titleWidth : 0, 0, titleWidth, whole.height()});
     }
 }
 
@@ -225,7 +234,8 @@ bool UITableViewCell::gestureRecognizerShouldBegin(UIGestureRecognizer& recogniz
     const CGPoint translation = swipe_->translationInView(this);
     if (std::abs(translation.x) <= std::abs(translation.y))
         return false;
-    return _isShowingSwipeActions() || (translation.x < 0 && loadSwipeActions());
+    const bool towardsLeading = isRightToLeft() ? translation.x > 0 : translation.x < 0;
+    return _isShowingSwipeActions() || (towardsLeading && loadSwipeActions());
 }
 
 bool UITableViewCell::loadSwipeActions() {
@@ -279,7 +289,9 @@ void UITableViewCell::swipeDidChange() {
         swipeStartOffset_ = swipeOffset_;
         break;
     case UIGestureRecognizerState::changed: {
-        const CGFloat wanted = swipeStartOffset_ - swipe_->translationInView(this).x;
+        // How far the finger has gone towards the trailing edge.
+        const CGFloat trailingwards = swipe_->translationInView(this).x * (isRightToLeft() ? -1 : 1);
+        const CGFloat wanted = swipeStartOffset_ - trailingwards;
         const CGFloat full = revealedWidth();
         setSwipeOffset(wanted <= full ? std::max<CGFloat>(0, wanted)
                                       : full + (wanted - full) * rubberBanding);
