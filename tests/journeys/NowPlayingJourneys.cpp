@@ -1,0 +1,266 @@
+#include "CorvelUI/Components/Cells/ChapterCell.h"
+#include "CorvelUI/Components/Cells/SongCell.h"
+#include "CorvelUI/Components/OtherViews/TitleSectionHeaderView.h"
+#include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
+#include "CorvelUI/Corvel/CorvelCollectionView.h"
+#include "CorvelUI/Corvel/CorvelViewController.h"
+#include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
+#include "CorvelUI/Shell/TabBarController.h"
+#include "CorvelUI/Shell/Window.h"
+#include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Media/Playback/HVNPlayer.h"
+#include "Platform/UI/Controllers/UINavigationBar.h"
+#include "Platform/UI/Controllers/UINavigationController.h"
+#include "Platform/UI/Controls/UIButton.h"
+
+#include "ExamplePlayer.h"
+#include "LibraryViewController.h"
+#include "SampleApp.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+using namespace corvel;
+using namespace platform;
+
+namespace {
+
+using Section = CorvelViewController::Section;
+
+const UIView* buttonTitled(const UIView& view, const std::string& title) {
+    if (const auto* button = dynamic_cast<const UIButton*>(&view);
+        button && !view.isHidden() && button->titleForState(UIControlState::normal) == title)
+        return &view;
+    for (const Ref<UIView>& subview : view.subviews())
+        if (const UIView* found = buttonTitled(*subview, title))
+            return found;
+    return nullptr;
+}
+
+/// The example app on the headless device, driven by scripted touches only; what they did is read from the
+/// player. The settings stay for the length of a test, across restarts of the app.
+class NowPlayingJourney : public testing::Test {
+protected:
+    NowPlayingJourney() { launch(); }
+
+    void launch() {
+        app = std::make_unique<example::SampleApp>();
+        device.settle();
+    }
+
+    /// Quits and launches the app again, as a person would, with the settings that it left.
+    void restart() {
+        if (screen())
+            app->tabs().dismissViewControllerAnimated(false);
+        device.settle();
+        app.reset();
+        device.settle();
+        launch();
+    }
+
+    /// The library's "Now Playing" button; the tip, if it comes, is left up.
+    CorvelViewController& openWithTip() {
+        const UIView* button =
+            buttonTitled(app->library().navigationController()->navigationBar(), "Now Playing");
+        EXPECT_TRUE(button);
+        if (button)
+            device.tap(*button);
+        device.settle();
+        device.advance(1);
+        device.settle();
+        return *screen();
+    }
+
+    /// Opens the screen and puts the tip away, if it comes.
+    CorvelViewController& open() {
+        CorvelViewController& opened = openWithTip();
+        if (const auto& tip = opened.scrollingTipView())
+            device.tap(tip->doneButton());
+        device.advance(1);
+        device.settle();
+        return opened;
+    }
+
+    void close() {
+        device.tap(*screen()->controlsViewController()->dismissButton());
+        device.settle();
+    }
+
+    CorvelViewController* screen() const { return app ? app->nowPlaying() : nullptr; }
+    UICollectionView& list() const { return *screen()->collectionView(); }
+
+    long sectionOf(Section section) const {
+        const auto& sections = screen()->sections();
+        return std::ranges::find(sections, section) - sections.begin();
+    }
+
+    /// Scrolls until the row is in the middle of the screen.
+    UICollectionViewCell& showRow(long row, Section section = Section::queue) {
+        const IndexPath path{sectionOf(section), row};
+        list().scrollToItemAtIndexPath(path, UICollectionViewScrollPosition::centeredVertically, false);
+        device.settle();
+        return *list().cellForItemAtIndexPath(path);
+    }
+
+    /// The header of an expandable section, scrolled into sight.
+    TitleSectionHeaderView& showHeader(Section section) {
+        const IndexPath path = IndexPath::forItem(0, sectionOf(section));
+        const auto attributes =
+            list().layoutAttributesForSupplementaryElementOfKind(UICollectionElementKindSectionHeader, path);
+        list().setContentOffset(list().clampedContentOffset({0, attributes->frame.minY() - 200}));
+        device.settle();
+        return dynamic_cast<TitleSectionHeaderView&>(
+            *list().supplementaryViewForElementKind(UICollectionElementKindSectionHeader, path));
+    }
+
+    void tapShowOrHide(Section section) { device.tap(*showHeader(section).accessibilitySystemStyleButton()); }
+
+    /// Lets the player carry out what it was asked and its next response reach the screen.
+    void waitFor(const std::function<bool()>& isDone) {
+        for (int step = 0; step < 100 && !isDone(); ++step)
+            device.advance(0.05);
+        device.settle();
+    }
+
+    HVNPlayer& player() const { return *app->player().player(); }
+
+    /// The titles of what is queued after the current episode.
+    std::vector<std::string> upcoming() const {
+        std::vector<std::string> titles;
+        for (const auto& entry : player().queue().upcoming())
+            titles.push_back(*entry.item.content->title());
+        return titles;
+    }
+
+    std::string current() const {
+        const auto& entry = player().queue().current();
+        return entry ? *entry->item.content->title() : "";
+    }
+
+    HeadlessDevice device;
+    std::unique_ptr<example::SampleApp> app;
+};
+
+TEST_F(NowPlayingJourney, ATappedChapterSeeksAndATappedQueueRowPlays) {
+    open();
+    tapShowOrHide(Section::chapters);
+    device.settle();
+    auto& chapter = dynamic_cast<ChapterCell&>(showRow(1, Section::chapters));
+    EXPECT_EQ(chapter.title(), "Mid-channel");
+    device.tap(chapter);
+    waitFor([&] { return player().elapsedTime() >= 640; });
+    EXPECT_NEAR(player().elapsedTime(), 640, 0.5);
+    EXPECT_EQ(current(), "The Ferryman's Last Crossing");
+
+    const std::string third = upcoming().at(1);
+    device.tap(showRow(1));
+    waitFor([&] { return current() == third; });
+    EXPECT_EQ(current(), third);
+    // The list goes back to its top, with the new episode's controls.
+    EXPECT_NEAR(list().contentOffset().y, 0, 0.5);
+}
+
+TEST_F(NowPlayingJourney, ARowDraggedDownOrUpLandsWhereItWasDropped) {
+    open();
+    const std::vector<std::string> before = upcoming();
+    const auto drag = [&](long from, long rows) {
+        auto& cell = dynamic_cast<SongCell&>(showRow(from));
+        const CGPoint grip = device.centerOf(*cell.tableViewCell()._reorderControl());
+        const CGFloat height = cell.bounds().height();
+        device.touchDown(grip);
+        device.slide(grip + CGPoint{0, height * static_cast<CGFloat>(rows) + height * 0.1}, 0.4);
+        device.advance(0.2);
+        device.touchUp();
+    };
+
+    const auto firstFive = [&] {
+        std::vector<std::string> titles = upcoming();
+        titles.resize(5);
+        return titles;
+    };
+
+    drag(0, 2);
+    const std::vector<std::string> down{before[1], before[2], before[0], before[3], before[4]};
+    waitFor([&] { return firstFive() == down; });
+    EXPECT_EQ(firstFive(), down);
+
+    drag(4, -3);
+    const std::vector<std::string> up{before[1], before[4], before[2], before[0], before[3]};
+    waitFor([&] { return firstFive() == up; });
+    EXPECT_EQ(firstFive(), up);
+    // The rows show the player's order.
+    EXPECT_EQ(dynamic_cast<SongCell&>(showRow(1)).title(), before[4]);
+}
+
+TEST_F(NowPlayingJourney, ASwipedRowIsRemovedByItsButton) {
+    open();
+    const std::vector<std::string> before = upcoming();
+    UICollectionViewCell& row = showRow(1);
+    const CGPoint middle = device.centerOf(row);
+    device.drag(middle, middle - CGPoint{150, 0}, 0.2);
+    device.advance(0.5);
+    // The button is revealed at the trailing end of the row.
+    const CGRect frame = row.convertRectToView(row.bounds(), nullptr);
+    device.tap({frame.maxX() - UITableViewCell::swipeActionWidth / 2, middle.y});
+    waitFor([&] { return upcoming().size() == before.size() - 1; });
+    std::vector<std::string> expected = before;
+    expected.erase(expected.begin() + 1);
+    EXPECT_EQ(upcoming(), expected);
+}
+
+TEST_F(NowPlayingJourney, TheTipShowsOnceAndTheSectionsStayAsTheyWereLeftAcrossARestart) {
+    CorvelViewController& first = openWithTip();
+    ASSERT_TRUE(first.scrollingTipView());
+    device.tap(first.scrollingTipView()->doneButton());
+    device.advance(1);
+    device.settle();
+    EXPECT_FALSE(first.scrollingTipView());
+
+    // Show opens the notes with a movement: midway the queue's header is between where it was and where
+    // it goes.
+    const auto queueHeaderY = [&] {
+        const auto header = list().supplementaryViewForElementKind(
+            UICollectionElementKindSectionHeader, IndexPath::forItem(0, sectionOf(Section::queue)));
+        return header ? header->layer().presentation().frame().minY() : -1.0;
+    };
+    showHeader(Section::showNotes);
+    const CGFloat collapsed = queueHeaderY();
+    ASSERT_GT(collapsed, 0);
+    device.tap(*showHeader(Section::showNotes).accessibilitySystemStyleButton());
+    device.step();
+    device.step();
+    const CGFloat midway = queueHeaderY();
+    device.settle();
+    const CGFloat expanded = queueHeaderY();
+    EXPECT_EQ(list().numberOfItemsInSection(sectionOf(Section::showNotes)), 2);
+    EXPECT_GT(expanded, collapsed + 10);
+    EXPECT_GT(midway, collapsed + 1);
+    EXPECT_LT(midway, expanded - 1);
+
+    close();
+    CorvelViewController& again = openWithTip();
+    EXPECT_FALSE(again.scrollingTipView());
+    EXPECT_EQ(list().numberOfItemsInSection(sectionOf(Section::showNotes)), 2);
+
+    restart();
+    CorvelViewController& afterRestart = openWithTip();
+    EXPECT_FALSE(afterRestart.scrollingTipView());
+    EXPECT_EQ(list().numberOfItemsInSection(sectionOf(Section::showNotes)), 2);
+
+    // Hide closes them, also with a movement, and that too is kept.
+    showHeader(Section::showNotes);
+    const CGFloat open = queueHeaderY();
+    device.tap(*showHeader(Section::showNotes).accessibilitySystemStyleButton());
+    device.step();
+    device.step();
+    const CGFloat closing = queueHeaderY();
+    device.settle();
+    EXPECT_LT(closing, open - 1);
+    EXPECT_GT(closing, queueHeaderY() + 1);
+    restart();
+    openWithTip();
+    EXPECT_EQ(list().numberOfItemsInSection(sectionOf(Section::showNotes)), 1);
+}
+
+} // namespace
