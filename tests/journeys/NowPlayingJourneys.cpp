@@ -146,6 +146,12 @@ TEST_F(NowPlayingJourney, ATappedChapterSeeksAndATappedQueueRowPlays) {
     open();
     tapShowOrHide(Section::chapters);
     device.settle();
+    // Open chapters are set off from the queue below by a rule.
+    const auto queueHeader =
+        std::dynamic_pointer_cast<TitleSectionHeaderView>(list().supplementaryViewForElementKind(
+            UICollectionElementKindSectionHeader, IndexPath::forItem(0, sectionOf(Section::queue))));
+    ASSERT_TRUE(queueHeader);
+    EXPECT_TRUE(queueHeader->isTopHairlineVisible());
     auto& chapter = dynamic_cast<ChapterCell&>(showRow(1, Section::chapters));
     EXPECT_EQ(chapter.title(), "Mid-channel");
     device.tap(chapter);

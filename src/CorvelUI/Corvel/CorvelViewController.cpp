@@ -1009,6 +1009,13 @@ void CorvelViewController::setExpanded(bool expanded, Section section, bool anim
                 if (shown > collapsedCount)
                     collectionView_->deleteItemsAtIndexPaths(rows);
             }
+            // The queue's header shows a rule at its top only below open chapters; a batch update does not
+            // fill it again.
+            if (const auto queue = firstIndex(Section::queue); queue && section == Section::chapters)
+                if (const auto title = std::dynamic_pointer_cast<TitleSectionHeaderView>(
+                        collectionView_->supplementaryViewForElementKind(UICollectionElementKindSectionHeader,
+                                                                         IndexPath::forItem(0, *queue))))
+                    configureQueueHeaderView(*title);
             collectionView_->collectionViewLayout().invalidateLayout();
         },
         [completion = std::move(completion)](bool) {
