@@ -395,7 +395,7 @@ private:
                 UICollectionElementKindSectionHeader, IndexPath::forItem(0, chapters));
             if (header)
                 list.setContentOffset(
-                    list.clampedContentOffset({0, header->frame.minY() - list.bounds().height() / 3}));
+                    list.clampedContentOffset({0, header->frame.minY() - list.bounds().height() / 6}));
             device_.settle();
             const auto* view = dynamic_cast<const TitleSectionHeaderView*>(
                 list.supplementaryViewForElementKind(UICollectionElementKindSectionHeader,
