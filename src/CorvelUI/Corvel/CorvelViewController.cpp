@@ -678,13 +678,12 @@ CorvelViewController::trailingSwipeActionsForRowAtIndexPath(UICollectionView&, U
     auto action = UISwipeAction::swipeActionWithStyle(
         UISwipeActionStyle::destructive, localizedString(LocalizationKey::removeButtonTitle),
         [self = weak(this), remove = item->remove()](UISwipeAction&, UIView&) {
-            HVNPlayerChangeRequest::performRequest(remove, [self](const std::optional<NSError>& error) {
-                if (error)
-                    dispatch_to_main_queue([self] {
-                        if (const auto screen = self.lock())
-                            screen->reloadAfterFailure();
-                    });
-            });
+            // Held until the player has answered, like the screen's other requests.
+            HVNPlayerChangeRequest::performRequest(
+                remove, [screen = self.lock()](const std::optional<NSError>& error) {
+                    if (error && screen)
+                        dispatch_to_main_queue([screen] { screen->reloadAfterFailure(); });
+                });
         });
     action->setResetsSwipedRow(false);
     return {action};
