@@ -176,6 +176,26 @@ TEST_F(SongRow, FontsAndArtworkFollowTheTextSize) {
     EXPECT_GT(SongCell::defaultSize(root->traitCollection(), {375, 0}).height, 56 * 2);
 }
 
+TEST_F(SongRow, TheSeparatorStartsUnderTheTextsWhicheverSideTheReorderControlTakes) {
+    std::vector<CGFloat> insets;
+    for (const auto direction :
+         {UIUserInterfaceLayoutDirection::leftToRight, UIUserInterfaceLayoutDirection::rightToLeft}) {
+        DeviceProfile::update([&](DeviceProfile& profile) { profile.layoutDirection = direction; });
+        const auto cell = showSong();
+        cell->tableViewCell()._setAllowsReorderingWhenNotEditing(true);
+        cell->setShowsReorderControl(true);
+        cell->setNeedsLayout();
+        device.flush();
+        if (direction == UIUserInterfaceLayoutDirection::leftToRight) {
+            EXPECT_NEAR(cell->separatorInset().left, frameIn(*cell->textStackView(), *cell).minX(), 0.5);
+        }
+        insets.push_back(cell->separatorInset().left);
+        cell->removeFromSuperview();
+    }
+    // The inset counts from the leading edge, the right one right to left, where the control is not.
+    EXPECT_NEAR(insets[1], insets[0], 0.5);
+}
+
 TEST_F(SongRow, TheDefaultHeightHoldsTheArtwork) {
     const UITraitCollection traits = root->traitCollection();
     EXPECT_GE(SongCell::defaultSize(traits, {375, 0}).height, 56);
