@@ -165,6 +165,9 @@ TEST_F(LyricsSheet, StacksTitleSubtitleHairlineAndText) {
     EXPECT_EQ(hairline().frame().minY(), subtitle.maxY() + 16);
     EXPECT_EQ(hairline().frame().minX(), title.minX());
     EXPECT_EQ(hairline().frame().maxX(), view.bounds().maxX());
+    // The heading starts where the lines of the text do.
+    const UITextView& lines = *sheet->lyricsTextViewController()->textView();
+    EXPECT_NEAR(title.minX(), lines.textContainerInset().left + lines.lineFragmentPadding(), 0.01);
     EXPECT_EQ(hairline().frame().height(), 0.5);
     const CGRect text = sheet->lyricsTextViewController()->view()->frame();
     EXPECT_THAT(text, IsRect({0, hairline().frame().maxY(), view.bounds().width(),

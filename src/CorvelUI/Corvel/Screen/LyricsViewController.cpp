@@ -9,6 +9,7 @@
 #include "Platform/UI/Constraints/UILayoutGuide.h"
 #include "Platform/UI/Controllers/UINavigationItem.h"
 #include "Platform/UI/Controls/UIVisualEffectView.h"
+#include "Platform/UI/Scrolling/UITextView.h"
 
 namespace corvel {
 
@@ -92,6 +93,26 @@ void LyricsViewController::viewDidLoad() {
         text.bottomAnchor().constraintEqualTo(root.bottomAnchor()),
         text.topAnchor().constraintEqualTo(hairline->bottomAnchor()),
     });
+}
+
+void LyricsViewController::viewDidLayoutSubviews() {
+    UIViewController::viewDidLayoutSubviews();
+    alignHeadingWithText();
+}
+
+void LyricsViewController::alignHeadingWithText() {
+    // The text keeps the insets that it inherits, which may be wider than the sheet's own margins: the
+    // heading moves in with it, so that the sheet reads down one edge.
+    const UITextView& text = *lyricsTextViewController_->textView();
+    const CGFloat padding = text.lineFragmentPadding();
+    UIEdgeInsets margins = view()->layoutMargins();
+    const CGFloat left = text.textContainerInset().left + padding,
+                  right = text.textContainerInset().right + padding;
+    if (margins.left == left && margins.right == right)
+        return;
+    margins.left = left;
+    margins.right = right;
+    view()->setLayoutMargins(margins);
 }
 
 UIModalPresentationStyle
