@@ -59,8 +59,8 @@ public:
         return openLibrary() && showDownloads() && showAllAgain() && playEpisode() && scrollToEnd() &&
                pauseFromMiniPlayer() && openControls() && scrub() && openMoreSheet() && playNextFromSheet() &&
                showNotes() && showQueue() && showLyrics() && showLargeText() && showRightToLeft() &&
-               showChapters() && closeCard() && pressLibraryRow() && openBrowse() &&
-               scrollBrowseToEnd() && openSortOptions();
+               showChapters() && closeCard() && pressLibraryRow() && openBrowse() && scrollBrowseToEnd() &&
+               openSortOptions();
     }
 
 private:

@@ -4,14 +4,12 @@
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
+#include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
 #include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Shell/Window.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Media/Playback/HVNPlayer.h"
-#include "Platform/UI/Controllers/UINavigationBar.h"
-#include "Platform/UI/Controllers/UINavigationController.h"
-#include "Platform/UI/Controls/UIButton.h"
 
 #include "ExamplePlayer.h"
 #include "LibraryViewController.h"
@@ -28,16 +26,6 @@ namespace {
 
 using Section = CorvelViewController::Section;
 
-const UIView* buttonTitled(const UIView& view, const std::string& title) {
-    if (const auto* button = dynamic_cast<const UIButton*>(&view);
-        button && !view.isHidden() && button->titleForState(UIControlState::normal) == title)
-        return &view;
-    for (const Ref<UIView>& subview : view.subviews())
-        if (const UIView* found = buttonTitled(*subview, title))
-            return found;
-    return nullptr;
-}
-
 /// The example app on the headless device, driven by scripted touches only; what they did is read from the
 /// player. The settings stay for the length of a test, across restarts of the app.
 class NowPlayingJourney : public testing::Test {
@@ -46,6 +34,8 @@ protected:
 
     void launch() {
         app = std::make_unique<example::SampleApp>();
+        // The mini player hears of the player a moment after it appears.
+        device.advance(MiniPlayerViewController::playerPathChangeDelay + 0.1);
         device.settle();
     }
 
@@ -59,13 +49,12 @@ protected:
         launch();
     }
 
-    /// The library's "Now Playing" button; the tip, if it comes, is left up.
+    /// A tap on the mini player's artwork; the tip, if it comes, is left up.
     CorvelViewController& openWithTip() {
-        const UIView* button =
-            buttonTitled(app->library().navigationController()->navigationBar(), "Now Playing");
-        EXPECT_TRUE(button);
-        if (button)
-            device.tap(*button);
+        const auto& artwork = app->tabs().miniPlayerViewController()->artworkView();
+        EXPECT_TRUE(artwork);
+        if (artwork)
+            device.tap(*artwork);
         device.settle();
         device.advance(1);
         device.settle();
@@ -82,7 +71,10 @@ protected:
         return opened;
     }
 
+    /// Back at the top of the list, the button above the artwork.
     void close() {
+        list().setContentOffset({0, 0});
+        device.settle();
         device.tap(*screen()->controlsViewController()->dismissButton());
         device.settle();
     }
