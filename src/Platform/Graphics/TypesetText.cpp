@@ -12,6 +12,10 @@ namespace {
 // Pango counts in 32-bit 1024ths of a point, and slows down badly on long paragraphs. So it is given a
 // window of a paragraph at a time, which is also the most that one line can hold.
 constexpr size_t windowBytes = 4096;
+// A word wider than the line is broken by characters, and Pango shapes the rest of the word again for every
+// line that it breaks off, which made a megabyte without a space take half a minute. So a window that wraps
+// ends this far into a word, and its last line is laid again from there; a line holds fewer characters.
+constexpr size_t longestWordBytes = 256;
 constexpr CGFloat widestLimit = 1e6;
 
 // A box that was rounded to fit a text must fit it again.
@@ -68,7 +72,7 @@ public:
 
     void run() {
         for (size_t start = 0; start < text_.string().size() && !isFull_;) {
-            const Window window = windowAt(start);
+            const Window window = windowAt(start, width_ ? longestWordBytes : windowBytes);
             if (result_.lines_.empty() || isAtParagraphStart_) {
                 style_ = text_.runAt(start)->attributes.paragraphStyle.value_or(NSParagraphStyle());
                 isRightToLeft_ =
@@ -90,9 +94,10 @@ private:
         bool endsParagraph;
     };
 
-    Window windowAt(size_t start) const {
+    /// Up to the next line break, or `windowBytes`, or `longestWord` bytes into a word.
+    Window windowAt(size_t start, size_t longestWord = windowBytes) const {
         const std::string_view rest = std::string_view(text_.string()).substr(start);
-        size_t length = 0;
+        size_t length = 0, wordStart = 0;
         for (; length < rest.size(); length += g_utf8_skip[static_cast<unsigned char>(rest[length])]) {
             if (rest[length] < ' ' || rest[length] > '~') {
                 for (const std::string_view lineBreak : lineBreaks) {
@@ -100,7 +105,9 @@ private:
                         return {{start, length}, start + length + lineBreak.size(), true};
                 }
             }
-            if (length >= windowBytes)
+            if (rest[length] == ' ' || rest[length] == '\t')
+                wordStart = length;
+            if (length >= windowBytes || length - wordStart >= longestWord)
                 return {{start, length}, start + length, false};
         }
         return {{start, length}, start + length, true};
