@@ -183,8 +183,11 @@ TEST_F(TransportImages, EachDescriptionHasItsAssetInEachStyle) {
     EXPECT_EQ(image(Description::play(), Description::Style::corvel)->alignmentRectInsets().right, 4);
 }
 
-TEST_F(TransportImages, AMissingAssetStopsTheProcess) {
-    EXPECT_DEATH(image(Description::pause(), miniPlayer), "MiniPlayer-Transport-Pause");
+TEST_F(TransportImages, AMissingAssetShowsNothing) {
+    const Ref<UIImage> missing = image(Description::pause(), miniPlayer);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->size(), (CGSize{1, 1}));
+    EXPECT_EQ(missing->colorAt({0.5, 0.5}).alpha, 0);
 }
 
 TEST_F(TransportImages, AJumpShowsItsSecondsInTheMiddleAndIsDrawnOnce) {

@@ -81,9 +81,9 @@ TEST(ThemeImages, TheCloudJoinsBothAssetsInTheTintAndIsCached) {
     EXPECT_EQ(Theme::cloudDownloadImage(red, blue, {})->scale(), 2);
 }
 
-TEST(ThemeImages, AreMadeOnceAndNeedTheirAssets) {
+TEST(ThemeImages, AreMadeOnceAndShowNothingWithoutTheirAssets) {
     writeAsset("LibraryPlay", {10, 12}, {0, 0, 5, 5});
-    EXPECT_DEATH(Theme::shuffleAccessoryImage(), "no image named LibraryShuffle");
+    EXPECT_EQ(Theme::shuffleAccessoryImage()->colorAt({0.5, 0.5}).alpha, 0);
     EXPECT_EQ(Theme::playAccessoryImage()->size(), (CGSize{10, 12}));
     EXPECT_EQ(Theme::clearSinglePointImage(), Theme::clearSinglePointImage());
     EXPECT_EQ(Theme::clearSinglePointImage()->colorAt({0.5, 0.5}).alpha, 0);

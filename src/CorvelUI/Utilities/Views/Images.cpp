@@ -1,7 +1,6 @@
 #include "CorvelUI/Utilities/Views/Images.h"
 
 #include "CorvelUI/Utilities/Geometry/Comparison.h"
-#include "Platform/Foundation/Log.h"
 #include "Platform/Graphics/CGContext.h"
 #include "Platform/UI/Application/UIScreen.h"
 
@@ -48,10 +47,10 @@ Ref<UIImage> byCroppingToUniformCenter(const Ref<UIImage>& image) {
 }
 
 Ref<UIImage> requiredImage(std::string_view name, CGFloat scale) {
-    auto image = UIImage::named(name, scale);
-    if (!image)
-        fatalError("The host has no image named " + std::string(name) + ".");
-    return image;
+    if (auto image = UIImage::named(name, scale))
+        return image;
+    // The look-up has said which image is missing. A host that lacks one loses that glyph, not the app.
+    return singlePointImage(UIColor::clear());
 }
 
 } // namespace corvel

@@ -19,7 +19,8 @@ Ref<UIImage> byCroppingTo(const UIImage& image, CGRect rect);
 /// The largest square in the middle of the image; the image itself if it is square.
 Ref<UIImage> byCroppingToUniformCenter(const Ref<UIImage>& image);
 
-/// The host's image of that name, which it is a programmer error to lack. Scale 0 is the screen's.
+/// The host's image of that name, which the host is to supply; a clear point if it lacks it. Scale 0 is the
+/// screen's.
 Ref<UIImage> requiredImage(std::string_view name, CGFloat scale = 0);
 
 } // namespace corvel
