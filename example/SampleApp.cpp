@@ -19,8 +19,8 @@
 
 namespace example {
 
-SampleApp::SampleApp() {
-    Bundle::setMainBundle(make<Bundle>("corvelui-example", EXAMPLE_RESOURCES));
+SampleApp::SampleApp(const std::optional<std::filesystem::path>& resources) {
+    Bundle::setMainBundle(make<Bundle>("corvelui-example", resources.value_or(EXAMPLE_RESOURCES)));
 
     // Nothing in the framework chooses the windows' side margins: the host does, before it makes one.
     sorvane_setWantsSorvaneLayoutInsets();

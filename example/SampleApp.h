@@ -3,6 +3,7 @@
 #include "CorvelUI/Utilities/Namespace.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace corvel {
 class CorvelViewController;
@@ -23,7 +24,8 @@ class LibraryViewController;
 /// screen of whichever device is running.
 class SampleApp {
 public:
-    SampleApp();
+    /// Its texts and images come from `resources`, the sample's own when none is given.
+    explicit SampleApp(const std::optional<std::filesystem::path>& resources = std::nullopt);
     ~SampleApp();
 
     Window& window() const { return *window_; }
