@@ -167,7 +167,11 @@ void WindowedDevice::handleKey(int key) {
     if (key == SDLK_q)
         isClosed_ = true;
     else if (key == SDLK_r)
-        DeviceProfile::update([](DeviceProfile& device) { device.isLandscape = !device.isLandscape; });
+        // Turns the device; the interface follows where the app lets it.
+        UIDevice::current().setOrientation(
+            UIInterfaceOrientationIsLandscape(UIApplication::shared().interfaceOrientation())
+                ? UIDeviceOrientation::portrait
+                : UIDeviceOrientation::landscapeLeft);
     else if (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS)
         stepTextSize(1);
     else if (key == SDLK_MINUS || key == SDLK_KP_MINUS)

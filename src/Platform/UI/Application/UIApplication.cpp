@@ -6,6 +6,7 @@
 #include "Platform/Layers/CADisplayLink.h"
 #include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Controllers/UIViewController.h"
+#include "Platform/UI/Presentation/UIPresentationController.h"
 
 namespace platform {
 
@@ -24,6 +25,11 @@ void UIApplication::init() {
     screenLayer_->setBackgroundColor(UIColor::black());
     screenLayer_->setFrame(UIScreen::main().bounds());
     deviceChanges_ = DeviceProfile::observe(weakly(this, &UIApplication::deviceDidChange));
+    deviceTurns_ = NotificationCenter::defaultCenter().addObserver(
+        UIDeviceOrientationDidChangeNotification, nullptr,
+        weakly(this, [](UIApplication& self, const Notification&) { self.deviceOrientationDidChange(); }));
+    if (DeviceProfile::current()->isLandscape)
+        interfaceOrientation_ = UIInterfaceOrientation::landscapeRight;
     placeStatusBar();
 }
 
@@ -123,6 +129,12 @@ void UIApplication::windowDidChange(UIWindow& window) {
 }
 
 void UIApplication::deviceDidChange(const DeviceProfile& previous) {
+    // Whoever turned the screen itself turned the interface with it.
+    if (DeviceProfile::current()->isLandscape != UIInterfaceOrientationIsLandscape(interfaceOrientation_)) {
+        interfaceOrientation_ = DeviceProfile::current()->isLandscape ? UIInterfaceOrientation::landscapeRight
+                                                                      : UIInterfaceOrientation::portrait;
+        carriedViews_.clear();
+    }
     const CGRect previousBounds({}, previous.orientedScreenSize());
     const CGRect bounds = UIScreen::main().bounds();
     if (bounds != previousBounds)
@@ -137,6 +149,106 @@ void UIApplication::deviceDidChange(const DeviceProfile& previous) {
     }
     if (preferredContentSizeCategory() != previous.contentSizeCategory)
         NotificationCenter::defaultCenter().post(UIContentSizeCategoryDidChangeNotification, this);
+}
+
+void UIApplication::_updateHomeIndicator() {
+    const UIWindow* window = keyWindow();
+    UIViewController* chosen = window ? window->rootViewController().get() : nullptr;
+    for (UIViewController* presented = chosen ? chosen->presentedViewController() : nullptr;
+         presented && !presented->isBeingDismissed(); presented = presented->presentedViewController()) {
+        const UIPresentationController* presentation = presented->presentationController();
+        if (presentation && presentation->_activePresentationController()
+                                ->_shouldPresentedViewControllerControlStatusBarAppearance())
+            chosen = presented;
+    }
+    while (chosen && chosen->childViewControllerForHomeIndicatorAutoHidden())
+        chosen = chosen->childViewControllerForHomeIndicatorAutoHidden();
+    isHomeIndicatorAutoHidden_ = chosen && chosen->prefersHomeIndicatorAutoHidden();
+}
+
+// MARK: Orientation
+
+UIViewController* UIApplication::_orientationController() const {
+    const UIWindow* window = keyWindow();
+    UIViewController* chosen = window ? window->rootViewController().get() : nullptr;
+    for (UIViewController* presented = chosen ? chosen->presentedViewController() : nullptr;
+         presented && !presented->isBeingDismissed(); presented = presented->presentedViewController()) {
+        const UIPresentationController* presentation = presented->presentationController();
+        if (presentation && presentation->_activePresentationController()->presentationStyle() ==
+                                UIModalPresentationStyle::fullScreen)
+            chosen = presented;
+    }
+    return chosen;
+}
+
+void UIApplication::deviceOrientationDidChange() {
+    const UIInterfaceOrientation wanted = interfaceOrientationFor(UIDevice::current().orientation());
+    const UIViewController* controller = _orientationController();
+    if (state_ == UIApplicationState::background || wanted == UIInterfaceOrientation::unknown || !controller)
+        return;
+    if (intersects(controller->_allowedInterfaceOrientations(), maskOf(wanted)))
+        turnInterface(wanted, nullptr);
+}
+
+void UIApplication::_updateInterfaceOrientationForTransition(UIView* carrier) {
+    const UIViewController* controller = _orientationController();
+    if (!controller)
+        return;
+    const UIInterfaceOrientationMask allowed = controller->_allowedInterfaceOrientations();
+    if (intersects(allowed, maskOf(interfaceOrientation_)))
+        return;
+    const UIInterfaceOrientation device = interfaceOrientationFor(UIDevice::current().orientation());
+    if (device != UIInterfaceOrientation::unknown && intersects(allowed, maskOf(device)))
+        return turnInterface(device, carrier);
+    for (const UIInterfaceOrientation orientation :
+         {UIInterfaceOrientation::portrait, UIInterfaceOrientation::landscapeRight,
+          UIInterfaceOrientation::landscapeLeft, UIInterfaceOrientation::portraitUpsideDown}) {
+        if (intersects(allowed, maskOf(orientation)))
+            return turnInterface(orientation, carrier);
+    }
+}
+
+void UIApplication::turnInterface(UIInterfaceOrientation orientation, UIView* carrier) {
+    const UIInterfaceOrientation previous = interfaceOrientation_;
+    if (orientation == previous)
+        return;
+    const auto isCarried = [carrier](const CarriedView& carried) {
+        return carried.view.lock().get() == carrier;
+    };
+    if (carrier && carrier->window() && carrier->transform().isIdentity() &&
+        std::ranges::none_of(carriedViews_, isCarried)) {
+        const UIWindow& window = *carrier->window();
+        const CGPoint center = carrier->superview()->convertPointToView(carrier->center(), &window);
+        carriedViews_.push_back({retained(carrier),
+                                 previous,
+                                 carrier->frame(),
+                                 {center.x - window.bounds().midX(), center.y - window.bounds().midY()}});
+    }
+    interfaceOrientation_ = orientation;
+    if (UIInterfaceOrientationIsLandscape(orientation) != UIInterfaceOrientationIsLandscape(previous))
+        DeviceProfile::update([&](DeviceProfile& device) { device.isLandscape = !device.isLandscape; });
+
+    UIView::performWithoutAnimation([&] {
+        std::erase_if(carriedViews_, [&](const CarriedView& carried) {
+            const Ref<UIView> view = carried.view.lock();
+            if (!view || !view->superview() || !view->window())
+                return true;
+            const double angle = carriedRotation(carried.laidOutFor, orientation);
+            if (angle == 0) {
+                view->setTransform(CGAffineTransform::identity());
+                view->setFrame(carried.frame);
+                return true;
+            }
+            const UIWindow& window = *view->window();
+            const CGAffineTransform turn = CGAffineTransform::rotation(angle);
+            const CGPoint offset = turn.apply(carried.offset);
+            view->setTransform(turn);
+            view->setBounds({view->bounds().origin, carried.frame.size});
+            view->setCenter(view->superview()->convertPointFromView(
+                {window.bounds().midX() + offset.x, window.bounds().midY() + offset.y}, &window));
+            return false;
+        });
+    });
 }
 
 UIView* UIApplication::hitTest(CGPoint location) const {

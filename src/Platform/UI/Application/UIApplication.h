@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/UI/Application/ApplicationNotifications.h"
+#include "Platform/UI/Application/UIInterfaceOrientation.h"
 #include "Platform/UI/Application/UIStatusBar.h"
 #include "Platform/UI/Application/UIWindow.h"
 #include "Platform/UI/Touches/TouchDispatcher.h"
@@ -43,10 +44,36 @@ public:
     /// Asks the key window's controllers again how the status bar should look.
     void _updateStatusBarAppearance();
 
+    /// Whether the home indicator fades away, as the controller with the say over the status bar, or the
+    /// child it names, prefers.
+    bool isHomeIndicatorAutoHidden() const { return isHomeIndicatorAutoHidden_; }
+    void _updateHomeIndicator();
+
     /// What the status bar and the shape of the screen take away.
     UIEdgeInsets screenSafeAreaInsets() const;
 
     UIApplicationState applicationState() const { return state_; }
+
+    // MARK: Orientation
+
+    /// The application's own list of the orientations its interface may take; all of them by default.
+    UIInterfaceOrientationMask supportedInterfaceOrientations() const { return supportedOrientations_; }
+    void setSupportedInterfaceOrientations(UIInterfaceOrientationMask orientations) {
+        supportedOrientations_ = orientations;
+    }
+
+    /// How the interface stands now. It follows the device where the controller with the say allows it.
+    UIInterfaceOrientation interfaceOrientation() const { return interfaceOrientation_; }
+
+    /// The controller with the say over the orientation: the last one presented over the whole screen of
+    /// the key window and not on its way out, or else the root.
+    UIViewController* _orientationController() const;
+
+    /// When the controller with the say does not take the present orientation, turns the interface: to the
+    /// device's, if it may, else to the first one allowed. `carrier`, the view on screen, keeps its size and
+    /// is turned the other way, so that it looks as it did, until the interface stands as it was laid out
+    /// for again.
+    void _updateInterfaceOrientationForTransition(UIView* carrier);
 
     /// Opens links. The host supplies it; without one, links lead nowhere.
     std::function<void(const std::string& url)> urlOpener;
@@ -93,6 +120,8 @@ private:
     /// The view a touch beginning at `location` goes to.
     UIView* touchedView(CGPoint location) const;
 
+    void deviceOrientationDidChange();
+    void turnInterface(UIInterfaceOrientation orientation, UIView* carrier);
     void placeStatusBar();
     /// With the controller's animation when none is given.
     void showStatusBarAppearance(std::optional<UIStatusBarAnimation> animation);
@@ -103,6 +132,7 @@ private:
     UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::default_;
     /// What the controllers last asked for.
     bool isStatusBarHiddenByController_ = false;
+    bool isHomeIndicatorAutoHidden_ = false;
     std::vector<Ref<UIWindow>> windows_;
     /// Also the hidden ones, which follow the device all the same.
     std::vector<WeakRef<UIWindow>> allWindows_;
@@ -110,6 +140,20 @@ private:
     std::vector<Block> afterCommit_;
     UIApplicationState state_ = UIApplicationState::active;
     Subscription deviceChanges_;
+    Subscription deviceTurns_;
+
+    UIInterfaceOrientationMask supportedOrientations_ = UIInterfaceOrientationMask::all;
+    UIInterfaceOrientation interfaceOrientation_ = UIInterfaceOrientation::portrait;
+    /// A view that keeps the look of the orientation that it was laid out for while the interface stands
+    /// otherwise.
+    struct CarriedView {
+        WeakRef<UIView> view;
+        UIInterfaceOrientation laidOutFor;
+        CGRect frame;
+        /// From the centre of its window, in the window's coordinates then.
+        CGPoint offset;
+    };
+    std::vector<CarriedView> carriedViews_;
 };
 
 } // namespace platform

@@ -5,7 +5,9 @@
 namespace platform {
 
 void UIDevice::setOrientation(UIDeviceOrientation orientation) {
-    if (std::exchange(orientation_, orientation) != orientation)
+    const UIDeviceOrientation previous = this->orientation();
+    orientation_ = orientation;
+    if (previous != orientation)
         NotificationCenter::defaultCenter().post(UIDeviceOrientationDidChangeNotification);
 }
 

@@ -38,12 +38,17 @@ public:
 
     UIUserInterfaceIdiom userInterfaceIdiom() const { return DeviceProfile::current()->idiom; }
 
-    /// Starts upright. A device that is turned, by a person or a test, says so here.
-    UIDeviceOrientation orientation() const { return orientation_; }
+    /// Until it is first turned, held as the profile's screen stands. A device that is turned, by a person
+    /// or a test, says so here.
+    UIDeviceOrientation orientation() const {
+        return orientation_.value_or(DeviceProfile::current()->isLandscape
+                                         ? UIDeviceOrientation::landscapeLeft
+                                         : UIDeviceOrientation::portrait);
+    }
     void setOrientation(UIDeviceOrientation orientation);
 
 private:
-    UIDeviceOrientation orientation_ = UIDeviceOrientation::portrait;
+    std::optional<UIDeviceOrientation> orientation_;
 };
 
 inline bool UIAccessibilityIsReduceTransparencyEnabled() {

@@ -113,7 +113,9 @@ void UIViewController::presentViewController(Ref<UIViewController> controller, b
     controller->presentationController_ = std::move(presentationController);
     controller->transition_ = make<PresentationTransition>(
         PresentationTransition::Kind::presentation, *controller, presenting, animated, std::move(completion));
-    controller->transition_->schedule();
+    const Ref<PresentationTransition> transition = controller->transition_;
+    _preparePresentationControllerForPresenting(*controller->presentationController_);
+    transition->schedule();
 }
 
 void UIViewController::dismissViewControllerAnimated(bool animated, Block completion) {
@@ -139,6 +141,25 @@ void UIViewController::dismissViewControllerAnimated(bool animated, Block comple
     dismissed->transition_ = make<PresentationTransition>(PresentationTransition::Kind::dismissal, *dismissed,
                                                           presenting, animated, std::move(completion));
     dismissed->transition_->schedule();
+}
+
+UIInterfaceOrientationMask UIViewController::supportedInterfaceOrientations() const {
+    return DeviceProfile::current()->idiom == UIUserInterfaceIdiom::pad
+               ? UIInterfaceOrientationMask::all
+               : UIInterfaceOrientationMask::allButUpsideDown;
+}
+
+UIInterfaceOrientationMask UIViewController::_allowedInterfaceOrientations() const {
+    const UIInterfaceOrientationMask own = supportedInterfaceOrientations();
+    if (ignoresAppSupportedOrientations_)
+        return own;
+    const UIInterfaceOrientationMask allowed = own & UIApplication::shared().supportedInterfaceOrientations();
+    // A controller that the application's list leaves nothing keeps its own rather than none.
+    return allowed == UIInterfaceOrientationMask{} ? own : allowed;
+}
+
+void UIViewController::setNeedsUpdateOfHomeIndicatorAutoHidden() {
+    UIApplication::shared()._updateHomeIndicator();
 }
 
 void UIViewController::setNeedsStatusBarAppearanceUpdate() {

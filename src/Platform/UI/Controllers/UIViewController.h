@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Hook.h"
 #include "Platform/Foundation/NSCoder.h"
+#include "Platform/UI/Application/UIInterfaceOrientation.h"
 #include "Platform/UI/Controllers/UIViewControllerTransitionCoordinator.h"
 #include "Platform/UI/Presentation/UIStatusBarAppearance.h"
 #include "Platform/UI/Views/UIView.h"
@@ -102,6 +103,10 @@ public:
     /// and a child closes the presented controller that holds it. The completion runs once it has gone.
     void dismissViewControllerAnimated(bool animated, Block completion = nullptr);
 
+    /// Called on the controller that asks for a presentation, once the presented controller's presentation
+    /// controller exists and before its transition starts, so that it can prepare what the transition shows.
+    virtual void _preparePresentationControllerForPresenting(UIPresentationController&) {}
+
     /// Runs `transitions` with presentations and dismissals starting at once instead of on the next turn.
     static void _performWithoutDeferringTransitions(const Block& transitions);
 
@@ -144,6 +149,32 @@ public:
     UIStatusBarStyle preferredStatusBarStyle() const override { return UIStatusBarStyle::default_; }
     /// Asks the status bar to look again.
     void setNeedsStatusBarAppearanceUpdate();
+    /// Whether, once presented, this controller has the say over the status bar even though its presentation
+    /// leaves the presenting view on screen.
+    bool modalPresentationCapturesStatusBarAppearance() const { return capturesStatusBarAppearance_; }
+    void setModalPresentationCapturesStatusBarAppearance(bool captures) {
+        capturesStatusBarAppearance_ = captures;
+    }
+
+    // MARK: Home indicator
+
+    /// Whether the home indicator may fade away while this controller has the say over it.
+    virtual bool prefersHomeIndicatorAutoHidden() const { return false; }
+    /// A child that answers in this controller's place; none by default.
+    virtual UIViewController* childViewControllerForHomeIndicatorAutoHidden() const { return nullptr; }
+    /// Asks the home indicator to look again.
+    void setNeedsUpdateOfHomeIndicatorAutoHidden();
+
+    // MARK: Orientation
+
+    /// The orientations that the interface may take while this controller has the say over it: by default
+    /// all of them on a tablet, and all but upside down elsewhere.
+    virtual UIInterfaceOrientationMask supportedInterfaceOrientations() const;
+    /// Lets the controller take orientations that the application's own list leaves out.
+    void _setIgnoreAppSupportedOrientations(bool ignores) { ignoresAppSupportedOrientations_ = ignores; }
+    bool _ignoresAppSupportedOrientations() const { return ignoresAppSupportedOrientations_; }
+    /// Its own orientations, within the application's unless it ignores those. Never empty.
+    UIInterfaceOrientationMask _allowedInterfaceOrientations() const;
 
     /// Platform decisions that code above the platform may replace.
     struct PresentationHooks {
@@ -252,6 +283,8 @@ private:
     Ref<PresentationTransition> transition_;
     bool isBeingPresented_ = false;
     bool isBeingDismissed_ = false;
+    bool capturesStatusBarAppearance_ = false;
+    bool ignoresAppSupportedOrientations_ = false;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Application/UIWindow.h"
 #include "Platform/UI/Presentation/UIDefaultTransitionAnimator.h"
 
@@ -47,6 +48,12 @@ void PresentationTransition::start() {
     }
     active_ = retained(&presentation());
     beginAppearance();
+    // The controller that now has the say may not take the interface's orientation; the view that was on
+    // screen keeps its look while the interface turns under it.
+    UIViewController* from = viewControllerForKey(UITransitionContextKey::from);
+    UIApplication::shared()._updateInterfaceOrientationForTransition(from ? from->viewIfLoaded() : nullptr);
+    if (kind_ == Kind::dismissal)
+        rememberPresentersHome();
     UIPresentationController& controller = presentation();
     if (kind_ == Kind::presentation) {
         controller.presentationTransitionWillBegin();
@@ -188,6 +195,14 @@ UIViewController* PresentationTransition::viewControllerForKey(UITransitionConte
 }
 
 UIView* PresentationTransition::viewForKey(UITransitionContextKey key) const {
+    // The presented controller's own presentation controller may choose them, or the one that stands in it.
+    for (const UIPresentationController* chooser : {presented_->presentationController(), &presentation()}) {
+        const auto& custom = key == UITransitionContextKey::from
+                                 ? chooser->_customFromViewForCurrentTransition
+                                 : chooser->_customToViewForCurrentTransition;
+        if (custom)
+            return custom();
+    }
     UIViewController* controller = viewControllerForKey(key);
     if (controller == presented_.get())
         return presentation().presentedView();
@@ -246,6 +261,8 @@ void PresentationTransition::finish(bool completed) {
     for (const Handler& completion : std::exchange(completions_, {}))
         completion(this);
 
+    if (kind_ == Kind::dismissal)
+        returnPresentersViewHome();
     const Block completion = std::exchange(completion_, nullptr);
     const bool endsPresentation = (kind_ == Kind::presentation) != completed;
     if (endsPresentation) {
@@ -268,6 +285,32 @@ void PresentationTransition::finish(bool completed) {
             container->setNeedsLayout();
         presented_->presentationController()->_updateAdaptation();
     }
+}
+
+void PresentationTransition::rememberPresentersHome() {
+    UIView* view = presenting_->viewIfLoaded();
+    if (!view || !view->superview())
+        return;
+    presentersHome_ = retained(view->superview());
+    presentersIndex_ = view->indexInSuperview();
+    presentersFrame_ = view->frame();
+}
+
+void PresentationTransition::returnPresentersViewHome() {
+    // An animator may borrow the presenting view for a dismissal, putting it in the container that is about
+    // to go; it goes back to where it was.
+    UIView* view = presenting_->viewIfLoaded();
+    const Ref<UIView> home = presentersHome_.lock();
+    UIView* container = presentation().containerView();
+    if (!view || !home || !container || view->superview() == home.get() ||
+        !view->isDescendantOfView(*container))
+        return;
+    const Ref<UIView> keepAlive = retained(view);
+    UIView::performWithoutAnimation([&] {
+        view->removeFromSuperview();
+        view->setFrame(presentersFrame_);
+        home->insertSubview(keepAlive, std::min(presentersIndex_, home->subviews().size()));
+    });
 }
 
 void PresentationTransition::endAppearance(bool completed) {

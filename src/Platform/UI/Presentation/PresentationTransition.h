@@ -53,6 +53,8 @@ private:
     void finish(bool completed);
     void endAppearance(bool completed);
     void unlink();
+    void rememberPresentersHome();
+    void returnPresentersViewHome();
     UIPresentationController& presentation() const;
 
     const Kind kind_;
@@ -63,6 +65,9 @@ private:
 
     /// The controller that presents, kept for those who ask after the presentation has ended.
     Ref<UIPresentationController> active_;
+    WeakRef<UIView> presentersHome_;
+    size_t presentersIndex_ = 0;
+    CGRect presentersFrame_;
     Ref<UIViewControllerAnimatedTransitioning> animator_;
     Ref<UIViewControllerInteractiveTransitioning> interaction_;
     Ref<UIViewPropertyAnimator> interruptibleAnimator_;

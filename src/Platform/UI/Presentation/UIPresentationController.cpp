@@ -90,7 +90,9 @@ bool UIPresentationController::_isSettled() const {
 }
 
 bool UIPresentationController::_shouldPresentedViewControllerControlStatusBarAppearance() const {
-    return shouldRemovePresentersView();
+    const UIViewController* presented = presentedViewController();
+    return shouldRemovePresentersView() ||
+           (presented && presented->modalPresentationCapturesStatusBarAppearance());
 }
 
 void UIPresentationController::_initViewHierarchyForPresentationSuperview(UIView& superview) {

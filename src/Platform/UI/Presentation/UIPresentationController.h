@@ -44,6 +44,11 @@ public:
     virtual UIView* presentedView() const;
     virtual CGRect frameOfPresentedViewInContainerView() const;
 
+    /// When set, they choose the views that a transition's animator gets as the "from" and the "to" view,
+    /// in place of the ones the platform would give. They last as long as the presentation.
+    std::function<UIView*()> _customFromViewForCurrentTransition;
+    std::function<UIView*()> _customToViewForCurrentTransition;
+
     /// Whether the presenting view leaves the window while the presented one covers it.
     virtual bool shouldRemovePresentersView() const { return false; }
 
