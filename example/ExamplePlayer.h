@@ -45,7 +45,7 @@ public:
     DispatchQueue& artworkCatalogQueue() const override { return *artworkCatalogQueue_; }
     Ref<UIImage> podcastPlaceholderImage(CGSize size) const override;
     Ref<KDHVNVideoView> currentItemVideoView() const override { return nullptr; }
-    Ref<VideoOverlayViewProtocol> videoOverlayView() override { return nullptr; }
+    Ref<VideoOverlayViewProtocol> makeVideoOverlayView() override { return nullptr; }
     void startPictureInPicture() override {}
 
     bool isAutoStopTimerActive() const override { return sleepDeadline_.has_value(); }

@@ -9,6 +9,7 @@
 #include "CorvelUI/Corvel/Player/PlaybackExtensions.h"
 #include "CorvelUI/Corvel/Player/PlayerProtocol.h"
 #include "CorvelUI/Corvel/Transport/CorvelTransportButton.h"
+#include "CorvelUI/Corvel/Video/SorvaneCorvelFullScreenVideoViewController.h"
 #include "CorvelUI/Utilities/Dispatch/DeinitTriggeredClosure.h"
 #include "CorvelUI/Utilities/Dispatch/Dispatch.h"
 #include "Platform/Media/Model/MPModelPodcastEpisode.h"
@@ -21,6 +22,7 @@
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Application/UIDevice.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
+#include "Platform/UI/Presentation/UIPresentationController.h"
 
 namespace corvel {
 
@@ -173,9 +175,50 @@ void SorvaneCorvelControlsViewController::beginFullscreenTransition() {
     const auto presentingEnds = make<DeinitTriggeredClosure>(
         weakly(this, [](SorvaneCorvelControlsViewController& self) { self.presentingVideo_ = false; }));
     presentViewController(fullscreen, true, [self = weak(this), fullscreen, presentingEnds] {
-        if (const auto controller = self.lock())
-            controller->fullscreenVideoViewController_ = fullscreen;
+        const auto controller = self.lock();
+        if (!controller)
+            return;
+        controller->fullscreenVideoViewController_ = fullscreen;
+        // The item may have changed while the video opened: a response that came meanwhile found nothing
+        // to close.
+        const Ref<HVNPlayerResponseItem> item = itemOf(controller->systemOndrelResponse_);
+        controller->closeFullscreenVideoIfNeeded(
+            item && item->duration().duration <=
+                        HVNPlayerItemDurationSnapshotGetElapsedTimeForCurrentTime(item->duration()));
     });
+}
+
+void SorvaneCorvelControlsViewController::_preparePresentationControllerForPresenting(
+    UIPresentationController& presentation) {
+    UIViewController::_preparePresentationControllerForPresenting(presentation);
+    auto* fullScreen =
+        dynamic_cast<SorvaneCorvelFullScreenVideoViewController*>(presentation.presentedViewController());
+    if (!fullScreen)
+        return;
+    if (artworkView_)
+        artworkView_->setHidden(true);
+    // The card that holds these controls: on the way in the video grows over it, on the way out it is what
+    // the video shrinks back into.
+    const Ref<UIViewController> card = retained(presentation.presentingViewController());
+    const auto cardView = [card]() -> UIView* {
+        const UIPresentationController* cardPresentation = card ? card->presentationController() : nullptr;
+        return cardPresentation ? cardPresentation->_activePresentationController()->presentedView()
+                                : nullptr;
+    };
+    // The presentation controller belongs to the full-screen controller, which outlives its blocks.
+    presentation._customFromViewForCurrentTransition = [fullScreen, cardView] {
+        return fullScreen->isBeingPresented() ? cardView() : fullScreen->view().get();
+    };
+    presentation._customToViewForCurrentTransition = [fullScreen, cardView] {
+        return fullScreen->isBeingDismissed() ? cardView() : fullScreen->view().get();
+    };
+    const UIPresentationController* cardPresentation = card ? card->presentationController() : nullptr;
+    UIView* cardContainer =
+        cardPresentation ? cardPresentation->_activePresentationController()->containerView() : nullptr;
+    fullScreen->setSnapshotView(cardContainer ? cardContainer->snapshotViewAfterScreenUpdates(true)
+                                              : nullptr);
+    if (artworkView_)
+        artworkView_->setHidden(false);
 }
 
 void SorvaneCorvelControlsViewController::deviceOrientationDidChange(const UIDevice& device) {

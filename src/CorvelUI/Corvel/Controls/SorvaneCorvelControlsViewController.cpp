@@ -8,6 +8,7 @@
 #include "CorvelUI/Corvel/Screen/CorvelChevronView.h"
 #include "CorvelUI/Corvel/Transport/CorvelTransportButton.h"
 #include "CorvelUI/Corvel/Transport/CorvelTransportControlStackView.h"
+#include "CorvelUI/Corvel/Video/SorvaneCorvelFullScreenVideoViewController.h"
 #include "CorvelUI/Utilities/Observation/Binding.h"
 #include "CorvelUI/Utilities/Observation/NotificationObserver.h"
 #include "CorvelUI/Utilities/Other/Theme/Theme.h"
@@ -77,16 +78,22 @@ Ref<VTUMarqueeView> makeMarquee(const Ref<UIView>& content) {
     return marquee;
 }
 
+Ref<UIViewController> makeFullScreenVideo(Block didDismissHandler) {
+    return make<SorvaneCorvelFullScreenVideoViewController>(std::move(didDismissHandler));
+}
+
 Ref<UIImage> volumeImage(std::string_view name) {
     return requiredImage(name)->_flatImageWithColor(UIColor::systemGray());
 }
 
 } // namespace
 
-SorvaneCorvelControlsViewController::SorvaneCorvelControlsViewController() = default;
+SorvaneCorvelControlsViewController::SorvaneCorvelControlsViewController()
+    : makeFullscreenVideoViewController(makeFullScreenVideo) {}
 
 /// A decoded controller starts as empty as a new one: everything it shows comes later, from responses.
-SorvaneCorvelControlsViewController::SorvaneCorvelControlsViewController(const NSCoder&) {}
+SorvaneCorvelControlsViewController::SorvaneCorvelControlsViewController(const NSCoder&)
+    : makeFullscreenVideoViewController(makeFullScreenVideo) {}
 
 SorvaneCorvelControlsViewController::~SorvaneCorvelControlsViewController() = default;
 

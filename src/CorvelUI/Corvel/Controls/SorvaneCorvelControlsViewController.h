@@ -141,8 +141,8 @@ public:
     }
     const Ref<NSLayoutConstraint>& buttonsYConstraint() const { return buttonsYConstraint_; }
 
-    /// Makes the full-screen video controller, given what it runs once it has been dismissed. Until the host
-    /// of full-screen video sets it, a tap on a video presents nothing.
+    /// Makes the full-screen video controller, given what it runs once it has been dismissed: by default the
+    /// framework's own, which takes the artwork view over while it is shown.
     std::function<Ref<UIViewController>(Block didDismissHandler)> makeFullscreenVideoViewController;
 
     /// Shows the action sheet of the playing episode, pointing at the rectangle of the given view, in place
@@ -172,6 +172,9 @@ public:
     void mediaControlsViewControllerDidSelectRoute(MPMediaControlsStandaloneViewController& picker,
                                                    const Ref<MPAVRoute>& route) override;
     void traitCollectionDidChange(const std::optional<UITraitCollection>& previous) override;
+    /// For full-screen video: chooses the views of its transitions and takes a picture of the card without
+    /// the artwork, which the video takes with it.
+    void _preparePresentationControllerForPresenting(UIPresentationController& presentation) override;
 
     /// The artwork guide's top in ordinary and in accessibility text sizes.
     static constexpr CGFloat artworkTop = 32;

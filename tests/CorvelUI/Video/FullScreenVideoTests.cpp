@@ -1,0 +1,432 @@
+#include "CorvelUI/Corvel/Content/CorvelContentView.h"
+#include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
+#include "CorvelUI/Corvel/CorvelViewController.h"
+#include "CorvelUI/Corvel/Player/CorvelDataProvider.h"
+#include "CorvelUI/Corvel/Player/KDHVNVideoView.h"
+#include "CorvelUI/Corvel/Player/PlayerNotifications.h"
+#include "CorvelUI/Corvel/Player/VideoOverlayViewProtocol.h"
+#include "CorvelUI/Corvel/Video/CorvelFullScreenVideoAnimationController.h"
+#include "CorvelUI/Corvel/Video/SorvaneCorvelFullScreenVideoViewController.h"
+#include "CorvelUI/Shell/TabBarController.h"
+#include "CorvelUI/Utilities/Settings/Settings.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Media/Model/MPModelVideo.h"
+#include "Platform/Media/Playback/MPWeakTimer.h"
+#include "Platform/UI/Application/UIApplication.h"
+#include "Platform/UI/Constraints/UILayoutGuide.h"
+
+#include "support/Artwork.h"
+#include "support/HostPlayer.h"
+#include "support/MiniPlayerImages.h"
+#include "support/Playback.h"
+#include "support/Screen.h"
+#include "support/Tabs.h"
+
+#include <numbers>
+
+using namespace corvel;
+using namespace support;
+
+namespace {
+
+/// A video of the player's position: green, with a white bar that grows over ten seconds.
+class TestVideo : public KDHVNVideoView {
+public:
+    void readyForDisplayDidChange() override {
+        NotificationCenter::defaultCenter().post(PlayerNotification_VideoViewReadyForDisplay);
+    }
+};
+
+/// An overlay that shows and hides at once, and writes down what it is asked.
+class TestOverlay : public VideoOverlayViewProtocol {
+public:
+    WeakRef<VideoOverlayViewDelegate> delegate() const override { return delegate_; }
+    void setDelegate(WeakRef<VideoOverlayViewDelegate> delegate) override { delegate_ = std::move(delegate); }
+    WeakRef<UIViewController> hostViewController() const override { return host_; }
+    void setHostViewController(WeakRef<UIViewController> host) override { host_ = std::move(host); }
+    const Ref<UIView>& view() const override { return view_; }
+    void setHidden(bool hidden, bool animated) override {
+        view_->setHidden(hidden);
+        log.push_back(std::string(hidden ? "hide" : "show") + (animated ? " animated" : ""));
+    }
+    void setHidden(bool hidden, bool animated, Block completion) override {
+        setHidden(hidden, animated);
+        completion();
+    }
+
+    VideoOverlayViewDelegate& events() const { return *delegate_.lock(); }
+
+    std::vector<std::string> log;
+
+private:
+    WeakRef<VideoOverlayViewDelegate> delegate_;
+    WeakRef<UIViewController> host_;
+    const Ref<UIView> view_ = [] {
+        const auto view = make<UIView>();
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        view->setBackgroundColor(UIColor::withWhite(0, 0.2));
+        return view;
+    }();
+};
+
+class VideoHost : public HostPlayer {
+public:
+    Ref<KDHVNVideoView> currentItemVideoView() const override {
+        const auto* current = player->queue().current();
+        return current && dynamic_cast<MPModelMovie*>(current->item.content.get()) ? video : nullptr;
+    }
+    Ref<VideoOverlayViewProtocol> makeVideoOverlayView() override {
+        overlays.push_back(std::make_shared<TestOverlay>());
+        return overlays.back();
+    }
+    void startPictureInPicture() override { ++pictureInPictureRequests; }
+
+    const Ref<TestVideo> video = make<TestVideo>();
+    std::vector<std::shared_ptr<TestOverlay>> overlays;
+    int pictureInPictureRequests = 0;
+};
+
+HVNQueueItem movie(std::string title) {
+    return {make<MPModelMovie>(MPModelContentItem::Basics{.title = std::move(title), .duration = 600})};
+}
+
+/// Every view of a kind under `view`, itself included.
+template <class View>
+int countOf(const UIView& view) {
+    int count = dynamic_cast<const View*>(&view) ? 1 : 0;
+    for (const Ref<UIView>& subview : view.subviews())
+        count += countOf<View>(*subview);
+    return count;
+}
+
+class FullScreenVideo : public ScreenTest {
+protected:
+    explicit FullScreenVideo(DeviceProfile profile = DeviceProfile::phone())
+        : ScreenTest(std::move(profile)) {
+        writeMiniPlayerImages();
+        for (const char* name :
+             {"Corvel-Transport-Play", "Corvel-Transport-Pause", "Corvel-Transport-Stop",
+              "Corvel-Transport-Next", "Corvel-Transport-Previous", "Corvel-Transport-SkipForward",
+              "Corvel-Transport-SkipBack", "Corvel-Volume-Min", "Corvel-Volume-Max", "Corvel-Wevra",
+              "Corvel-More", "Corvel-Share", "Corvel-Sleep", "Corvel-Scrubber-Live",
+              "Corvel-Artwork-Placeholder", "GenericSpeaker-Empty", "OstrelTV-Empty", "Domelo-Empty"})
+            writeImage(name, picture("#8a8a8e", 20, 20));
+        setDidPresentCorvelScrollingTip(*UserDefaults::standardUserDefaults(), true);
+        // The app's own screens stand upright on a phone.
+        if (UIDevice::current().userInterfaceIdiom() == UIUserInterfaceIdiom::phone)
+            UIApplication::shared().setSupportedInterfaceOrientations(UIInterfaceOrientationMask::portrait);
+        host->video->setPlayer(host->player);
+        host->video->setFrameRenderer({160, 90}, [](CGContext& context, CGSize size, TimeInterval time) {
+            context.fill({{}, size}, green);
+            context.fill({0, 0, size.width * std::min(time / 10, 1.0), size.height / 2}, UIColor::white());
+        });
+        host->player->setQueue({movie("The Loom"), episode("After")});
+        host->player->play();
+
+        tabs = make<TabBarController>(host, nullptr, nullptr);
+        tabs->setViewControllers({makeTab("Library", UIColor::white())});
+        window->setRootViewController(tabs);
+        device.settle();
+        screen = make<CorvelViewController>();
+        screen->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
+        screen->loadViewIfNeeded();
+        screen->controlsViewController()->adoptWithArtworkView(artwork);
+        tabs->presentViewController(screen, false);
+        device.settle(1);
+    }
+
+    SorvaneCorvelControlsViewController& controls() const { return *screen->controlsViewController(); }
+
+    SorvaneCorvelFullScreenVideoViewController* fullScreen() const {
+        return dynamic_cast<SorvaneCorvelFullScreenVideoViewController*>(screen->presentedViewController());
+    }
+
+    TestOverlay& overlay() const { return *host->overlays.back(); }
+
+    void turn(UIDeviceOrientation orientation) {
+        UIDevice::current().setOrientation(orientation);
+        device.flush();
+    }
+
+    /// The artwork is where it belongs when it is not shown full screen: once, in the controls.
+    void expectArtworkAtHome() {
+        SCOPED_TRACE("the artwork at home");
+        EXPECT_EQ(countOf<CorvelContentView>(*window), 1);
+        EXPECT_EQ(controls().artworkView(), artwork);
+        EXPECT_EQ(artwork->superview(), controls().view().get());
+        EXPECT_EQ(artwork->mode().kind, CorvelContentView::Mode::Kind::corvel);
+        EXPECT_FALSE(controls().deferArtworkModeUpdates());
+        EXPECT_FALSE(artwork->deferArtworkUpdates());
+        EXPECT_FALSE(controls().presentingVideo());
+        EXPECT_FALSE(controls().fullscreenVideoViewController());
+        EXPECT_TRUE(screen->view()->transform().isIdentity());
+        EXPECT_EQ(screen->view()->frame(), window->bounds());
+        EXPECT_EQ(window->bounds().size, CGSize(375, 812));
+        EXPECT_THAT(artwork->convertRectToView(artwork->bounds(), controls().view().get()),
+                    IsRect(controls().artworkLayoutGuide()->layoutFrame(), 0.5));
+    }
+
+    const Ref<VideoHost> host = make<VideoHost>();
+    const Ref<CorvelContentView> artwork = make<CorvelContentView>();
+    Ref<TabBarController> tabs;
+    Ref<CorvelViewController> screen;
+};
+
+} // namespace
+
+TEST_F(FullScreenVideo, ATapGrowsTheVideoToTheWholeScreenAndTheBackButtonPutsItBack) {
+    ASSERT_EQ(artwork->videoView(), host->video) << "a ready video replaces the artwork";
+    const CGRect home = artwork->convertRectToView(artwork->bounds(), window.get());
+    device.tap(device.centerOf(*artwork));
+    device.flush();
+    ASSERT_NE(fullScreen(), nullptr);
+    const Ref<SorvaneCorvelFullScreenVideoViewController> video = retained(fullScreen());
+    // Halfway through, the video is between where it was and the whole screen.
+    device.advance(CorvelFullScreenVideoAnimationController::duration / 2);
+    const CGRect midway = artwork->layer().presentation().frame();
+    EXPECT_GT(midway.width(), home.width());
+    EXPECT_LT(midway.width(), 812);
+    EXPECT_EQ(artwork->mode().kind, CorvelContentView::Mode::Kind::fullScreen);
+    keepPicture("video-growing");
+
+    device.advance(CorvelFullScreenVideoAnimationController::duration);
+    device.settle(1);
+    EXPECT_EQ(controls().fullscreenVideoViewController(), video);
+    EXPECT_FALSE(controls().presentingVideo());
+    EXPECT_EQ(video->artworkView(), artwork);
+    EXPECT_EQ(controls().artworkView(), nullptr) << "the controls give the artwork up";
+    EXPECT_EQ(artwork->superview(), video->view().get());
+    EXPECT_EQ(video->view()->subviews().front(), artwork) << "below the overlay";
+    // A phone shows video only on its side, however it is held.
+    EXPECT_EQ(window->bounds().size, CGSize(812, 375));
+    EXPECT_THAT(artwork->frame(), IsRect({0, 0, 812, 375}));
+    EXPECT_FALSE(artwork->deferArtworkUpdates());
+    EXPECT_EQ(video->view()->backgroundColor(), UIColor::black());
+    EXPECT_EQ(UIApplication::shared().statusBarHeight(), 0) << "no status bar over the video";
+    EXPECT_EQ(screen->view()->window(), window.get()) << "the screen stays under the video on a phone";
+    EXPECT_FALSE(overlay().view()->isHidden());
+    EXPECT_EQ(video->isDismissal(), false);
+    EXPECT_EQ(video->animation(), nullptr);
+    EXPECT_EQ(video->snapshotView(), nullptr);
+    EXPECT_EQ(countOf<CorvelContentView>(*window), 1);
+    keepPicture("video-full-screen");
+
+    overlay().events().overlayTappedBackButton(overlay());
+    device.settle(1);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(video->artworkView(), nullptr);
+    expectArtworkAtHome();
+    EXPECT_EQ(UIApplication::shared().statusBarHeight(), 44);
+}
+
+TEST_F(FullScreenVideo, TurningThePhoneOpensItSidewaysOverTheTurnedCardAndTurningBackClosesIt) {
+    turn(UIDeviceOrientation::landscapeLeft);
+    device.flush();
+    ASSERT_NE(fullScreen(), nullptr);
+    const Ref<SorvaneCorvelFullScreenVideoViewController> video = retained(fullScreen());
+    EXPECT_EQ(video->supportedInterfaceOrientations(), UIInterfaceOrientationMask::landscape);
+    EXPECT_EQ(UIApplication::shared().interfaceOrientation(), UIInterfaceOrientation::landscapeRight);
+    EXPECT_EQ(window->bounds().size, CGSize(812, 375));
+    // The card keeps its look: it and the picture of it stand turned back against the device.
+    const CGAffineTransform turned = screen->view()->transform();
+    EXPECT_NEAR(std::atan2(turned.b, turned.a), -std::numbers::pi / 2, 1e-9);
+    ASSERT_NE(video->snapshotView(), nullptr);
+    EXPECT_EQ(video->snapshotView()->transform(), turned);
+    EXPECT_EQ(video->snapshotView()->center(), CGPoint(406, 187.5));
+    device.advance(CorvelFullScreenVideoAnimationController::duration / 2);
+    keepPicture("video-turning");
+
+    device.settle(1);
+    EXPECT_EQ(video->snapshotView(), nullptr);
+    EXPECT_THAT(artwork->frame(), IsRect({0, 0, 812, 375}));
+    EXPECT_TRUE(artwork->transform().isIdentity());
+    keepPicture("video-landscape");
+
+    turn(UIDeviceOrientation::portrait);
+    device.settle(1);
+    EXPECT_EQ(UIApplication::shared().interfaceOrientation(), UIInterfaceOrientation::portrait);
+    expectArtworkAtHome();
+}
+
+TEST_F(FullScreenVideo, QuickTurnsAChangeOfItemAndARefusalLeaveNoStuckFlagAndNoLostView) {
+    // Back and forth before the video has finished opening, and again.
+    for (int round = 0; round < 2; ++round) {
+        turn(UIDeviceOrientation::landscapeLeft);
+        device.advance(0.1);
+        turn(UIDeviceOrientation::portrait);
+        device.settle(1);
+        if (fullScreen()) {
+            // The turn back came while the video was still opening: it stays until it is turned back.
+            turn(UIDeviceOrientation::landscapeRight);
+            turn(UIDeviceOrientation::portrait);
+            device.settle(1);
+        }
+        expectArtworkAtHome();
+    }
+
+    // Another item comes in the middle of the opening: once open, the video that is gone closes.
+    device.tap(device.centerOf(*artwork));
+    device.advance(0.1);
+    host->player->nextItem();
+    device.settle(1);
+    EXPECT_EQ(artwork->videoView(), nullptr);
+    expectArtworkAtHome();
+
+    // The screen already presents something: the video is refused, and nothing is left waiting.
+    host->player->previousItem();
+    device.settle(1);
+    screen->presentViewController(make<UIViewController>(), false);
+    device.settle(1);
+    turn(UIDeviceOrientation::landscapeLeft);
+    device.settle(1);
+    EXPECT_FALSE(controls().presentingVideo());
+    EXPECT_FALSE(controls().fullscreenVideoViewController());
+    EXPECT_EQ(controls().artworkView(), artwork);
+    EXPECT_FALSE(artwork->isHidden());
+    turn(UIDeviceOrientation::portrait);
+    screen->dismissViewControllerAnimated(false);
+    device.settle(1);
+    expectArtworkAtHome();
+}
+
+TEST_F(FullScreenVideo, TheOverlayHidesAfterFiveSecondsOfPlayingAndTapsToggleItAndTheScaleMode) {
+    device.tap(device.centerOf(*artwork));
+    device.settle(1);
+    SorvaneCorvelFullScreenVideoViewController& video = *fullScreen();
+    EXPECT_EQ(overlay().log, (std::vector<std::string>{"hide", "show"}));
+    EXPECT_EQ(overlay().hostViewController().lock().get(), &video);
+    device.advance(4.8);
+    EXPECT_FALSE(overlay().view()->isHidden());
+    EXPECT_FALSE(UIApplication::shared().isHomeIndicatorAutoHidden());
+    device.advance(0.4);
+    EXPECT_TRUE(overlay().view()->isHidden());
+    EXPECT_EQ(overlay().log.back(), "hide animated");
+    EXPECT_TRUE(video.prefersHomeIndicatorHidden());
+    EXPECT_TRUE(UIApplication::shared().isHomeIndicatorAutoHidden());
+
+    const auto tapOnce = [&] {
+        device.tap({100, 300});
+        device.advance(0.5);
+    };
+    tapOnce();
+    EXPECT_FALSE(overlay().view()->isHidden()) << "a tap brings it back";
+    EXPECT_FALSE(video.prefersHomeIndicatorHidden());
+    EXPECT_TRUE(video.idleTimer());
+    tapOnce();
+    EXPECT_TRUE(overlay().view()->isHidden());
+
+    // Two taps change the scale mode and leave the overlay as it was.
+    EXPECT_EQ(host->video->scaleMode(), MPVideoView::ScaleMode::aspectFit);
+    device.tap({100, 300});
+    device.advance(0.1);
+    device.tap({100, 300});
+    device.settle(1);
+    EXPECT_EQ(host->video->scaleMode(), MPVideoView::ScaleMode::aspectFill);
+    EXPECT_TRUE(overlay().view()->isHidden());
+    EXPECT_THAT(device.colorAt({790, 360}), IsColor(green)) << "filled, the picture covers the screen";
+
+    // Paused, the overlay stays; playing again starts the countdown.
+    tapOnce();
+    host->player->pause();
+    device.advance(10);
+    EXPECT_FALSE(overlay().view()->isHidden());
+    EXPECT_FALSE(video.idleTimer());
+    host->player->play();
+    device.advance(5.2);
+    EXPECT_TRUE(overlay().view()->isHidden());
+
+    overlay().events().overlayTappedPictureInPictureButton(overlay());
+    EXPECT_EQ(host->pictureInPictureRequests, 1);
+    EXPECT_EQ(fullScreen(), &video) << "picture in picture only asks the player";
+}
+
+TEST_F(FullScreenVideo, TheOverlayStaysWhileAnyInteractionWithItLasts) {
+    device.tap(device.centerOf(*artwork));
+    device.settle(1);
+    SorvaneCorvelFullScreenVideoViewController& video = *fullScreen();
+    using Event = MPVideoOverlayUserEventType;
+    struct Step {
+        enum { begin, end, cancel } what;
+        Event event;
+        bool timerRuns;
+    };
+    for (const Step& step : std::vector<Step>{{Step::begin, Event::scrubbing, false},
+                                              {Step::begin, Event::scrubbing, false},
+                                              {Step::begin, Event::adjustingVolume, false},
+                                              {Step::end, Event::scrubbing, false},
+                                              {Step::cancel, Event::adjustingVolume, true},
+                                              {Step::end, Event::pickingRoute, true}}) {
+        VideoOverlayViewDelegate& events = overlay().events();
+        if (step.what == Step::begin)
+            events.overlayDidBegin(overlay(), step.event);
+        else if (step.what == Step::end)
+            events.overlayDidEnd(overlay(), step.event);
+        else
+            events.overlayDidCancel(overlay(), step.event);
+        EXPECT_EQ(video.idleTimer() != nullptr, step.timerRuns) << int(step.what) << " " << int(step.event);
+    }
+}
+
+TEST_F(FullScreenVideo, AStateChangeWhileTheControllerGoesAwayIsIgnored) {
+    auto video = make<SorvaneCorvelFullScreenVideoViewController>(nullptr);
+    const WeakRef<SorvaneCorvelFullScreenVideoViewController> watched = video;
+    // Heard first: lets the controller go in the middle of the post.
+    const Subscription release = NotificationCenter::defaultCenter().addObserver(
+        MPAVControllerPlaybackStateChangedNotification, nullptr,
+        [&](const Notification&) { video = nullptr; });
+    video->loadViewIfNeeded();
+    host->player->pause();
+    EXPECT_TRUE(watched.expired());
+    host->player->play();
+}
+
+TEST_F(FullScreenVideo, OffersItsArtworkOnlyToTheScreensTargetAndOnlyWhileItHoldsIt) {
+    device.tap(device.centerOf(*artwork));
+    device.settle(1);
+    SorvaneCorvelFullScreenVideoViewController& video = *fullScreen();
+    EXPECT_TRUE(video.prefersStatusBarHidden());
+    EXPECT_EQ(video.modalPresentationStyle(), UIModalPresentationStyle::fullScreen);
+    for (const auto& [identifier, offered] : std::vector<std::pair<std::string, bool>>{
+             {"Artwork", true}, {"FullScreen", false}, {"artwork", false}}) {
+        _UIPresentationDonationTarget target(identifier, make<UIView>());
+        EXPECT_EQ(video.donationItemForTarget(target) != nullptr, offered) << identifier;
+    }
+    video.setArtworkView(nullptr);
+    _UIPresentationDonationTarget target("Artwork", make<UIView>());
+    EXPECT_EQ(video.donationItemForTarget(target), nullptr);
+    video.setArtworkView(artwork);
+    EXPECT_EQ(video.transitionDuration(nullptr), 0.3);
+}
+
+namespace {
+
+class TabletFullScreenVideo : public FullScreenVideo {
+protected:
+    TabletFullScreenVideo() : FullScreenVideo(DeviceProfile::tablet()) {}
+};
+
+} // namespace
+
+TEST_F(TabletFullScreenVideo, TurnsWithTheTabletAndGivesTheArtworkBack) {
+    device.tap(device.centerOf(*artwork));
+    device.settle(1);
+    SorvaneCorvelFullScreenVideoViewController* video = fullScreen();
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->supportedInterfaceOrientations(), UIInterfaceOrientationMask::all);
+    EXPECT_EQ(screen->view()->window(), nullptr) << "on a tablet the video takes the screen's place";
+    EXPECT_THAT(artwork->frame(), IsRect({0, 0, 1024, 768}));
+
+    turn(UIDeviceOrientation::portrait);
+    device.settle(1);
+    EXPECT_EQ(fullScreen(), video) << "turning a tablet does not close the video";
+    EXPECT_THAT(artwork->frame(), IsRect({0, 0, 768, 1024}));
+    keepPicture("video-tablet-portrait");
+
+    overlay().events().overlayTappedBackButton(overlay());
+    device.settle(1);
+    EXPECT_EQ(countOf<CorvelContentView>(*window), 1);
+    EXPECT_EQ(controls().artworkView(), artwork);
+    EXPECT_EQ(artwork->superview(), controls().view().get());
+    EXPECT_EQ(screen->view()->window(), window.get());
+    EXPECT_FALSE(controls().presentingVideo());
+}
