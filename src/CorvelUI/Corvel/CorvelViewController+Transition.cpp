@@ -3,6 +3,8 @@
 #include "CorvelUI/Corvel/Content/CorvelContentView.h"
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
+#include "CorvelUI/Corvel/Player/PlaybackExtensions.h"
+#include "CorvelUI/Corvel/Player/PlayerProtocol.h"
 #include "CorvelUI/Corvel/Screen/CorvelChevronView.h"
 #include "CorvelUI/Utilities/Views/BlurEffects.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
@@ -71,8 +73,13 @@ CorvelViewController::donationTargetsForTransitionContext(UIViewControllerContex
         self->prepareArtworkTarget(item);
     };
     target->adopt = [self = retained(this)](_UIPresentationDonationItem& item) {
-        if (const auto artwork = std::dynamic_pointer_cast<CorvelContentView>(item.view()))
-            requireControls(self->controlsViewController_).adoptWithArtworkView(artwork);
+        const auto artwork = std::dynamic_pointer_cast<CorvelContentView>(item.view());
+        if (!artwork)
+            return;
+        requireControls(self->controlsViewController_).adoptWithArtworkView(artwork);
+        // The item may have changed while the view was away, as it may while full-screen video holds it.
+        const Ref<HVNPlayerResponse> ondrel = systemOndrelResponse(self->playerRequestController_->response());
+        artwork->setVideoView(ondrel ? currentPlayerVideoView() : nullptr);
     };
     // The list stays still under the flying view, whichever way the transition ends.
     target->finalizeAdoption = [self = retained(this)](bool, _UIPresentationDonationItem&) {

@@ -1,6 +1,7 @@
 #include "CorvelUI/Corvel/Content/CorvelContentView.h"
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
+#include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
 #include "CorvelUI/Corvel/Player/CorvelDataProvider.h"
 #include "CorvelUI/Corvel/Player/KDHVNVideoView.h"
 #include "CorvelUI/Corvel/Player/PlayerNotifications.h"
@@ -272,6 +273,17 @@ TEST_F(FullScreenVideo, QuickTurnsAChangeOfItemAndARefusalLeaveNoStuckFlagAndNoL
     EXPECT_EQ(artwork->videoView(), nullptr);
     expectArtworkAtHome();
 
+    // Another item while the video is shown closes it; the artwork comes back without the video.
+    host->player->previousItem();
+    device.settle(1);
+    device.tap(device.centerOf(*artwork));
+    device.settle(1);
+    ASSERT_NE(fullScreen(), nullptr);
+    host->player->nextItem();
+    device.settle(1);
+    EXPECT_EQ(artwork->videoView(), nullptr);
+    expectArtworkAtHome();
+
     // The screen already presents something: the video is refused, and nothing is left waiting.
     host->player->previousItem();
     device.settle(1);
@@ -287,6 +299,28 @@ TEST_F(FullScreenVideo, QuickTurnsAChangeOfItemAndARefusalLeaveNoStuckFlagAndNoL
     screen->dismissViewControllerAnimated(false);
     device.settle(1);
     expectArtworkAtHome();
+}
+
+TEST_F(FullScreenVideo, TheOneVideoViewShowsWhereTheItemIsOnScreen) {
+    const CorvelContentView& mini = *tabs->miniPlayerViewController()->artworkView();
+    EXPECT_EQ(mini.videoView(), host->video) << "the mini player's artwork is the video too";
+    EXPECT_TRUE(host->video->isDescendantOfView(*artwork)) << "but the screen over it shows it";
+    const CGRect shown = host->video->frame();
+
+    screen->dismissViewControllerAnimated(false);
+    device.settle(1);
+    EXPECT_TRUE(host->video->isDescendantOfView(mini)) << "the mini player takes it back";
+    EXPECT_LT(host->video->frame().width(), shown.width());
+    EXPECT_FALSE(host->video->isHidden());
+    screen = make<CorvelViewController>();
+    screen->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
+    screen->loadViewIfNeeded();
+    const auto second = make<CorvelContentView>();
+    screen->controlsViewController()->adoptWithArtworkView(second);
+    tabs->presentViewController(screen, false);
+    device.settle(1);
+    EXPECT_TRUE(host->video->isDescendantOfView(*second));
+    EXPECT_EQ(host->video->frame(), shown) << "the mini player, under the screen, leaves it be";
 }
 
 TEST_F(FullScreenVideo, TheOverlayHidesAfterFiveSecondsOfPlayingAndTapsToggleItAndTheScaleMode) {

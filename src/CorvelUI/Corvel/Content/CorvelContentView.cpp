@@ -10,6 +10,7 @@
 #include "CorvelUI/Utilities/Other/Theme/Theme.h"
 #include "CorvelUI/Utilities/Views/LargeTextUtilities.h"
 #include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/NeverDestroyed.h"
 #include "Platform/Media/Playback/AVPlayerLayer.h"
 #include "Platform/Media/Playback/HVNPlayerPath.h"
 #include "Platform/Media/Playback/MPAVRoute.h"
@@ -67,9 +68,17 @@ CorvelContentView::CorvelContentView(CGRect frame)
     : UIView(frame), artworkComponent_(make<Artwork::Component>()), radiosityView_(make<UIImageView>()),
       placeholderImageView_(make<UIImageView>()) {}
 
+/// Every content view there is, so that one that leaves the screen can hand its video to another on it.
+std::vector<WeakRef<CorvelContentView>>& CorvelContentView::allContentViews() {
+    static NeverDestroyed<std::vector<WeakRef<CorvelContentView>>> views;
+    return *views;
+}
+
 void CorvelContentView::init() {
     UIView::init();
     setUserInteractionEnabled(false);
+    std::erase_if(allContentViews(), [](const WeakRef<CorvelContentView>& view) { return view.expired(); });
+    allContentViews().push_back(weak(this));
 
     artworkComponent_->setCachingContext(make<Artwork::CachingContext>());
     artworkComponent_->setCachingIdentifier(std::string(cachingIdentifier));
@@ -122,8 +131,10 @@ void CorvelContentView::setVideoView(Ref<KDHVNVideoView> videoView) {
     if (!videoView && old)
         old->removeFromSuperview();
     videoView_ = videoView;
-    if (videoView == old)
+    if (videoView == old) {
+        takeBackVideoViewIfUnseen();
         return;
+    }
     // A video view that is replaced would otherwise stay on screen, and alive, under the new one.
     if (old && old->superview() == artworkComponent_->_treatmentOverlayView().get())
         old->removeFromSuperview();
@@ -138,6 +149,29 @@ void CorvelContentView::setVideoView(Ref<KDHVNVideoView> videoView) {
             BindingTrigger::notification(std::string(PlayerNotification_VideoViewReadyForDisplay)),
             BindingTrigger::keyValue(videoView, std::string(KDHVNVideoView::preferredContentSizeKey))},
         weakly(this, &UIView::setNeedsLayout));
+}
+
+void CorvelContentView::takeBackVideoViewIfUnseen() {
+    // One video view serves every content view of the item: the one on screen shows it.
+    if (videoView_ && window() && !videoView_->window() &&
+        videoView_->superview() != artworkComponent_->_treatmentOverlayView().get())
+        attachVideoLayer();
+}
+
+void CorvelContentView::didMoveToWindow() {
+    UIView::didMoveToWindow();
+    if (window())
+        return takeBackVideoViewIfUnseen();
+    if (!videoView_ || videoView_->superview() != artworkComponent_->_treatmentOverlayView().get())
+        return;
+    // Leaving the screen, it lets another that shows the same item on screen have the video.
+    for (const WeakRef<CorvelContentView>& reference : std::vector(allContentViews())) {
+        const Ref<CorvelContentView> other = reference.lock();
+        if (other && other.get() != this && other->videoView_ == videoView_ && other->window()) {
+            other->attachVideoLayer();
+            return;
+        }
+    }
 }
 
 void CorvelContentView::attachVideoLayer() {
@@ -326,7 +360,8 @@ void CorvelContentView::layoutSubviews() {
 
     const auto& overlay = artworkComponent_->_treatmentOverlayView();
     overlay->setBackgroundColor(placed.showsVideo ? UIColor::black() : UIColor::clear());
-    if (videoView_) {
+    // A video view that another content view shows now is that one's to place.
+    if (videoView_ && videoView_->superview() == overlay.get()) {
         videoView_->setFrame({{}, placed.artworkFrame.size});
         videoView_->setHidden(!placed.showsVideo);
         videoView_->setVideoGravity(placed.videoGravity);

@@ -89,7 +89,8 @@ public:
     const Ref<UIImageView>& radiosityView() const { return radiosityView_; }
     const Ref<UIImageView>& placeholderImageView() const { return placeholderImageView_; }
 
-    /// Puts the video view back where it is shown, after someone else has borrowed it.
+    /// Puts the video view back where it is shown, after someone else has borrowed it. A content view
+    /// that comes on screen, or is given its video again, does so itself when the borrower is off screen.
     void attachVideoLayer();
     void updatePlaceholder();
     AVPlayerLayer* accessibilityPlayerVideoLayer() const;
@@ -100,8 +101,11 @@ public:
 protected:
     void init() override;
     void layoutSubviews() override;
+    void didMoveToWindow() override;
 
 private:
+    void takeBackVideoViewIfUnseen();
+    static std::vector<WeakRef<CorvelContentView>>& allContentViews();
     bool isRouteLocal() const;
     void updateArtworkConfiguration();
     void updateRadiosity();
