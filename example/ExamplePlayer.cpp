@@ -9,6 +9,8 @@
 #include "Platform/Media/Playback/HVNPlayerPath.h"
 #include "Platform/Media/Playback/MPAVRoutingController.h"
 
+#include "ExampleVideo.h"
+
 namespace example {
 
 Ref<MPArtworkCatalog> coverCatalog(const std::string& cover) {
@@ -127,6 +129,19 @@ std::optional<NSAttributedString> ExamplePlayer::showNotesAttributedText() const
         notes.append(run.text, attributes);
     }
     return notes;
+}
+
+Ref<KDHVNVideoView> ExamplePlayer::currentItemVideoView() const {
+    const Episode* episode = currentEpisode();
+    if (!episode || !episode->isVideo)
+        return nullptr;
+    if (!videoView_)
+        videoView_ = make<ExampleVideoView>(player_);
+    return videoView_;
+}
+
+Ref<VideoOverlayViewProtocol> ExamplePlayer::makeVideoOverlayView() {
+    return make<ExampleVideoOverlay>(player_);
 }
 
 Ref<UIImage> ExamplePlayer::podcastPlaceholderImage(CGSize) const {

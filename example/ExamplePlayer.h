@@ -44,8 +44,10 @@ public:
 
     DispatchQueue& artworkCatalogQueue() const override { return *artworkCatalogQueue_; }
     Ref<UIImage> podcastPlaceholderImage(CGSize size) const override;
-    Ref<KDHVNVideoView> currentItemVideoView() const override { return nullptr; }
-    Ref<VideoOverlayViewProtocol> makeVideoOverlayView() override { return nullptr; }
+    /// The loom, while the video episode is the current item.
+    Ref<KDHVNVideoView> currentItemVideoView() const override;
+    Ref<VideoOverlayViewProtocol> makeVideoOverlayView() override;
+    /// The sample's overlay has no picture-in-picture button, so this is never asked for.
     void startPictureInPicture() override {}
 
     bool isAutoStopTimerActive() const override { return sleepDeadline_.has_value(); }
@@ -65,6 +67,8 @@ protected:
 
 private:
     const Ref<HVNPlayer> player_;
+    /// Made when it is first shown.
+    mutable Ref<KDHVNVideoView> videoView_;
     const Ref<DispatchQueue> artworkCatalogQueue_;
     /// The library's episode behind each queued item, by the item's content.
     std::vector<std::pair<const MPModelContentItem*, const Episode*>> episodes_;

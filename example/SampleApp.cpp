@@ -7,6 +7,7 @@
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Media/Playback/MPAVRoute.h"
 #include "Platform/Media/Playback/MPAVRoutingController.h"
+#include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Controllers/UINavigationController.h"
 #include "Platform/UI/Controllers/UITabBarItem.h"
@@ -27,6 +28,11 @@ SampleApp::SampleApp(const std::optional<std::filesystem::path>& resources) {
     // A speaker in another room to play on, beside the device itself.
     MPAVRoutingController::setRemoteRoutes({make<MPAVRoute>(MPAVRoute::Kind::speaker, "Kitchen")});
 
+    // The sample's screens stand upright on a phone; only its video turns on its side there.
+    UIApplication::shared().setSupportedInterfaceOrientations(UIDevice::current().userInterfaceIdiom() ==
+                                                                      UIUserInterfaceIdiom::phone
+                                                                  ? UIInterfaceOrientationMask::portrait
+                                                                  : UIInterfaceOrientationMask::all);
     player_ = make<ExamplePlayer>();
     chapters_ = std::make_shared<ExampleChapters>(*player_);
     contextActions_ = std::make_shared<ExampleContextActions>(player_);

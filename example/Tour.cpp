@@ -24,6 +24,7 @@
 
 #include "BrowseViewController.h"
 #include "ExamplePlayer.h"
+#include "ExampleVideo.h"
 #include "LibraryViewController.h"
 #include "SampleApp.h"
 
@@ -59,8 +60,8 @@ public:
         return openLibrary() && showDownloads() && showAllAgain() && playEpisode() && scrollToEnd() &&
                pauseFromMiniPlayer() && openControls() && scrub() && openMoreSheet() && playNextFromSheet() &&
                showNotes() && showQueue() && showLyrics() && showLargeText() && showRightToLeft() &&
-               showChapters() && closeCard() && pressLibraryRow() && openBrowse() && scrollBrowseToEnd() &&
-               openSortOptions();
+               showChapters() && showVideo() && closeCard() && pressLibraryRow() && openBrowse() &&
+               scrollBrowseToEnd() && openSortOptions();
     }
 
 private:
@@ -413,6 +414,43 @@ private:
         list.setContentOffset({0, 0});
         device_.settle();
         return reached;
+    }
+
+    /// The loom episode plays in place of the artwork; a tap opens it full screen, on its side, with the
+    /// overlay up. Done brings the screen back as it was, and the earlier episode plays again.
+    bool showVideo() {
+        ExamplePlayer& player = app_.player();
+        const Episode* before = player.currentEpisode();
+        const bool wasPlaying = player.player()->state() == HVNPlayerState::playing;
+        const Episode* loom = nullptr;
+        for (const Podcast& podcast : podcasts())
+            for (const Episode& episode : podcast.episodes)
+                if (episode.isVideo)
+                    loom = &episode;
+        if (!loom || !before)
+            return false;
+        player.playEpisode(*loom);
+        device_.advance(ExampleVideoView::portraitDuration * 0.6);
+        const bool inControls = stop("video-controls", [&] {
+            const auto& artwork = controls().artworkView();
+            return artwork && artwork->videoView() && artwork->videoView()->window();
+        });
+        device_.tap(*controls().artworkView());
+        device_.advance(1);
+        const bool reached = stop("video", [&] {
+            return controls().fullscreenVideoViewController() &&
+                   UIApplication::shared().interfaceOrientation() != UIInterfaceOrientation::portrait;
+        });
+        if (const UIView* done = buttonTitled(app_.window(), "Done"))
+            device_.tap(*done);
+        device_.settle();
+        const bool closed = !controls().fullscreenVideoViewController() && controls().artworkView() &&
+                            controls().artworkView()->window();
+        player.playEpisode(*before);
+        if (!wasPlaying)
+            player.player()->pause();
+        device_.settle();
+        return inControls && reached && closed;
     }
 
     SorvaneCorvelControlsViewController& controls() const {

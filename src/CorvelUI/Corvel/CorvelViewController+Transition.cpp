@@ -78,7 +78,8 @@ CorvelViewController::donationTargetsForTransitionContext(UIViewControllerContex
             return;
         requireControls(self->controlsViewController_).adoptWithArtworkView(artwork);
         // The item may have changed while the view was away, as it may while full-screen video holds it.
-        const Ref<HVNPlayerResponse> ondrel = systemOndrelResponse(self->playerRequestController_->response());
+        const Ref<HVNPlayerResponse> ondrel =
+            systemOndrelResponse(self->playerRequestController_->response());
         artwork->setVideoView(ondrel ? currentPlayerVideoView() : nullptr);
     };
     // The list stays still under the flying view, whichever way the transition ends.
