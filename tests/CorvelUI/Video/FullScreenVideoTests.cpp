@@ -301,6 +301,16 @@ TEST_F(FullScreenVideo, QuickTurnsAChangeOfItemAndARefusalLeaveNoStuckFlagAndNoL
     expectArtworkAtHome();
 }
 
+TEST_F(FullScreenVideo, APinchOnTheVideoOpensItTooButNotOneBesideIt) {
+    const CGPoint center = device.centerOf(*artwork);
+    device.pinch({center.x, controls().artworkLayoutGuide()->layoutFrame().maxY() + 150}, 40, 120, 0.3);
+    device.settle(1);
+    EXPECT_EQ(fullScreen(), nullptr);
+    device.pinch(center, 40, 120, 0.3);
+    device.settle(1);
+    EXPECT_NE(fullScreen(), nullptr);
+}
+
 TEST_F(FullScreenVideo, TheOneVideoViewShowsWhereTheItemIsOnScreen) {
     const CorvelContentView& mini = *tabs->miniPlayerViewController()->artworkView();
     EXPECT_EQ(mini.videoView(), host->video) << "the mini player's artwork is the video too";
