@@ -436,16 +436,26 @@ private:
             return artwork && artwork->videoView() && artwork->videoView()->window();
         });
         device_.tap(*controls().artworkView());
+        // Taken without waiting for everything to rest: a title that scrolls never does, and the overlay
+        // hides after a while.
         device_.advance(1);
-        const bool reached = stop("video", [&] {
+        const bool reached = snap("video", [&] {
             return controls().fullscreenVideoViewController() &&
                    UIApplication::shared().interfaceOrientation() != UIInterfaceOrientation::portrait;
         });
-        if (const UIView* done = buttonTitled(app_.window(), "Done"))
+        const UIView* done = buttonTitled(app_.window(), "Done");
+        if (!done) {
+            device_.tap(app_.window().bounds().center());
+            device_.advance(1);
+            done = buttonTitled(app_.window(), "Done");
+        }
+        if (done)
             device_.tap(*done);
-        device_.settle();
+        device_.advance(1);
         const bool closed = !controls().fullscreenVideoViewController() && controls().artworkView() &&
                             controls().artworkView()->window();
+        if (!closed)
+            fmt::print(stderr, "The video did not close from its Done button\n");
         player.playEpisode(*before);
         if (!wasPlaying)
             player.player()->pause();

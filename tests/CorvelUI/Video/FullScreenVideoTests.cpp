@@ -134,6 +134,45 @@ protected:
         screen->controlsViewController()->adoptWithArtworkView(artwork);
         tabs->presentViewController(screen, false);
         device.settle(1);
+        homeWindowSize = window->bounds().size;
+    }
+
+    /// Another item in the middle of the opening, another while the video is shown, and a presentation
+    /// that is refused: each leaves the artwork at home.
+    void openAcrossChangesAndARefusal() {
+        // Once open, the video that went away in the meantime closes.
+        device.tap(device.centerOf(*artwork));
+        device.advance(0.1);
+        host->player->nextItem();
+        device.settle(1);
+        EXPECT_EQ(artwork->videoView(), nullptr);
+        expectArtworkAtHome();
+
+        // Another item while the video is shown closes it; the artwork comes back without the video.
+        host->player->previousItem();
+        device.settle(1);
+        device.tap(device.centerOf(*artwork));
+        device.settle(1);
+        ASSERT_NE(fullScreen(), nullptr);
+        host->player->nextItem();
+        device.settle(1);
+        EXPECT_EQ(artwork->videoView(), nullptr);
+        expectArtworkAtHome();
+
+        // The screen already presents something: the video is refused, and nothing is left waiting.
+        host->player->previousItem();
+        device.settle(1);
+        screen->presentViewController(make<UIViewController>(), false);
+        device.settle(1);
+        controls().beginFullscreenTransition();
+        device.settle(1);
+        EXPECT_FALSE(controls().presentingVideo());
+        EXPECT_FALSE(controls().fullscreenVideoViewController());
+        EXPECT_EQ(controls().artworkView(), artwork);
+        EXPECT_FALSE(artwork->isHidden());
+        screen->dismissViewControllerAnimated(false);
+        device.settle(1);
+        expectArtworkAtHome();
     }
 
     SorvaneCorvelControlsViewController& controls() const { return *screen->controlsViewController(); }
@@ -162,13 +201,14 @@ protected:
         EXPECT_FALSE(controls().fullscreenVideoViewController());
         EXPECT_TRUE(screen->view()->transform().isIdentity());
         EXPECT_EQ(screen->view()->frame(), window->bounds());
-        EXPECT_EQ(window->bounds().size, CGSize(375, 812));
+        EXPECT_EQ(window->bounds().size, homeWindowSize);
         EXPECT_THAT(artwork->convertRectToView(artwork->bounds(), controls().view().get()),
                     IsRect(controls().artworkLayoutGuide()->layoutFrame(), 0.5));
     }
 
     const Ref<VideoHost> host = make<VideoHost>();
     const Ref<CorvelContentView> artwork = make<CorvelContentView>();
+    CGSize homeWindowSize;
     Ref<TabBarController> tabs;
     Ref<CorvelViewController> screen;
 };
@@ -255,50 +295,13 @@ TEST_F(FullScreenVideo, QuickTurnsAChangeOfItemAndARefusalLeaveNoStuckFlagAndNoL
         turn(UIDeviceOrientation::landscapeLeft);
         device.advance(0.1);
         turn(UIDeviceOrientation::portrait);
+        EXPECT_TRUE(controls().presentingVideo()) << "still opening";
         device.settle(1);
-        if (fullScreen()) {
-            // The turn back came while the video was still opening: it stays until it is turned back.
-            turn(UIDeviceOrientation::landscapeRight);
-            turn(UIDeviceOrientation::portrait);
-            device.settle(1);
-        }
         expectArtworkAtHome();
+        EXPECT_EQ(UIApplication::shared().interfaceOrientation(), UIInterfaceOrientation::portrait);
     }
 
-    // Another item comes in the middle of the opening: once open, the video that is gone closes.
-    device.tap(device.centerOf(*artwork));
-    device.advance(0.1);
-    host->player->nextItem();
-    device.settle(1);
-    EXPECT_EQ(artwork->videoView(), nullptr);
-    expectArtworkAtHome();
-
-    // Another item while the video is shown closes it; the artwork comes back without the video.
-    host->player->previousItem();
-    device.settle(1);
-    device.tap(device.centerOf(*artwork));
-    device.settle(1);
-    ASSERT_NE(fullScreen(), nullptr);
-    host->player->nextItem();
-    device.settle(1);
-    EXPECT_EQ(artwork->videoView(), nullptr);
-    expectArtworkAtHome();
-
-    // The screen already presents something: the video is refused, and nothing is left waiting.
-    host->player->previousItem();
-    device.settle(1);
-    screen->presentViewController(make<UIViewController>(), false);
-    device.settle(1);
-    turn(UIDeviceOrientation::landscapeLeft);
-    device.settle(1);
-    EXPECT_FALSE(controls().presentingVideo());
-    EXPECT_FALSE(controls().fullscreenVideoViewController());
-    EXPECT_EQ(controls().artworkView(), artwork);
-    EXPECT_FALSE(artwork->isHidden());
-    turn(UIDeviceOrientation::portrait);
-    screen->dismissViewControllerAnimated(false);
-    device.settle(1);
-    expectArtworkAtHome();
+    openAcrossChangesAndARefusal();
 }
 
 TEST_F(FullScreenVideo, APinchOnTheVideoOpensItTooButNotOneBesideIt) {
@@ -450,6 +453,10 @@ protected:
 };
 
 } // namespace
+
+TEST_F(TabletFullScreenVideo, AChangeOfItemAndARefusalLeaveNoStuckFlagAndNoLostView) {
+    openAcrossChangesAndARefusal();
+}
 
 TEST_F(TabletFullScreenVideo, TurnsWithTheTabletAndGivesTheArtworkBack) {
     device.tap(device.centerOf(*artwork));

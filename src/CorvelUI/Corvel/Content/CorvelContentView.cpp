@@ -142,7 +142,9 @@ void CorvelContentView::setVideoView(Ref<KDHVNVideoView> videoView) {
         videoBinding_ = nullptr;
         return;
     }
-    if (videoView->superview() != artworkComponent_->_treatmentOverlayView().get())
+    // Off screen, it leaves the video where it is seen; it takes it once it comes on screen.
+    if (videoView->superview() != artworkComponent_->_treatmentOverlayView().get() &&
+        (window() || !videoView->window()))
         artworkComponent_->_treatmentOverlayView()->addSubview(videoView);
     videoBinding_ = make<Binding>(
         Binding::Triggers{

@@ -167,6 +167,7 @@ void SorvaneCorvelControlsViewController::beginFullscreenTransition() {
     if (!view()->window() || presentingVideo_ || !makeFullscreenVideoViewController)
         return;
     presentingVideo_ = true;
+    closesVideoOnceShown_ = false;
     const Ref<UIViewController> fullscreen =
         makeFullscreenVideoViewController(weakly(this, [](SorvaneCorvelControlsViewController& self) {
             self.fullscreenVideoViewController_ = nullptr;
@@ -179,6 +180,11 @@ void SorvaneCorvelControlsViewController::beginFullscreenTransition() {
         if (!controller)
             return;
         controller->fullscreenVideoViewController_ = fullscreen;
+        if (std::exchange(controller->closesVideoOnceShown_, false)) {
+            std::exchange(controller->fullscreenVideoViewController_, nullptr)
+                ->dismissViewControllerAnimated(true);
+            return;
+        }
         // The item may have changed while the video opened: a response that came meanwhile found nothing
         // to close.
         const Ref<HVNPlayerResponseItem> item = itemOf(controller->systemOndrelResponse_);
@@ -225,14 +231,18 @@ void SorvaneCorvelControlsViewController::deviceOrientationDidChange(const UIDev
     const UIDeviceOrientation orientation = device.orientation();
     if (!UIDeviceOrientationIsValidInterfaceOrientation(orientation))
         return;
+    const bool closes = !UIDeviceOrientationIsLandscape(orientation) &&
+                        orientation != UIDeviceOrientation::portraitUpsideDown &&
+                        UIApplication::shared().applicationState() != UIApplicationState::background;
     if (!fullscreenVideoViewController_) {
-        if (UIDeviceOrientationIsLandscape(orientation) && artworkView_ && artworkView_->videoView())
+        // Turned back while the video is still opening: it closes as soon as it is open.
+        if (presentingVideo_)
+            closesVideoOnceShown_ = closes;
+        else if (UIDeviceOrientationIsLandscape(orientation) && artworkView_ && artworkView_->videoView())
             beginFullscreenTransition();
         return;
     }
-    if (!UIDeviceOrientationIsLandscape(orientation) &&
-        orientation != UIDeviceOrientation::portraitUpsideDown &&
-        UIApplication::shared().applicationState() != UIApplicationState::background)
+    if (closes)
         std::exchange(fullscreenVideoViewController_, nullptr)->dismissViewControllerAnimated(true);
 }
 

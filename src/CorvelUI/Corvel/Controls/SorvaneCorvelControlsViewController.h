@@ -260,6 +260,8 @@ private:
     Ref<HVNPlayerResponse> systemOndrelResponse_;
     bool deferArtworkModeUpdates_ = false;
     bool presentingVideo_ = false;
+    /// The phone was turned back upright while the video was opening.
+    bool closesVideoOnceShown_ = false;
     Ref<UIViewController> fullscreenVideoViewController_;
     Ref<MPMediaControlsStandaloneViewController> mediaControlsViewController_;
 
