@@ -428,6 +428,17 @@ TEST_F(FullScreenVideo, AStateChangeWhileTheControllerGoesAwayIsIgnored) {
 }
 
 TEST_F(FullScreenVideo, OffersItsArtworkOnlyToTheScreensTargetAndOnlyWhileItHoldsIt) {
+    // The screen offers its artwork to the card's target and to the video's, and to no other.
+    for (const auto& [identifier, offered] : std::vector<std::pair<std::string, bool>>{
+             {"Artwork", true}, {"FullScreen", true}, {"Palette", false}}) {
+        _UIPresentationDonationTarget target(identifier, make<UIView>());
+        const Ref<_UIPresentationDonationItem> item = screen->donationItemForTarget(target);
+        EXPECT_EQ(item != nullptr, offered) << identifier;
+        if (item) {
+            EXPECT_EQ(item->identifier(), "Artwork");
+        }
+    }
+
     device.tap(device.centerOf(*artwork));
     device.settle(1);
     SorvaneCorvelFullScreenVideoViewController& video = *fullScreen();
@@ -441,6 +452,7 @@ TEST_F(FullScreenVideo, OffersItsArtworkOnlyToTheScreensTargetAndOnlyWhileItHold
     video.setArtworkView(nullptr);
     _UIPresentationDonationTarget target("Artwork", make<UIView>());
     EXPECT_EQ(video.donationItemForTarget(target), nullptr);
+    EXPECT_EQ(screen->donationItemForTarget(target), nullptr) << "the controls gave their artwork up";
     video.setArtworkView(artwork);
     EXPECT_EQ(video.transitionDuration(nullptr), 0.3);
 }
