@@ -8,6 +8,7 @@
 #include "CorvelUI/Corvel/Player/VideoOverlayViewProtocol.h"
 #include "CorvelUI/Corvel/Video/CorvelFullScreenVideoAnimationController.h"
 #include "CorvelUI/Corvel/Video/SorvaneCorvelFullScreenVideoViewController.h"
+#include "CorvelUI/Shell/Presentation/_UICardStackPresentationController.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Utilities/Settings/Settings.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -102,7 +103,12 @@ int countOf(const UIView& view) {
 
 class FullScreenVideo : public ScreenTest {
 protected:
-    explicit FullScreenVideo(DeviceProfile profile = DeviceProfile::phone())
+    /// How the now-playing screen is opened: as the card from the mini player, which lends it its artwork,
+    /// or over the whole screen with an artwork of its own.
+    enum class Opening { card, fullScreen };
+
+    explicit FullScreenVideo(DeviceProfile profile = DeviceProfile::phone(),
+                             Opening opening = Opening::fullScreen)
         : ScreenTest(std::move(profile)) {
         writeMiniPlayerImages();
         for (const char* name :
@@ -128,13 +134,22 @@ protected:
         tabs->setViewControllers({makeTab("Library", UIColor::white())});
         window->setRootViewController(tabs);
         device.settle();
-        screen = make<CorvelViewController>();
-        screen->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
-        screen->loadViewIfNeeded();
-        screen->controlsViewController()->adoptWithArtworkView(artwork);
-        tabs->presentViewController(screen, false);
-        device.settle(1);
+        if (opening == Opening::card) {
+            tabs->presentCorvel(false);
+            device.settle(1);
+            screen = tabs->corvelViewController();
+            artwork = controls().artworkView();
+        } else {
+            artwork = make<CorvelContentView>();
+            screen = make<CorvelViewController>();
+            screen->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
+            screen->loadViewIfNeeded();
+            screen->controlsViewController()->adoptWithArtworkView(artwork);
+            tabs->presentViewController(screen, false);
+            device.settle(1);
+        }
         homeWindowSize = window->bounds().size;
+        homeScreenFrame = screen->view()->frame();
     }
 
     /// Another item in the middle of the opening, another while the video is shown, and a presentation
@@ -200,15 +215,16 @@ protected:
         EXPECT_FALSE(controls().presentingVideo());
         EXPECT_FALSE(controls().fullscreenVideoViewController());
         EXPECT_TRUE(screen->view()->transform().isIdentity());
-        EXPECT_EQ(screen->view()->frame(), window->bounds());
+        EXPECT_EQ(screen->view()->frame(), homeScreenFrame);
         EXPECT_EQ(window->bounds().size, homeWindowSize);
         EXPECT_THAT(artwork->convertRectToView(artwork->bounds(), controls().view().get()),
                     IsRect(controls().artworkLayoutGuide()->layoutFrame(), 0.5));
     }
 
     const Ref<VideoHost> host = make<VideoHost>();
-    const Ref<CorvelContentView> artwork = make<CorvelContentView>();
+    Ref<CorvelContentView> artwork;
     CGSize homeWindowSize;
+    CGRect homeScreenFrame;
     Ref<TabBarController> tabs;
     Ref<CorvelViewController> screen;
 };
@@ -464,7 +480,54 @@ protected:
     TabletFullScreenVideo() : FullScreenVideo(DeviceProfile::tablet()) {}
 };
 
+class CardFullScreenVideo : public FullScreenVideo {
+protected:
+    CardFullScreenVideo() : FullScreenVideo(DeviceProfile::phone(), Opening::card) {}
+};
+
+class TabletCardFullScreenVideo : public FullScreenVideo {
+protected:
+    TabletCardFullScreenVideo() : FullScreenVideo(DeviceProfile::tablet(), Opening::card) {}
+};
+
 } // namespace
+
+TEST_F(CardFullScreenVideo, OpensFromTheCardByATapOrATurnAndLeavesTheCardAsItWas) {
+    ASSERT_NE(artwork, nullptr) << "the mini player lent its artwork";
+    ASSERT_EQ(artwork->videoView(), host->video);
+    EXPECT_EQ(screen->modalPresentationStyle(), _UIModalPresentationCardStack);
+    device.tap(device.centerOf(*artwork));
+    device.settle(1);
+    ASSERT_NE(fullScreen(), nullptr);
+    EXPECT_EQ(fullScreen()->artworkView(), artwork);
+    EXPECT_EQ(screen->view()->window(), window.get()) << "the card stays under the video";
+    overlay().events().overlayTappedBackButton(overlay());
+    device.settle(1);
+    expectArtworkAtHome();
+
+    turn(UIDeviceOrientation::landscapeLeft);
+    device.advance(CorvelFullScreenVideoAnimationController::duration / 2);
+    keepPicture("video-card-turning");
+    device.settle(1);
+    ASSERT_NE(fullScreen(), nullptr);
+    EXPECT_EQ(window->bounds().size, CGSize(812, 375));
+    turn(UIDeviceOrientation::portrait);
+    device.settle(1);
+    expectArtworkAtHome();
+    openAcrossChangesAndARefusal();
+}
+
+TEST_F(TabletCardFullScreenVideo, OpensFromTheSidePanelAndGivesTheArtworkBack) {
+    ASSERT_NE(artwork, nullptr);
+    device.tap(device.centerOf(*artwork));
+    device.settle(1);
+    ASSERT_NE(fullScreen(), nullptr);
+    EXPECT_THAT(artwork->frame(), IsRect({0, 0, 1024, 768}));
+    overlay().events().overlayTappedBackButton(overlay());
+    device.settle(1);
+    expectArtworkAtHome();
+    openAcrossChangesAndARefusal();
+}
 
 TEST_F(TabletFullScreenVideo, AChangeOfItemAndARefusalLeaveNoStuckFlagAndNoLostView) {
     openAcrossChangesAndARefusal();
