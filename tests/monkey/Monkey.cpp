@@ -8,6 +8,7 @@
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
+#include "CorvelUI/Corvel/Video/SorvaneCorvelFullScreenVideoViewController.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Shell/Window.h"
 #include "Platform/Device/HeadlessDevice.h"
@@ -457,6 +458,11 @@ private:
     }
 
     const UIView* artworkHome() const {
+        // Full-screen video stands over the card, or over whatever presented it.
+        for (UIViewController* shown = app_.tabs().presentedViewController(); shown;
+             shown = shown->presentedViewController())
+            if (dynamic_cast<SorvaneCorvelFullScreenVideoViewController*>(shown))
+                return shown->viewIfLoaded();
         if (CorvelViewController* card = presentedCard())
             return card->controlsViewController() ? card->controlsViewController()->viewIfLoaded() : nullptr;
         return app_.tabs().miniPlayerViewController()->viewIfLoaded();

@@ -191,6 +191,19 @@ TEST_F(CardTransition, ClosedWithoutAnimationTheArtworkIsBackAtOnce) {
     expectArtworkInMiniPlayer();
 }
 
+// As a host may close whatever the tabs show, without the card's interaction.
+TEST_F(CardTransition, ClosedByTheTabsWithoutAnimationTheCardOpensAgain) {
+    tabs->presentCorvel(true);
+    device.settle();
+    tabs->dismissViewControllerAnimated(false);
+    device.settle();
+    ASSERT_EQ(tabs->presentedViewController(), nullptr);
+    expectArtworkInMiniPlayer();
+    device.tap(*artwork);
+    device.settle();
+    expectArtworkOnCard();
+}
+
 TEST_F(CardTransition, APullThatGoesBackKeepsTheArtworkOnTheCardAndAResponseLeavesThePullAlone) {
     tabs->presentCorvel(true);
     device.settle();
