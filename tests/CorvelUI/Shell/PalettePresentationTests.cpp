@@ -267,9 +267,15 @@ TEST_F(PalettePresentation, ClosingTheCardUnderASheetReportsOnlyOnceTheCardHasGo
     expectAsBefore();
 }
 
-TEST_F(PalettePresentation, AnUnanimatedDismissalStillBringsTheArtworkHome) {
-    interaction->presentAnimated(true);
+TEST_F(PalettePresentation, OpeningAlwaysRisesAndAnUnanimatedDismissalStillBringsTheArtworkHome) {
+    // The card is the mini player's own and comes out of it, even when asked to appear at once.
+    interaction->presentAnimated(false);
+    device.advance(0.2);
+    const CGFloat rising = cardTopNow();
+    EXPECT_GT(rising, 33);
+    EXPECT_LT(rising, 554);
     device.settle();
+    EXPECT_EQ(cardTopNow(), 33);
     interaction->dismissAnimated(false);
     device.flush();
     expectAsBefore();
