@@ -88,6 +88,15 @@ private:
     const ExampleContextActions& owner_;
 };
 
+/// The lyrics sheet's bar. Over the whole screen it takes the say over the status bar, whose text must be
+/// dark on the sheet's light background whatever the card beneath it asked for.
+class LyricsNavigationController : public UINavigationController {
+public:
+    using UINavigationController::UINavigationController;
+
+    UIStatusBarStyle preferredStatusBarStyle() const override { return UIStatusBarStyle::darkContent; }
+};
+
 /// The words of the episode's song, in a sheet of their own with a Done button in its bar. The sheet chooses
 /// how it is shown: a card in the middle of a wide window, the whole screen elsewhere.
 void showLyrics(const PresentationSource& source, const Item& item) {
@@ -97,7 +106,8 @@ void showLyrics(const PresentationSource& source, const Item& item) {
     sheet->lyricsTextViewController()->setTextContent(NSAttributedString(item.episode->lyrics));
     // A long song scrolls inside the sheet.
     sheet->lyricsTextDidChange(*sheet->lyricsTextViewController());
-    const auto bar = make<UINavigationController>(sheet);
+    const auto bar = make<LyricsNavigationController>(sheet);
+    bar->setModalPresentationCapturesStatusBarAppearance(true);
     source.present(bar, false);
     if (UIPresentationController* presentation = bar->presentationController())
         presentation->delegate = WeakRef<UIAdaptivePresentationControllerDelegate>(sheet);
