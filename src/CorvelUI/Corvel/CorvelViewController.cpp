@@ -28,6 +28,7 @@
 #include "CorvelUI/Utilities/Other/Theme/Theme.h"
 #include "CorvelUI/Utilities/Settings/Settings.h"
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
+#include "Platform/Foundation/Strings.h"
 #include "Platform/Media/Model/MPModelGenericObject.h"
 #include "Platform/Media/Model/MPModelPodcastEpisode.h"
 #include "Platform/Media/Model/MPModelSong.h"
@@ -45,42 +46,10 @@
 #include "Platform/UI/Constraints/UILayoutGuide.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace corvel {
 
 namespace {
-
-/// Leaves out white space, punctuation and symbols, so that two texts that say the same in other spacing or
-/// marks compare equal.
-std::string normalised(const std::string& text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80 && (std::isspace(byte) || std::ispunct(byte)))
-            continue;
-        kept.push_back(c);
-    }
-    return kept;
-}
-
-std::string folded(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x80 ? static_cast<char>(std::tolower(byte)) : c;
-    });
-    return text;
-}
-
-/// An empty text is found nowhere.
-bool containsIgnoringCase(const std::string& text, const std::string& part) {
-    return !part.empty() && folded(text).find(folded(part)) != std::string::npos;
-}
-
-bool equalIgnoringCase(const std::string& a, const std::string& b) {
-    return folded(a) == folded(b);
-}
 
 std::string orEmpty(const std::optional<std::string>& text) {
     return text.value_or("");
@@ -303,10 +272,11 @@ void CorvelViewController::applyResponseReplacement(const Block& replacement,
                 description = episode->descriptionText();
 
         if (description && notesText) {
-            const std::string shownNotes = normalised(*notesText),
-                              shownDescription = normalised(*description);
+            // Two texts that say the same in other spacing, marks or case are one text.
+            const std::string shownNotes = removingWhitespacePunctuationAndSymbols(*notesText),
+                              shownDescription = removingWhitespacePunctuationAndSymbols(*description);
             if (containsIgnoringCase(shownNotes, shownDescription)) {
-                if (!equalIgnoringCase(shownNotes, shownDescription))
+                if (!isEqualIgnoringCase(shownNotes, shownDescription))
                     description.reset();
                 else if (player.prefersShowNotesOverDescription())
                     description.reset();

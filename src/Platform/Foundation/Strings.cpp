@@ -148,6 +148,18 @@ std::string trimmingWhitespaceAndNewlines(std::string_view text) {
     return first ? std::string(first, end) : std::string();
 }
 
+std::string removingWhitespacePunctuationAndSymbols(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    forEachCharacter(text, [&](UChar32 character, std::string_view bytes) {
+        if (character >= 0 && (u_isUWhiteSpace(character) || u_ispunct(character) ||
+                               (U_GET_GC_MASK(character) & U_GC_S_MASK) != 0))
+            return;
+        kept += bytes;
+    });
+    return kept;
+}
+
 std::string repairedUTF8(std::string_view text) {
     std::string result;
     result.reserve(text.size());

@@ -26,6 +26,10 @@ bool containsIgnoringCase(std::string_view text, std::string_view part);
 
 std::string trimmingWhitespaceAndNewlines(std::string_view text);
 
+/// The text without its white space, newlines, punctuation and symbols, of any script: what is left are its
+/// letters, marks and digits, run together. Invalid bytes stay.
+std::string removingWhitespacePunctuationAndSymbols(std::string_view text);
+
 /// The characters a person would count: a letter with its accents, or a flag, is one.
 size_t characterCount(std::string_view text);
 

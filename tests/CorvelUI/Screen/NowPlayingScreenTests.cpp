@@ -180,6 +180,7 @@ TEST_F(NowPlayingScreen, KeepsOneOfADescriptionAndNotesThatSayTheSame) {
         // Differing only in case and marks, they say the same: the host chooses.
         {"The Harbour, at dawn!", "the harbour at dawn", false, {Section::description}},
         {"The Harbour, at dawn!", "the harbour at dawn", true, {Section::showNotes}},
+        {"L’ÉTÉ — au port…", "l'été au port", false, {Section::description}},
         // Notes that say more than the description make it redundant.
         {"The harbour at dawn, and the tides.", "The harbour at dawn", false, {Section::showNotes}},
         {"Something else entirely.",

@@ -75,6 +75,7 @@ TEST(Strings, FollowTheLocaleAndSurviveInvalidBytes) {
     EXPECT_TRUE(containsIgnoringCase("Un ÉTÉ", "été"));
     EXPECT_FALSE(containsIgnoringCase("text", ""));
     EXPECT_EQ(trimmingWhitespaceAndNewlines("\u00a0\n a \xff\u2028"), "a \xff");
+    EXPECT_EQ(removingWhitespacePunctuationAndSymbols("L’été — 2 × «vu»!\u00a0€5\n\xff"), "Lété2vu5\xff");
     EXPECT_EQ(repairedUTF8(std::string("a\xff\0é", 5)), "a\uFFFD\uFFFDé");
     EXPECT_EQ(canonicalForm("e\u0301 \u212A"), "é K");
     EXPECT_EQ(characterCount(""), 0u);
