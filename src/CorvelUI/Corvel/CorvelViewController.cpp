@@ -31,6 +31,7 @@
 #include "Platform/Foundation/Strings.h"
 #include "Platform/Media/Model/MPModelGenericObject.h"
 #include "Platform/Media/Model/MPModelPodcastEpisode.h"
+#include "Platform/Media/Model/MPModelPodcastKeys.h"
 #include "Platform/Media/Model/MPModelSong.h"
 #include "Platform/Media/Model/MPModelVideo.h"
 #include "Platform/Media/Playback/HVNPlayerChangeRequest.h"
@@ -53,6 +54,44 @@ namespace {
 
 std::string orEmpty(const std::optional<std::string>& text) {
     return text.value_or("");
+}
+
+MPPropertySet properties(std::initializer_list<const char*> names,
+                         std::map<std::string, MPPropertySet, std::less<>> relationships = {}) {
+    MPPropertySet set{.relationships = std::move(relationships)};
+    for (const char* name : names)
+        set.properties.emplace(name);
+    return set;
+}
+
+/// An episode's own set, as the one relationship of a generic item.
+MPPropertySet ofEpisode(MPPropertySet episode) {
+    return {.relationships = {{MPModelRelationshipGenericPodcastEpisode, std::move(episode)}}};
+}
+
+/// What every row of the screen shows of an episode, and of its show and author.
+MPPropertySet baseItemProperties() {
+    const MPPropertySet author = properties({MPModelPropertyPodcastAuthorName});
+    return ofEpisode(properties({MPModelPropertyPodcastEpisodeTitle, MPModelPropertyPodcastEpisodeExplicit,
+                                 MPModelPropertyPodcastEpisodeArtwork, MPModelPropertyPodcastEpisodeShareURL},
+                                {{MPModelRelationshipPodcastEpisodeAuthor, author},
+                                 {MPModelRelationshipPodcastEpisodePodcast,
+                                  properties({MPModelPropertyPodcastTitle, MPModelPropertyPodcastShareURL,
+                                              MPModelPropertyPodcastSupportsSubscription},
+                                             {{MPModelRelationshipPodcastAuthor, author}})}}));
+}
+
+/// The playing episode also brings its description and its show's feed.
+MPPropertySet playingItemProperties() {
+    return baseItemProperties().propertySetByCombiningWithPropertySet(ofEpisode(properties(
+        {MPModelPropertyPodcastEpisodeDescriptionText},
+        {{MPModelRelationshipPodcastEpisodePodcast, properties({MPModelPropertyPodcastFeedURL})}})));
+}
+
+/// A queued episode also brings its length.
+MPPropertySet queueItemProperties() {
+    return baseItemProperties().propertySetByCombiningWithPropertySet(
+        ofEpisode(properties({MPModelPropertyPodcastEpisodeDuration})));
 }
 
 TabContainer& tabContainer() {
@@ -88,6 +127,8 @@ void CorvelViewController::viewDidLoad() {
 
     const auto request = make<HVNPlayerRequest>();
     request->label = "Corvel";
+    request->playingItemProperties = playingItemProperties();
+    request->queueItemProperties = queueItemProperties();
     if (chapterResultsController_)
         chapterResultsController_->setDelegate(weak(this));
     playerRequestController_->setDelegate(weak(this));

@@ -7,6 +7,7 @@
 #include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Utilities/Settings/Settings.h"
+#include "Platform/Media/Model/MPModelPodcastKeys.h"
 #include "Platform/Media/Playback/HVNPlayerRequest.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
 
@@ -148,7 +149,27 @@ TEST_F(NowPlayingScreen, ShowsTheSectionsOfTheResponseAndTheQueueAfterThePlaying
     EXPECT_EQ(screen->sections(), (std::vector{Section::controls, Section::sleepShare, Section::description,
                                                Section::showNotes, Section::chapters, Section::queue}));
     EXPECT_EQ(tabs->corvelViewController(), screen);
-    EXPECT_EQ(screen->playerRequestController()->request()->label, "Corvel");
+    const auto& request = *screen->playerRequestController()->request();
+    EXPECT_EQ(request.label, "Corvel");
+    // Every item brings its title and its show's author; the playing one its description and feed, the
+    // queued ones their length.
+    for (const MPPropertySet* set : {&request.playingItemProperties, &request.queueItemProperties}) {
+        const MPPropertySet& episode = set->relationships.at(MPModelRelationshipGenericPodcastEpisode);
+        EXPECT_TRUE(episode.properties.contains(MPModelPropertyPodcastEpisodeTitle));
+        EXPECT_TRUE(episode.relationships.at(MPModelRelationshipPodcastEpisodePodcast)
+                        .relationships.at(MPModelRelationshipPodcastAuthor)
+                        .properties.contains(MPModelPropertyPodcastAuthorName));
+    }
+    const MPPropertySet& playing =
+        request.playingItemProperties.relationships.at(MPModelRelationshipGenericPodcastEpisode);
+    const MPPropertySet& queued =
+        request.queueItemProperties.relationships.at(MPModelRelationshipGenericPodcastEpisode);
+    EXPECT_TRUE(playing.properties.contains(MPModelPropertyPodcastEpisodeDescriptionText));
+    EXPECT_TRUE(playing.relationships.at(MPModelRelationshipPodcastEpisodePodcast)
+                    .properties.contains(MPModelPropertyPodcastFeedURL));
+    EXPECT_FALSE(playing.properties.contains(MPModelPropertyPodcastEpisodeDuration));
+    EXPECT_TRUE(queued.properties.contains(MPModelPropertyPodcastEpisodeDuration));
+    EXPECT_FALSE(queued.properties.contains(MPModelPropertyPodcastEpisodeDescriptionText));
     EXPECT_EQ(screen->playerRequestController()->request()->tracklistRange.length,
               CorvelViewController::tracklistLength);
     EXPECT_EQ(rows(Section::queue), 3);
