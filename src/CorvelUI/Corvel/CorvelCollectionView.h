@@ -11,6 +11,9 @@ class CorvelCollectionView : public UICollectionView {
 public:
     using UICollectionView::UICollectionView;
 
+    /// None, whatever the device and wherever the list stands.
+    UIEdgeInsets _safeAreaInsetsForFrame(CGRect, const UIView&) const override { return {}; }
+
 protected:
     void init() override;
 };

@@ -437,3 +437,20 @@ TEST_F(NowPlayingScreen, LaysOutAgainWhenItsTextCacheIsEmptied) {
 }
 
 } // namespace
+
+TEST_F(NowPlayingScreen, ItsListKeepsNoSafeAreaOfTheDevice) {
+    DeviceProfile::update([](DeviceProfile& profile) { profile.isLandscape = true; });
+    open();
+    ASSERT_GT(screen->view()->safeAreaInsets().left, 0);
+    UICollectionView& list = *screen->collectionView();
+    EXPECT_EQ(list.safeAreaInsets(), UIEdgeInsets{});
+    // The rows stand within the screen's own side insets, the same as upright.
+    list.setContentOffset(
+        {0, list.layoutAttributesForItemAtIndexPath({sectionIndex(Section::queue), 0})->frame.minY()});
+    device.settle();
+    const auto row =
+        std::dynamic_pointer_cast<SongCell>(list.cellForItemAtIndexPath({sectionIndex(Section::queue), 0}));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->safeAreaInsets(), UIEdgeInsets{});
+    keepPicture("now-playing-landscape");
+}

@@ -179,6 +179,23 @@ TEST_F(ViewTree, TintDirectionAndSafeAreasComeFromTheSurroundings) {
     EXPECT_EQ(child->safeAreaInsets(), UIEdgeInsets()) << "clear of every edge";
 }
 
+/// A view that keeps its content clear of the screen's edges by insets of its own.
+class SelfInsetView : public UIView {
+public:
+    using UIView::UIView;
+    UIEdgeInsets _safeAreaInsetsForFrame(CGRect, const UIView&) const override { return {}; }
+};
+
+TEST_F(ViewTree, AViewMayTakeNoSafeAreaFromItsSuperview) {
+    const auto outer = make<SelfInsetView>(CGRect{0, 0, 375, 812});
+    root->addSubview(outer);
+    const auto inner = addBox({0, 0, 100, 100}, {}, outer.get());
+    device.flush();
+    ASSERT_GT(root->safeAreaInsets().top, 20);
+    EXPECT_EQ(outer->safeAreaInsets(), UIEdgeInsets());
+    EXPECT_EQ(inner->safeAreaInsets(), UIEdgeInsets()) << "nor do its subviews";
+}
+
 TEST_F(ViewTree, SeveralWindowsShowInTheirOrder) {
     const auto upper = make<UIWindow>(CGRect(0, 400, 375, 100));
     upper->setWindowLevel(1);

@@ -106,7 +106,7 @@ bool UIView::isRightToLeft() const {
     return effectiveUserInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
 }
 
-UIEdgeInsets UIView::_safeAreaInsetsForFrame(CGRect frame, const UIView& superview) {
+UIEdgeInsets UIView::_safeAreaInsetsForFrame(CGRect frame, const UIView& superview) const {
     return insetsReaching(frame, superview.bounds().size, superview.safeAreaInsetsForSubviews());
 }
 

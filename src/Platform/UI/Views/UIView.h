@@ -140,7 +140,9 @@ public:
 
     /// How far bars and the shape of the screen reach into the view.
     UIEdgeInsets safeAreaInsets() const { return safeAreaInsets_; }
-    static UIEdgeInsets _safeAreaInsetsForFrame(CGRect frame, const UIView& superview);
+    /// How far the superview's safe area reaches into the view at `frame`; a view that lays out its content
+    /// by its own insets may answer none.
+    virtual UIEdgeInsets _safeAreaInsetsForFrame(CGRect frame, const UIView& superview) const;
 
     /// The margins that were set, within the safe area.
     UIEdgeInsets layoutMargins() const;
