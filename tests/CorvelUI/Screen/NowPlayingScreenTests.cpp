@@ -2,8 +2,10 @@
 #include "CorvelUI/Components/Cells/SongCell.h"
 #include "CorvelUI/Components/OtherViews/TitleSectionHeaderView.h"
 #include "CorvelUI/Components/Text/TextDrawingCache.h"
+#include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
+#include "CorvelUI/Corvel/Screen/CorvelChevronView.h"
 #include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Utilities/Settings/Settings.h"
@@ -238,9 +240,11 @@ TEST_F(NowPlayingScreen, ExpandsAndCollapsesThroughTheHeaderButtonAndRemembersIt
         list.supplementaryViewForElementKind(UICollectionElementKindSectionHeader, IndexPath::forItem(0, 2)));
     ASSERT_TRUE(header);
     ASSERT_TRUE(header->buttonHandler);
+    EXPECT_FALSE(screen->isDescriptionCellVisible()) << "the header alone is in sight";
     header->buttonHandler(*header);
     device.settle(1);
     EXPECT_EQ(rows(Section::description), 2);
+    EXPECT_TRUE(screen->isDescriptionCellVisible());
     EXPECT_TRUE(corvelDescriptionExpanded(*UserDefaults::standardUserDefaults()));
     EXPECT_EQ(header->systemStyleButtonTitle(), "Hide");
     // The text row is as high as its text, and the queue still follows it.
@@ -365,6 +369,28 @@ TEST_F(NowPlayingScreen, ASwipeOffersToRemoveAQueueRowAndNothingElse) {
     actions.front()->perform(list);
     waitFor([&] { return queuedTitles(*host->player) == "ACD"; });
     EXPECT_EQ(queuedTitles(*host->player), "ACD");
+}
+
+TEST_F(NowPlayingScreen, PulledDownPastItsTopTheChevronLiesFlatAndTheIndicatorFollows) {
+    open();
+    UICollectionView& list = *screen->collectionView();
+    const auto& chevron = screen->controlsViewController()->chevronView();
+    ASSERT_TRUE(chevron);
+    struct Case {
+        CGFloat offset;
+        CorvelChevronView::State state;
+        CGFloat indicatorTop;
+    };
+    for (const Case& test : std::vector<Case>{{-50, CorvelChevronView::State::flat, 82},
+                                              {120, CorvelChevronView::State::down, 32},
+                                              {-10, CorvelChevronView::State::flat, 42},
+                                              {0, CorvelChevronView::State::down, 32}}) {
+        SCOPED_TRACE(test.offset);
+        list.setContentOffset({0, test.offset});
+        device.advance(CorvelViewController::chevronAnimationDuration);
+        EXPECT_EQ(chevron->state(), test.state);
+        EXPECT_EQ(list.scrollIndicatorInsets().top, test.indicatorTop);
+    }
 }
 
 TEST_F(NowPlayingScreen, OffersTheTipOnceUntilItsButtonIsPressed) {
