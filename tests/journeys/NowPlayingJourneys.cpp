@@ -1,18 +1,25 @@
 #include "CorvelUI/Components/Cells/ChapterCell.h"
 #include "CorvelUI/Components/Cells/SongCell.h"
 #include "CorvelUI/Components/OtherViews/TitleSectionHeaderView.h"
+#include "CorvelUI/Corvel/Content/CorvelContentView.h"
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
+#include "CorvelUI/Corvel/Player/KDHVNVideoView.h"
 #include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
+#include "CorvelUI/Corvel/Video/SorvaneCorvelFullScreenVideoViewController.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Shell/Window.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Media/Playback/HVNPlayer.h"
+#include "Platform/UI/Application/UIApplication.h"
+#include "Platform/UI/Application/UIDevice.h"
 
 #include "ExamplePlayer.h"
+#include "ExampleVideo.h"
 #include "LibraryViewController.h"
+#include "Podcasts.h"
 #include "SampleApp.h"
 
 #include <gmock/gmock.h>
@@ -262,3 +269,87 @@ TEST_F(NowPlayingJourney, TheTipShowsOnceAndTheSectionsStayAsTheyWereLeftAcrossA
 }
 
 } // namespace
+
+TEST_F(NowPlayingJourney, TheVideoOpensFullScreenByATapOrATurnAndTheCardComesBackAsItWas) {
+    const example::Episode* loom = nullptr;
+    for (const example::Podcast& podcast : example::podcasts())
+        for (const example::Episode& episode : podcast.episodes)
+            if (episode.isVideo)
+                loom = &episode;
+    ASSERT_TRUE(loom);
+    app->player().playEpisode(*loom);
+    const auto& mini = app->tabs().miniPlayerViewController()->artworkView();
+    waitFor([&] { return mini->videoView() != nullptr; });
+    EXPECT_TRUE(mini->videoView()) << "the mini player shows the video in place of the artwork";
+
+    open();
+    SorvaneCorvelControlsViewController& controls = *screen()->controlsViewController();
+    const Ref<CorvelContentView> artwork = controls.artworkView();
+    ASSERT_TRUE(artwork && artwork->videoView());
+    EXPECT_TRUE(artwork->videoView()->window()) << "the card shows the video too";
+    const CGRect home = artwork->convertRectToView(artwork->bounds(), &app->window());
+    const auto fullScreen = [&] {
+        return dynamic_cast<SorvaneCorvelFullScreenVideoViewController*>(
+            controls.fullscreenVideoViewController().get());
+    };
+    const auto expectCardAsItWas = [&] {
+        SCOPED_TRACE("the card as it was");
+        EXPECT_FALSE(controls.presentingVideo());
+        EXPECT_FALSE(controls.fullscreenVideoViewController());
+        EXPECT_EQ(controls.artworkView(), artwork);
+        EXPECT_EQ(artwork->superview(), controls.view().get());
+        EXPECT_FALSE(artwork->isHidden());
+        const CGRect now = artwork->convertRectToView(artwork->bounds(), &app->window());
+        EXPECT_NEAR(now.minX(), home.minX(), 0.5);
+        EXPECT_NEAR(now.minY(), home.minY(), 0.5);
+        EXPECT_NEAR(now.width(), home.width(), 0.5);
+        EXPECT_NEAR(now.height(), home.height(), 0.5);
+        EXPECT_EQ(UIApplication::shared().interfaceOrientation(), UIInterfaceOrientation::portrait);
+    };
+
+    // A tap: open in a third of a second, on its side, with the overlay up.
+    device.tap(*artwork);
+    device.advance(0.35);
+    ASSERT_TRUE(fullScreen());
+    SorvaneCorvelFullScreenVideoViewController& video = *fullScreen();
+    EXPECT_EQ(video.artworkView(), artwork);
+    EXPECT_NE(UIApplication::shared().interfaceOrientation(), UIInterfaceOrientation::portrait);
+    auto& overlay = dynamic_cast<example::ExampleVideoOverlay&>(*video.videoOverlayView());
+    EXPECT_FALSE(overlay.view()->isHidden());
+    device.advance(SorvaneCorvelFullScreenVideoViewController::idleInterval + 0.5);
+    EXPECT_TRUE(overlay.view()->isHidden()) << "hidden after a while of playing";
+    const CGPoint middle = app->window().bounds().center();
+    device.tap(middle);
+    device.advance(1);
+    EXPECT_FALSE(overlay.view()->isHidden()) << "a tap brings it back";
+
+    const auto& picture = dynamic_cast<const MPVideoView&>(*artwork->videoView());
+    const MPVideoView::ScaleMode mode = picture.scaleMode();
+    device.tap(middle);
+    device.advance(0.1);
+    device.tap(middle);
+    device.advance(1);
+    EXPECT_NE(picture.scaleMode(), mode) << "two taps change the scale mode";
+    EXPECT_FALSE(overlay.view()->isHidden()) << "and leave the overlay as it was";
+
+    device.tap(*overlay.doneButton());
+    device.advance(1);
+    expectCardAsItWas();
+
+    // Turning the phone opens it, turning back closes it; quickly back and forth leaves nothing behind.
+    UIDevice::current().setOrientation(UIDeviceOrientation::landscapeLeft);
+    device.flush();
+    device.advance(0.35);
+    EXPECT_TRUE(fullScreen());
+    UIDevice::current().setOrientation(UIDeviceOrientation::portrait);
+    device.flush();
+    device.advance(1);
+    expectCardAsItWas();
+    UIDevice::current().setOrientation(UIDeviceOrientation::landscapeRight);
+    device.flush();
+    device.advance(0.1);
+    UIDevice::current().setOrientation(UIDeviceOrientation::portrait);
+    device.flush();
+    device.advance(1.5);
+    expectCardAsItWas();
+}
