@@ -204,6 +204,23 @@ TEST_F(CardTransition, ClosedByTheTabsWithoutAnimationTheCardOpensAgain) {
     expectArtworkOnCard();
 }
 
+// The finger keeps the button, and its handler, after the controls have gone with the card.
+TEST_F(CardTransition, AButtonLetGoOfAfterTheCardHasGoneDoesNothing) {
+    tabs->presentCorvel(true);
+    device.settle();
+    const WeakRef<UIViewController> gone = card()->controlsViewController();
+    const CGPoint speed = device.centerOf(*controls().playbackSpeedButton());
+    device.touchDown(speed);
+    tabs->dismissCorvel(false);
+    device.settle();
+    ASSERT_FALSE(gone.lock());
+    const float rate = host->player->playbackRate();
+    device.touchUp();
+    device.settle();
+    EXPECT_EQ(host->player->playbackRate(), rate);
+    expectArtworkInMiniPlayer();
+}
+
 TEST_F(CardTransition, APullThatGoesBackKeepsTheArtworkOnTheCardAndAResponseLeavesThePullAlone) {
     tabs->presentCorvel(true);
     device.settle();

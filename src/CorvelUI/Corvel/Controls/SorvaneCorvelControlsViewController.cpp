@@ -127,8 +127,10 @@ void SorvaneCorvelControlsViewController::makeChevronAndDismissArea() {
     dismissButton_ = make<UIButton>(UIButtonType::custom);
     dismissButton_->setTranslatesAutoresizingMaskIntoConstraints(false);
     root.addSubview(dismissButton_);
+    // Weakly, as every handler that a view keeps: a finger that is still down keeps its view, and so the
+    // handler, after the controller has gone.
     addHandler(*dismissButton_, UIControlEvents::touchUpInside,
-               [self = this](UIButton&) { self->dismiss(); });
+               weakly(this, &SorvaneCorvelControlsViewController::dismiss));
 
     artworkLayoutGuide_ = make<UILayoutGuide>();
     artworkLayoutGuide_->identifier = "artworkLayoutGuide";
@@ -139,11 +141,11 @@ void SorvaneCorvelControlsViewController::makeTimeControl() {
     timeControl_ = make<PlayerTimeControl>();
     timeControl_->setTranslatesAutoresizingMaskIntoConstraints(false);
     addHandler(*timeControl_, UIControlEvents::valueChanged,
-               [self = this](PlayerTimeControl& control) { self->seek(control); });
-    timeControl_->scrubbingDidChangeHandler = [self = this](bool scrubbing,
-                                                            std::optional<MPDetailScrubSpeed> speed) {
-        self->scrubbingDidChange(scrubbing, speed);
-    };
+               weakly(this, [](SorvaneCorvelControlsViewController& self, PlayerTimeControl& control) {
+                   self.seek(control);
+               }));
+    timeControl_->scrubbingDidChangeHandler =
+        weakly(this, &SorvaneCorvelControlsViewController::scrubbingDidChange);
     view()->addSubview(timeControl_);
 }
 
@@ -234,7 +236,7 @@ void SorvaneCorvelControlsViewController::makeSecondaryButtons() {
     playbackSpeedButton_->setHitRectInsets(secondaryButtonHitInsets);
     playbackSpeedButton_->_setLineBreakMode(NSLineBreakMode::byClipping);
     addHandler(*playbackSpeedButton_, UIControlEvents::touchUpInside,
-               [self = this](MPButton&) { self->changePlaybackSpeed(); });
+               weakly(this, &SorvaneCorvelControlsViewController::changePlaybackSpeed));
     root.addSubview(playbackSpeedButton_);
 
     wevraButton_ = make<MPButton>(UIButtonType::system);
@@ -316,9 +318,7 @@ void SorvaneCorvelControlsViewController::makeVideoGestureRecognizers() {
           Ref<UIGestureRecognizer>(videoPinchGestureRecognizer_)}) {
         recognizer->delegate = weak(this);
         view()->addGestureRecognizer(recognizer);
-        addHandler(*recognizer, [self = this](UIGestureRecognizer&, UIGestureRecognizerState) {
-            self->videoGestureRecognized();
-        });
+        addHandler(*recognizer, weakly(this, &SorvaneCorvelControlsViewController::videoGestureRecognized));
     }
 }
 

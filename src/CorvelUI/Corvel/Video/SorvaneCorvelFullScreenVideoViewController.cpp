@@ -84,14 +84,13 @@ void SorvaneCorvelFullScreenVideoViewController::viewDidLoad() {
 
     const auto doubleTap = make<UITapGestureRecognizer>();
     doubleTap->numberOfTapsRequired = 2;
-    addHandler(*doubleTap,
-               [self = this](UITapGestureRecognizer&, UIGestureRecognizerState) { self->toggleScaleMode(); });
+    // Weakly: a finger that is still down keeps the view and its recognizers after the controller has gone.
+    addHandler(*doubleTap, weakly(this, &SorvaneCorvelFullScreenVideoViewController::toggleScaleMode));
     root.addGestureRecognizer(doubleTap);
 
     const auto singleTap = make<UITapGestureRecognizer>();
     singleTap->requireGestureRecognizerToFail(*doubleTap);
-    addHandler(*singleTap,
-               [self = this](UITapGestureRecognizer&, UIGestureRecognizerState) { self->toggleOverlay(); });
+    addHandler(*singleTap, weakly(this, &SorvaneCorvelFullScreenVideoViewController::toggleOverlay));
     root.addGestureRecognizer(singleTap);
 
     // Weakly: a state change may be posted while the controller is on its way out.
