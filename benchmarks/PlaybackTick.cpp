@@ -2,6 +2,7 @@
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
+#include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Media/Playback/HVNPlayer.h"
@@ -28,6 +29,11 @@ void PlaybackTick(benchmark::State& state) {
     app.player().player()->play();
     app.showNowPlaying();
     device.settle();
+    // The first opening offers its tip; a person puts it away before listening.
+    if (const auto& tip = app.nowPlaying()->scrollingTipView()) {
+        device.tap(tip->doneButton());
+        device.settle();
+    }
     SorvaneCorvelControlsViewController& controls = *app.nowPlaying()->controlsViewController();
     // A scrolling title is not playback: it would be measured here every few seconds.
     controls.titleMarqueeView()->setMarqueeEnabled(false);
