@@ -518,10 +518,10 @@ private:
         require(!tabs.presentedViewController(), "what is shown over the tabs does not go away" + context);
         if (!app_.tabs().wantsMiniPlayer())
             return;
-        // By a tap on the mini player or from code, and closed by a pull or from code.
-        const UIView* miniPlayer = app_.tabs().miniPlayerViewController()->viewIfLoaded();
-        if (miniPlayer && random_.chance(0.5))
-            device_.tap(*miniPlayer);
+        // By a tap on the mini player's artwork or from code, and closed by a pull or from code.
+        const auto& artwork = app_.tabs().miniPlayerViewController()->artworkView();
+        if (artwork && random_.chance(0.5))
+            device_.tap(*artwork);
         else
             app_.showNowPlaying(random_.chance(0.8));
         rest();
