@@ -140,7 +140,7 @@ Ref<KDHVNVideoView> ExamplePlayer::currentItemVideoView() const {
     return videoView_;
 }
 
-Ref<VideoOverlayViewProtocol> ExamplePlayer::makeVideoOverlayView() {
+Ref<VideoOverlayViewProtocol> ExamplePlayer::videoOverlayView() {
     return make<ExampleVideoOverlay>(player_);
 }
 

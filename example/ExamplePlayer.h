@@ -46,7 +46,7 @@ public:
     Ref<UIImage> podcastPlaceholderImage(CGSize size) const override;
     /// The loom, while the video episode is the current item.
     Ref<KDHVNVideoView> currentItemVideoView() const override;
-    Ref<VideoOverlayViewProtocol> makeVideoOverlayView() override;
+    Ref<VideoOverlayViewProtocol> videoOverlayView() override;
     /// The sample's overlay has no picture-in-picture button, so this is never asked for.
     void startPictureInPicture() override {}
 

@@ -42,7 +42,7 @@ public:
     }
     Ref<platform::UIImage> podcastPlaceholderImage(platform::CGSize) const override { return nullptr; }
     Ref<corvel::KDHVNVideoView> currentItemVideoView() const override { return nullptr; }
-    Ref<corvel::VideoOverlayViewProtocol> makeVideoOverlayView() override { return nullptr; }
+    Ref<corvel::VideoOverlayViewProtocol> videoOverlayView() override { return nullptr; }
     void startPictureInPicture() override {}
 
     bool isAutoStopTimerActive() const override { return false; }

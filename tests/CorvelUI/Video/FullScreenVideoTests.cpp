@@ -77,7 +77,7 @@ public:
         const auto* current = player->queue().current();
         return current && dynamic_cast<MPModelMovie*>(current->item.content.get()) ? video : nullptr;
     }
-    Ref<VideoOverlayViewProtocol> makeVideoOverlayView() override {
+    Ref<VideoOverlayViewProtocol> videoOverlayView() override {
         overlays.push_back(std::make_shared<TestOverlay>());
         return overlays.back();
     }

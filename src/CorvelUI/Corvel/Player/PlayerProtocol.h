@@ -64,7 +64,7 @@ public:
     virtual Ref<KDHVNVideoView> currentItemVideoView() const = 0;
 
     /// The controls over full-screen video. Asked once each time the video goes full screen.
-    virtual Ref<VideoOverlayViewProtocol> makeVideoOverlayView() = 0;
+    virtual Ref<VideoOverlayViewProtocol> videoOverlayView() = 0;
 
     /// The person asked to keep the video playing in a small window of its own.
     virtual void startPictureInPicture() = 0;

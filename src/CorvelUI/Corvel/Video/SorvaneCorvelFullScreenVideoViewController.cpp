@@ -72,7 +72,7 @@ void SorvaneCorvelFullScreenVideoViewController::setPrefersHomeIndicatorHidden(b
 void SorvaneCorvelFullScreenVideoViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     UIView& root = *view();
-    videoOverlayView_ = CorvelDataProvider::current().player()->makeVideoOverlayView();
+    videoOverlayView_ = CorvelDataProvider::current().player()->videoOverlayView();
     if (!videoOverlayView_)
         fatalError("The player made no overlay for full-screen video");
     videoOverlayView_->setHostViewController(weak(this));
