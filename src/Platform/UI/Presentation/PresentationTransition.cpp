@@ -47,6 +47,7 @@ void PresentationTransition::start() {
         return;
     }
     active_ = retained(&presentation());
+    container_ = retained(active_->containerView());
     beginAppearance();
     // The controller that now has the say may not take the interface's orientation; the view that was on
     // screen keeps its look while the interface turns under it.
@@ -186,7 +187,7 @@ void PresentationTransition::runAlongside(Handler animation) {
 // MARK: Context
 
 UIView& PresentationTransition::containerView() const {
-    return *presentation().containerView();
+    return container_ ? *container_ : *presentation().containerView();
 }
 
 UIViewController* PresentationTransition::viewControllerForKey(UITransitionContextKey key) const {

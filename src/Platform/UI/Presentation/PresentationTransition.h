@@ -65,6 +65,9 @@ private:
 
     /// The controller that presents, kept for those who ask after the presentation has ended.
     Ref<UIPresentationController> active_;
+    /// Where the transition began. A controller that another comes to stand in for gives its container up,
+    /// but those who finish the transition still work in the one that they were given.
+    Ref<UIView> container_;
     WeakRef<UIView> presentersHome_;
     size_t presentersIndex_ = 0;
     CGRect presentersFrame_;
