@@ -17,4 +17,16 @@ inline void writeMiniPlayerImages() {
         writeImage(name, picture(color, 20, 20));
 }
 
+/// The mini player's images, and a grey square for each of the now-playing controls' own.
+inline void writeNowPlayingImages() {
+    writeMiniPlayerImages();
+    for (const char* name :
+         {"Corvel-Transport-Play", "Corvel-Transport-Pause", "Corvel-Transport-Stop", "Corvel-Transport-Next",
+          "Corvel-Transport-Previous", "Corvel-Transport-SkipForward", "Corvel-Transport-SkipBack",
+          "Corvel-Volume-Min", "Corvel-Volume-Max", "Corvel-Wevra", "Corvel-More", "Corvel-Share",
+          "Corvel-Sleep", "Corvel-Scrubber-Live", "Corvel-Artwork-Placeholder", "GenericSpeaker-Empty",
+          "OstrelTV-Empty", "Domelo-Empty"})
+        writeImage(name, picture("#8a8a8e", 20, 20));
+}
+
 } // namespace support

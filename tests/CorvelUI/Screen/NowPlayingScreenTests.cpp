@@ -63,14 +63,7 @@ protected:
                           {"SHOW_EPISODE_DESCRIPTION_BUTTON_TITLE", "Show"},
                           {"HIDE_EPISODE_DESCRIPTION_BUTTON_TITLE", "Hide"},
                           {"REMOVE_SINGULAR", "Remove"}});
-        writeMiniPlayerImages();
-        for (const char* name :
-             {"Corvel-Transport-Play", "Corvel-Transport-Pause", "Corvel-Transport-Stop",
-              "Corvel-Transport-Next", "Corvel-Transport-Previous", "Corvel-Transport-SkipForward",
-              "Corvel-Transport-SkipBack", "Corvel-Volume-Min", "Corvel-Volume-Max", "Corvel-Wevra",
-              "Corvel-More", "Corvel-Share", "Corvel-Sleep", "Corvel-Scrubber-Live",
-              "Corvel-Artwork-Placeholder", "GenericSpeaker-Empty", "OstrelTV-Empty", "Domelo-Empty"})
-            writeImage(name, picture("#8a8a8e", 20, 20));
+        writeNowPlayingImages();
         chapters->chapters = {{"Dawn on the quay", 0}};
         // The tip has its own test; elsewhere it would cover the rows.
         setDidPresentCorvelScrollingTip(*UserDefaults::standardUserDefaults(), true);

@@ -22,6 +22,7 @@
 #include "support/MiniPlayerImages.h"
 #include "support/Playback.h"
 #include "support/Screen.h"
+#include "support/StillTransitionContext.h"
 #include "support/Tabs.h"
 
 using namespace corvel;
@@ -34,14 +35,7 @@ using Kind = CorvelContentView::Mode::Kind;
 class CardTransition : public ScreenTest {
 protected:
     explicit CardTransition(DeviceProfile profile = DeviceProfile::phone()) : ScreenTest(std::move(profile)) {
-        writeMiniPlayerImages();
-        for (const char* name :
-             {"Corvel-Transport-Play", "Corvel-Transport-Pause", "Corvel-Transport-Stop",
-              "Corvel-Transport-Next", "Corvel-Transport-Previous", "Corvel-Transport-SkipForward",
-              "Corvel-Transport-SkipBack", "Corvel-Volume-Min", "Corvel-Volume-Max", "Corvel-Wevra",
-              "Corvel-More", "Corvel-Share", "Corvel-Sleep", "Corvel-Scrubber-Live",
-              "Corvel-Artwork-Placeholder"})
-            writeImage(name, picture("#8a8a8e", 20, 20));
+        writeNowPlayingImages();
         setDidPresentCorvelScrollingTip(*UserDefaults::standardUserDefaults(), true);
         MPAVRoutingController::setRemoteRoutes({make<MPAVRoute>(MPAVRoute::Kind::speaker, "Kitchen")});
     }
@@ -303,29 +297,12 @@ TEST_F(CardTransition, PresentingBeforeTheViewHasLoadedLoadsItFirst) {
     EXPECT_TRUE(unloaded->miniPlayerPaletteInteraction());
 }
 
-/// Just enough of a transition to hand to one participant.
+/// A still transition that also coordinates the palette's animators.
 class HandMadeTransition : public Object,
-                           public UIViewControllerContextTransitioning,
+                           public StillTransitionContext,
                            public _UIPalettePresentationAnimationCoordinator {
 public:
-    const Ref<UIView> container = make<UIView>(CGRect(0, 0, 375, 812));
     std::vector<std::function<void(UIViewAnimatingPosition)>> completions;
-    UIViewController* to = nullptr;
-
-    UIView& containerView() const override { return *container; }
-    bool isAnimated() const override { return true; }
-    bool isInteractive() const override { return false; }
-    bool transitionWasCancelled() const override { return false; }
-    UIViewController* viewControllerForKey(UITransitionContextKey key) const override {
-        return key == UITransitionContextKey::to ? to : nullptr;
-    }
-    UIView* viewForKey(UITransitionContextKey) const override { return nullptr; }
-    CGRect initialFrameForViewController(const UIViewController&) const override { return {}; }
-    CGRect finalFrameForViewController(const UIViewController&) const override { return {}; }
-    void updateInteractiveTransition(double) override {}
-    void finishInteractiveTransition() override {}
-    void cancelInteractiveTransition() override {}
-    void completeTransition(bool) override {}
 
     void addCompletion(std::function<void(UIViewAnimatingPosition)> completion) override {
         completions.push_back(std::move(completion));

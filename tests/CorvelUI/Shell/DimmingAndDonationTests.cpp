@@ -2,6 +2,7 @@
 #include "CorvelUI/Shell/Presentation/__UIDimmingView.h"
 
 #include "support/Screen.h"
+#include "support/StillTransitionContext.h"
 
 using namespace corvel;
 using namespace support;
@@ -53,25 +54,6 @@ private:
     std::vector<std::string>& asked_;
 };
 
-/// The pairing reads nothing of the context.
-class NoContext : public UIViewControllerContextTransitioning {
-public:
-    UIView& containerView() const override { return *view; }
-    bool isAnimated() const override { return true; }
-    bool isInteractive() const override { return false; }
-    bool transitionWasCancelled() const override { return false; }
-    UIViewController* viewControllerForKey(UITransitionContextKey) const override { return nullptr; }
-    UIView* viewForKey(UITransitionContextKey) const override { return nullptr; }
-    CGRect initialFrameForViewController(const UIViewController&) const override { return {}; }
-    CGRect finalFrameForViewController(const UIViewController&) const override { return {}; }
-    void updateInteractiveTransition(double) override {}
-    void finishInteractiveTransition() override {}
-    void cancelInteractiveTransition() override {}
-    void completeTransition(bool) override {}
-
-    Ref<UIView> view = make<UIView>();
-};
-
 } // namespace
 
 TEST_F(Dimming, ShowsItsColourOnlyWhileDisplayedAndFadesWithinAnAnimation) {
@@ -121,7 +103,8 @@ TEST_F(Dimming, ReportsTapsOnItselfAndLetsPassthroughViewsHaveTheirs) {
 
 TEST(PresentationDonation, PairsEachTargetWithTheFirstOtherDonorThatGivesAnItem) {
     std::vector<std::string> asked;
-    NoContext context;
+    // The pairing reads nothing of the context.
+    StillTransitionContext context;
     const auto player = make<Donor>("player", asked);
     const auto screen = make<Donor>("screen", asked);
     const auto other = make<Donor>("other", asked);

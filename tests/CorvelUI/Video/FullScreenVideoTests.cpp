@@ -110,14 +110,7 @@ protected:
     explicit FullScreenVideo(DeviceProfile profile = DeviceProfile::phone(),
                              Opening opening = Opening::fullScreen)
         : ScreenTest(std::move(profile)) {
-        writeMiniPlayerImages();
-        for (const char* name :
-             {"Corvel-Transport-Play", "Corvel-Transport-Pause", "Corvel-Transport-Stop",
-              "Corvel-Transport-Next", "Corvel-Transport-Previous", "Corvel-Transport-SkipForward",
-              "Corvel-Transport-SkipBack", "Corvel-Volume-Min", "Corvel-Volume-Max", "Corvel-Wevra",
-              "Corvel-More", "Corvel-Share", "Corvel-Sleep", "Corvel-Scrubber-Live",
-              "Corvel-Artwork-Placeholder", "GenericSpeaker-Empty", "OstrelTV-Empty", "Domelo-Empty"})
-            writeImage(name, picture("#8a8a8e", 20, 20));
+        writeNowPlayingImages();
         setDidPresentCorvelScrollingTip(*UserDefaults::standardUserDefaults(), true);
         // The app's own screens stand upright on a phone.
         if (UIDevice::current().userInterfaceIdiom() == UIUserInterfaceIdiom::phone)
