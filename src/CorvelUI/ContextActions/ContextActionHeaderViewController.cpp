@@ -9,6 +9,7 @@
 #include "CorvelUI/Utilities/Views/ViewLayout.h"
 #include "Platform/Foundation/NeverDestroyed.h"
 #include "Platform/UI/Collections/UITableViewCell.h"
+#include "Platform/UI/Controls/BackdropOverlay.h"
 
 namespace corvel {
 namespace {
@@ -93,8 +94,11 @@ void ContextActionHeaderViewController::makePlayButton() {
     UIEdgeInsets insets = playButton_->imageEdgeInsets();
     insets.left = playImageLeftInset;
     playButton_->setImageEdgeInsets(insets);
-    if (const Ref<UIImageView>& image = playButton_->imageView())
+    if (const Ref<UIImageView>& image = playButton_->imageView()) {
         image->setTintColor(playImageTint);
+        // Over the blurred disc the glyph darkens what lies behind it rather than covering it.
+        _setDrawsAsBackdropOverlayWithBlendMode(*image, _UIBackdropViewOverlayBlendMode::darken);
+    }
     // The button lives on the header's own view, so it never outlives the header.
     addHandler(*playButton_, UIControlEvents::touchUpInside,
                weakly(this, [](ContextActionHeaderViewController& self) {

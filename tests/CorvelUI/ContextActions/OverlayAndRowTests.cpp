@@ -122,6 +122,8 @@ TEST_F(Headers, ShowTheirLinesPlayButtonAndChevronAsAsked) {
     EXPECT_TRUE(header->chevronImageView());
     EXPECT_TRUE(header->playButton()->isHidden());
     EXPECT_TRUE(header->visualEffectView()->isHidden());
+    EXPECT_EQ(header->playButton()->imageView()->layer().model().compositingMode, CGBlendMode::multiply)
+        << "the glyph darkens the blurred disc under it";
 
     int plays = 0;
     header->setPlayHandler([&] {
