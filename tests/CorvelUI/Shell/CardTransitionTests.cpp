@@ -417,7 +417,7 @@ TEST_F(PlaybackCancellation, AShortHoldOneFingerOrAHoldOnTheButtonsDoNothing) {
     EXPECT_FALSE(MPAVRoutingController::activeRoute()->isDeviceRoute());
 }
 
-TEST_F(PlaybackCancellation, WithNoResponseSendsNothing) {
+TEST_F(PlaybackCancellation, WithNoResponseSendsNoCommandButStillLeavesTheOtherDevice) {
     useKitchen();
     // A strip outside any tab container loads no responses.
     const auto alone = make<MiniPlayerViewController>();
@@ -426,7 +426,7 @@ TEST_F(PlaybackCancellation, WithNoResponseSendsNothing) {
     alone->cancelPlayback(*alone->playbackCancellationGesture(), UIGestureRecognizerState::ended);
     device.settle();
     EXPECT_EQ(queuedTitles(*host->player), "ABCD");
-    EXPECT_FALSE(MPAVRoutingController::activeRoute()->isDeviceRoute());
+    EXPECT_TRUE(MPAVRoutingController::activeRoute()->isDeviceRoute());
 }
 
 } // namespace

@@ -462,14 +462,13 @@ bool MiniPlayerViewController::gestureRecognizerShouldReceiveTouch(UIGestureReco
 void MiniPlayerViewController::cancelPlayback(UILongPressGestureRecognizer&, UIGestureRecognizerState state) {
     if (state != UIGestureRecognizerState::ended)
         return;
+    // Playback leaves the other device whatever the player offers, so the sound stops there at once.
+    MPAVRoutingController::setActiveRoute(nullptr);
     const Ref<HVNPlayerResponse> response = playerRequestController_->response();
     const Ref<HVNPlayerResponseTracklist> tracklist = response ? response->tracklist() : nullptr;
-    Ref<HVNPlayerCommandRequest> clear = tracklist ? tracklist->resetCommand().clear() : nullptr;
-    // With nothing on offer to clear there is nothing to cancel, and the route stays as it is too.
-    if (!clear)
-        return;
-    MPAVRoutingController::setActiveRoute(nullptr);
-    HVNPlayerChangeRequest::performRequest(std::move(clear));
+    // With nothing on offer to clear, no command is sent.
+    if (Ref<HVNPlayerCommandRequest> clear = tracklist ? tracklist->resetCommand().clear() : nullptr)
+        HVNPlayerChangeRequest::performRequest(std::move(clear));
 }
 
 // MARK: Card transitions
