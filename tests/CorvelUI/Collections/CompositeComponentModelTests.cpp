@@ -1,4 +1,6 @@
+#include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionViewController.h"
 #include "CorvelUI/Components/CompositeCollectionView/CompositeComponentGroup.h"
+#include "Platform/UI/Controllers/UINavigationController.h"
 
 #include <gmock/gmock.h>
 
@@ -102,6 +104,20 @@ TEST(CompositeComponent, AViewControllerShowsItsViewAndItsEditing) {
     asComponent.setCompositeComponentEditing(true, true);
     EXPECT_TRUE(component->isEditing());
     EXPECT_TRUE(asComponent.compositeComponentEditing());
+}
+
+TEST(CompositeComponent, KnowsItsCompositeControllerOnlyWhenThatIsItsParent) {
+    const auto component = make<Component>();
+    EXPECT_EQ(compositeCollectionViewController(*component), nullptr) << "no parent";
+
+    const auto composite = make<CompositeCollectionViewController>();
+    composite->addChildViewController(component);
+    EXPECT_EQ(compositeCollectionViewController(*component), composite);
+    component->removeFromParentViewController();
+
+    const auto navigation = make<UINavigationController>();
+    navigation->addChildViewController(component);
+    EXPECT_EQ(compositeCollectionViewController(*component), nullptr) << "a parent of another kind";
 }
 
 } // namespace

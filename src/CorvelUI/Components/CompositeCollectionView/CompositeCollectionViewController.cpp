@@ -232,4 +232,9 @@ void CompositeCollectionViewController::willTransitionToTraitCollection(
     coordinator.animateAlongsideTransition(end, end);
 }
 
+Ref<CompositeCollectionViewController> compositeCollectionViewController(const UIViewController& controller) {
+    return std::dynamic_pointer_cast<CompositeCollectionViewController>(
+        retained(controller.parentViewController()));
+}
+
 } // namespace corvel

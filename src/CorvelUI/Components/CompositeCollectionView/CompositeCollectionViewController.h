@@ -192,4 +192,7 @@ private:
     std::optional<ComponentUpdates> componentUpdates_;
 };
 
+/// The composite view controller that `controller` is a component of: its parent, when that is one.
+Ref<CompositeCollectionViewController> compositeCollectionViewController(const UIViewController& controller);
+
 } // namespace corvel
