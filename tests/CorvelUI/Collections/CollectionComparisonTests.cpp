@@ -1,4 +1,9 @@
 #include "CorvelUI/Model/Utilities/CollectionComparisonOperation.h"
+#include "CorvelUI/Model/Utilities/CollectionComparisonUpdates.h"
+#include "Platform/UI/Collections/UICollectionViewTableCell.h"
+#include "Platform/UI/Collections/UICollectionViewTableLayout.h"
+
+#include "support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -191,6 +196,96 @@ TEST(CollectionComparison, DescribesAndComparesOperationTypes) {
     EXPECT_EQ(Type::move(3), Type::move(3));
     EXPECT_NE(Type::move(3), Type::move(2));
     EXPECT_NE(Type::delete_(), Type::insert());
+}
+
+/// One letter per row, section by section, and the order in which the list was told of changes.
+class Letters : public Object, public UICollectionViewDataSource {
+public:
+    std::vector<std::string> sections;
+    std::vector<std::string> heard;
+
+    long numberOfSections(UICollectionView&) override { return std::ssize(sections); }
+    long numberOfItemsInSection(UICollectionView&, long section) override {
+        return std::ssize(sections.at(section));
+    }
+    Ref<UICollectionViewCell> cellForItemAtIndexPath(UICollectionView& view, const IndexPath& path) override {
+        auto cell = view.dequeueReusableCellWithReuseIdentifier("Letter", path);
+        cell->setTag(sections[path.section()][path.item()]);
+        return cell;
+    }
+};
+
+/// Tells its data source of every change it is asked to make.
+class ListeningCollectionView : public UICollectionView {
+public:
+    using UICollectionView::UICollectionView;
+    Letters* letters = nullptr;
+
+    void deleteItemsAtIndexPaths(const std::vector<IndexPath>& paths) override {
+        note("delete", paths.at(0));
+        UICollectionView::deleteItemsAtIndexPaths(paths);
+    }
+    void insertItemsAtIndexPaths(const std::vector<IndexPath>& paths) override {
+        note("insert", paths.at(0));
+        UICollectionView::insertItemsAtIndexPaths(paths);
+    }
+    void reloadItemsAtIndexPaths(const std::vector<IndexPath>& paths) override {
+        note("reload", paths.at(0));
+        UICollectionView::reloadItemsAtIndexPaths(paths);
+    }
+    void moveItemAtIndexPath(const IndexPath& from, const IndexPath& to) override {
+        note("move " + std::to_string(from.item()) + " of " + std::to_string(from.section()) + " to", to);
+        UICollectionView::moveItemAtIndexPath(from, to);
+    }
+
+private:
+    void note(const std::string& what, const IndexPath& path) {
+        letters->heard.push_back(what + " " + std::to_string(path.item()) + " of " +
+                                 std::to_string(path.section()));
+    }
+};
+
+class CollectionComparisonUpdates : public support::ScreenTest {};
+
+TEST_F(CollectionComparisonUpdates, AnimateTheScriptOnOneSectionAfterTheDataSourceHasTheNewList) {
+    const auto letters = make<Letters>();
+    letters->sections = {"xy", "ABZCDE"};
+    const auto list = make<ListeningCollectionView>(root->bounds(), make<UICollectionViewTableLayout>());
+    list->letters = letters.get();
+    list->registerCell<UICollectionViewTableCell>("Letter");
+    list->setDataSource(letters);
+    root->addSubview(list);
+    device.flush();
+    const auto cellShowing = [&](char letter) -> Ref<UICollectionViewCell> {
+        for (const auto& cell : list->visibleCells())
+            if (cell->tag() == letter)
+                return cell;
+        return nullptr;
+    };
+    const auto a = cellShowing('A'), b = cellShowing('B');
+    ASSERT_TRUE(a && b);
+
+    const std::string newLetters = "BCDXAF";
+    const auto operations = collectionComparisonOperations(letters->sections[1], newLetters);
+    ASSERT_THAT(written(operations),
+                testing::ElementsAre("delete 2 Z", "substitute 5 X", "move from 0 4 A", "insert 5 F"));
+    bool finished = false;
+    applyCollectionComparisonOperations(
+        *list, operations,
+        [&] {
+            letters->heard.push_back("updates");
+            letters->sections[1] = newLetters;
+        },
+        1, [&](bool) { finished = true; });
+    EXPECT_THAT(letters->heard, testing::ElementsAre("updates", "delete 2 of 1", "reload 5 of 1",
+                                                     "move 0 of 1 to 4 of 1", "insert 5 of 1"));
+
+    device.advance(1);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(list->indexPathForCell(*b), IndexPath::forItem(0, 1)) << "the rows on screen move along";
+    EXPECT_EQ(list->indexPathForCell(*a), IndexPath::forItem(4, 1));
+    for (long item = 0; item < std::ssize(newLetters); ++item)
+        EXPECT_EQ(list->cellForItemAtIndexPath(IndexPath::forItem(item, 1))->tag(), newLetters[item]);
 }
 
 } // namespace
