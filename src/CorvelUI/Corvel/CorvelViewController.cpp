@@ -12,6 +12,7 @@
 #include "CorvelUI/Corvel/Player/PlaybackExtensions.h"
 #include "CorvelUI/Corvel/Player/PlayerProtocol.h"
 #include "CorvelUI/Corvel/Player/TabContainer.h"
+#include "CorvelUI/Corvel/ReusableViewType.h"
 #include "CorvelUI/Corvel/Screen/CorvelChevronView.h"
 #include "CorvelUI/Corvel/Screen/CorvelControlsHeader.h"
 #include "CorvelUI/Corvel/Screen/CorvelLyricsCell.h"
@@ -187,26 +188,21 @@ void CorvelViewController::textDrawingCacheDidInvalidate() {
 }
 
 void CorvelViewController::registerReusableViews() {
-    UICollectionView& list = *collectionView_;
-    const auto header = [&](auto factory, const char* identifier) {
-        list.registerClassForSupplementaryViewOfKind(factory, UICollectionElementKindSectionHeader,
-                                                     identifier);
-    };
-    header([] { return make<CorvelControlsHeader>(); }, CorvelControlsHeader::kind);
-    header([] { return make<CorvelSleepShareHeader>(); }, CorvelSleepShareHeader::kind);
-    for (const char* identifier : {descriptionHeaderReuseIdentifier, showNotesHeaderReuseIdentifier,
-                                   queueHeaderReuseIdentifier, chapterHeaderReuseIdentifier})
-        header([] { return make<TitleSectionHeaderView>(); }, identifier);
-    list.registerClassForCellWithReuseIdentifier([] { return make<SongCell>(); },
-                                                 SongCell::reuseIdentifier());
-    list.registerClassForCellWithReuseIdentifier([] { return make<ChapterCell>(); },
-                                                 ChapterCell::reuseIdentifier());
-    list.registerClassForCellWithReuseIdentifier([] { return make<UICollectionViewTableCell>(); },
-                                                 spacerReuseIdentifier);
-    list.registerClassForCellWithReuseIdentifier([] { return make<CorvelLyricsCell>(); },
-                                                 CorvelLyricsCell::descriptionReuseIdentifier);
-    list.registerClassForCellWithReuseIdentifier([] { return make<CorvelLyricsCell>(); },
-                                                 CorvelLyricsCell::showNotesReuseIdentifier);
+    using Type = ReusableViewType;
+    register_(*collectionView_,
+              {
+                  {CorvelControlsHeader::kind, Type::sectionHeader<CorvelControlsHeader>()},
+                  {CorvelSleepShareHeader::kind, Type::sectionHeader<CorvelSleepShareHeader>()},
+                  {descriptionHeaderReuseIdentifier, Type::sectionHeader<TitleSectionHeaderView>()},
+                  {showNotesHeaderReuseIdentifier, Type::sectionHeader<TitleSectionHeaderView>()},
+                  {queueHeaderReuseIdentifier, Type::sectionHeader<TitleSectionHeaderView>()},
+                  {chapterHeaderReuseIdentifier, Type::sectionHeader<TitleSectionHeaderView>()},
+                  {SongCell::reuseIdentifier(), Type::cell<SongCell>()},
+                  {ChapterCell::reuseIdentifier(), Type::cell<ChapterCell>()},
+                  {spacerReuseIdentifier, Type::cell<UICollectionViewTableCell>()},
+                  {CorvelLyricsCell::descriptionReuseIdentifier, Type::cell<CorvelLyricsCell>()},
+                  {CorvelLyricsCell::showNotesReuseIdentifier, Type::cell<CorvelLyricsCell>()},
+              });
 }
 
 void CorvelViewController::followPlayerPath() {
