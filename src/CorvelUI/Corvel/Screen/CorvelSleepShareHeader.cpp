@@ -1,6 +1,6 @@
 #include "CorvelUI/Corvel/Screen/CorvelSleepShareHeader.h"
 
-#include "CorvelUI/Components/BrowseCollectionSizeable.h"
+#include "CorvelUI/Components/BrowseCollectionViews.h"
 #include "CorvelUI/Utilities/Geometry/Placement.h"
 #include "CorvelUI/Utilities/Geometry/Rounding.h"
 #include "CorvelUI/Utilities/Observation/NotificationObserver.h"
