@@ -1,8 +1,15 @@
+#include "CorvelUI/Components/BrowseCollectionViewAccessorySectionAugmenting.h"
+#include "CorvelUI/Components/BrowseCollectionViewActionCellAugmenting.h"
+#include "CorvelUI/Components/BrowseCollectionViewAutomaticModelResponseLoading.h"
+#include "CorvelUI/Components/BrowseCollectionViewAutomaticPlayabilityUpdating.h"
 #include "CorvelUI/Components/BrowseCollectionViewCellArtworkPrefetching.h"
 #include "CorvelUI/Components/BrowseCollectionViewCellConfiguring.h"
+#include "CorvelUI/Components/BrowseCollectionViewContextActionsConfiguring.h"
 #include "CorvelUI/Components/BrowseCollectionViewCustomLayoutProviding.h"
+#include "CorvelUI/Components/BrowseCollectionViewDetailCellAugmenting.h"
 #include "CorvelUI/Components/BrowseCollectionViewSortOptionsManaging.h"
 #include "CorvelUI/Components/BrowseCollectionViews.h"
+#include "CorvelUI/Components/OtherViews/TitleSectionHeaderView.h"
 #include "CorvelUI/Utilities/Settings/Settings.h"
 #include "CorvelUI/Utilities/Views/Traits.h"
 #include "Platform/Media/Model/MPModelLibraryKeys.h"
@@ -147,6 +154,9 @@ struct Header : UIView {
 };
 static_assert(BrowseCollectionReusable<Header> && BrowseCollectionSizeable<Header>);
 static_assert(!BrowseCollectionArtworkPrefetchable<Header> && !BrowseCollectionReusable<Cell>);
+static_assert(BrowseCollectionReusable<TitleSectionHeaderView>);
+static_assert(std::derived_from<BrowseCollectionViewAutomaticPlayabilityCellConfiguring,
+                                BrowseCollectionViewAutomaticPlayabilityUpdating>);
 
 } // namespace
 } // namespace corvel
