@@ -9,24 +9,43 @@
 namespace corvel::Text {
 namespace {
 
-/// The font that a text is drawn in, as far as placing it needs: a descriptor for uniform texts, the
-/// tallest font of a provider's text, or nothing, when the defaults stand unscaled.
+/// The font that a text is drawn in, as far as placing it needs: the descriptor of a uniform text, which
+/// answers for its preferred font, the tallest font of a provider's text, or nothing, when the defaults
+/// stand unscaled.
 class FontMetrics {
 public:
     FontMetrics(const LabelProperties& properties, const std::string& text) {
         if (const Attributes* attributes = properties.textAttributor.uniformAttributes())
-            font_ = attributes->fontDescriptor().preferredFont();
+            descriptor_ = &attributes->fontDescriptor();
         else
             font_ = VTU_tallestFontFromAttributes(
                 properties.textAttributor.complexAttributes()->attributedTextProvider(text));
     }
 
-    CGFloat scaled(CGFloat value) const { return font_ ? font_->_scaledValueForValue(value) : value; }
-    CGFloat ascender() const { return font_ ? font_->ascender() : 0; }
-    CGFloat descender() const { return font_ ? font_->descender() : 0; }
-    CGFloat bodyLeading() const { return font_ ? font_->lineHeight() : 0; }
+    CGFloat scaled(CGFloat value) const {
+        if (descriptor_)
+            return descriptor_->scaledValueForValue(value);
+        return font_ ? font_->_scaledValueForValue(value) : value;
+    }
+    CGFloat ascender() const {
+        if (descriptor_)
+            return descriptor_->preferredFontAscender();
+        return font_ ? font_->ascender() : 0;
+    }
+    CGFloat descender() const {
+        if (descriptor_)
+            return descriptor_->preferredFontDescender();
+        return font_ ? font_->descender() : 0;
+    }
+    CGFloat bodyLeading() const {
+        if (descriptor_)
+            return descriptor_->preferredFontBodyLeading();
+        return font_ ? font_->lineHeight() : 0;
+    }
 
 private:
+    /// Lives as long as the label properties it came from, which outlive every use here.
+    const VTUFontDescriptor* descriptor_ = nullptr;
     std::optional<UIFont> font_;
 };
 
