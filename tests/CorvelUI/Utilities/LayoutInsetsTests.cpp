@@ -1,4 +1,5 @@
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
+#include "Platform/UI/Presentation/UIPopoverPresentationController.h"
 
 #include "support/Screen.h"
 
@@ -157,6 +158,25 @@ TEST_F(InheritedInsets, TheLastRuleWinsAndRunsWhenTraitsChange) {
     const auto hidden = make<UIWindow>();
     DeviceProfile::update([](DeviceProfile& profile) { profile.screenScale = 3; });
     EXPECT_EQ(sorvane_inheritedLayoutInsets(*hidden), sides(3));
+}
+
+TEST_F(InheritedInsets, APopoverTakesItsOwnMarginsFromTheRule) {
+    sorvane_setWantsSorvaneLayoutInsets();
+    window->setNeedsLayout();
+    device.flush();
+    EXPECT_EQ(sorvane_inheritedLayoutInsets(*root), sides(52));
+
+    const auto content = make<UIViewController>();
+    content->setModalPresentationStyle(UIModalPresentationStyle::popover);
+    content->setPreferredContentSize({300, 200});
+    rootController->presentViewController(content, false);
+    auto& popover = dynamic_cast<UIPopoverPresentationController&>(*content->presentationController());
+    popover.sourceView = root;
+    const auto inside = addListener(*content->view(), 'p');
+    device.settle();
+    // The bubble is made without a width, so the rule gives it the narrowest margins.
+    EXPECT_EQ(sorvane_inheritedLayoutInsets(*inside), sides(20));
+    EXPECT_EQ(sorvane_inheritedLayoutInsets(*root), sides(52));
 }
 
 } // namespace

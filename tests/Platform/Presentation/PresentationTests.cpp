@@ -414,6 +414,23 @@ TEST_F(Presenting, APopoverPointsAtItsAnchorAndHasACompactWidth) {
     EXPECT_EQ(rootController->presentedViewController(), nullptr);
 }
 
+TEST_F(Presenting, APopoverTellsItsHookOfEachBubbleItMakes) {
+    std::vector<UIView*> bubbles;
+    UIPopoverPresentationController::popoverHooks().bubbleDidInitialize.replace(
+        [&](const auto& previous, UIView& bubble) {
+            previous(bubble);
+            bubbles.push_back(&bubble);
+        });
+    const auto content = controller(red);
+    content->setModalPresentationStyle(UIModalPresentationStyle::popover);
+    rootController->presentViewController(content, false);
+    dynamic_cast<UIPopoverPresentationController&>(*content->presentationController()).sourceView = root;
+    device.settle();
+    ASSERT_EQ(bubbles.size(), 1u);
+    EXPECT_EQ(bubbles.front(), content->presentationController()->presentedView());
+    EXPECT_EQ(content->view()->superview(), bubbles.front());
+}
+
 TEST_F(Presenting, TheStatusBarFollowsTheControllerThatHasTheSay) {
     UIStatusBar& bar = UIApplication::shared().statusBar();
     EXPECT_THAT(bar.frame(), IsRect({0, 0, 375, 20}));

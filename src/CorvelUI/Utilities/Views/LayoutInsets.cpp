@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Application/UIWindow.h"
 #include "Platform/UI/Controllers/UIViewController.h"
+#include "Platform/UI/Presentation/UIPopoverPresentationController.h"
 
 #include <algorithm>
 
@@ -97,13 +98,15 @@ void _sorvane_updateInheritedLayoutInsets(UIView& view) {
 void sorvane_setWantsLayoutInsetsUsingBlock(LayoutInsetsRule rule) {
     // Shared, because a hook copies its implementation for each call.
     const auto applyAfterwards = [rule = std::make_shared<LayoutInsetsRule>(std::move(rule))](
-                                     const auto& previous, UIWindow& window, const auto&... arguments) {
-        previous(window, arguments...);
-        sorvane_setLayoutInsets(window, (*rule)(window));
+                                     const auto& previous, auto& view, const auto&... arguments) {
+        previous(view, arguments...);
+        sorvane_setLayoutInsets(view, (*rule)(view));
     };
     UIWindow::windowHooks().didInitialize.replace(applyAfterwards);
     UIWindow::windowHooks().layoutSubviews.replace(applyAfterwards);
     UIWindow::windowHooks().traitCollectionDidChange.replace(applyAfterwards);
+    // A popover is narrower than its window, so its content takes margins of its own from the rule.
+    UIPopoverPresentationController::popoverHooks().bubbleDidInitialize.replace(applyAfterwards);
 }
 
 void sorvane_setWantsDefaultLayoutInsets() {

@@ -30,7 +30,8 @@ void _sorvane_updateInheritedLayoutInsets(UIView& view);
 
 using LayoutInsetsRule = std::function<UIEdgeInsets(UIView&)>;
 
-/// Every window takes its insets from `rule` when it is made, when it is laid out and when its traits change.
+/// Every window takes its insets from `rule` when it is made, when it is laid out and when its traits change,
+/// and every popover's bubble when it is made.
 void sorvane_setWantsLayoutInsetsUsingBlock(LayoutInsetsRule rule);
 
 /// The platform's side margins.

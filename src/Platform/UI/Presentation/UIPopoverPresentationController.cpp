@@ -1,5 +1,6 @@
 #include "Platform/UI/Presentation/UIPopoverPresentationController.h"
 
+#include "Platform/Foundation/NeverDestroyed.h"
 #include "Platform/Graphics/CGContext.h"
 #include "Platform/Graphics/CGPath.h"
 #include "Platform/UI/Controls/UIBarButtonItem.h"
@@ -28,6 +29,7 @@ protected:
         layer().setShadowColor(UIColor::black());
         layer().setShadowOpacity(shadowOpacity);
         layer().setShadowRadius(shadowRadius);
+        UIPopoverPresentationController::popoverHooks().bubbleDidInitialize(*this);
     }
 
     static constexpr CGFloat shadowOpacity = 0.2;
@@ -73,6 +75,11 @@ UIPopoverPresentationController::UIPopoverPresentationController(UIViewControlle
                                                                  UIViewController* presenting)
     : UIPresentationController(presented, presenting) {
     setOverrideTraitCollection({.horizontalSizeClass = UIUserInterfaceSizeClass::compact});
+}
+
+UIPopoverPresentationController::PopoverHooks& UIPopoverPresentationController::popoverHooks() {
+    static NeverDestroyed<PopoverHooks> hooks(PopoverHooks{Hook<void(UIView&)>([](UIView&) {})});
+    return *hooks;
 }
 
 UIPopoverPresentationController::Placement

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/Hook.h"
 #include "Platform/Foundation/OptionSet.h"
 #include "Platform/UI/Presentation/UIPresentationController.h"
 #include "Platform/UI/Touches/UITapGestureRecognizer.h"
@@ -63,6 +64,12 @@ public:
     /// centred on the anchor within the margins.
     static Placement place(CGSize contentSize, CGRect anchor, CGRect container,
                            UIPopoverArrowDirection permitted = UIPopoverArrowDirection::any);
+
+    struct PopoverHooks {
+        /// Runs when a bubble, the view that holds the presented view, has been made.
+        Hook<void(UIView&)> bubbleDidInitialize;
+    };
+    static PopoverHooks& popoverHooks();
 
 private:
     CGRect anchorInContainer() const;
