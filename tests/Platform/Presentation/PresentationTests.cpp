@@ -262,6 +262,22 @@ TEST_F(Presenting, ARefusedPresentationReleasesItsCompletionUnrun) {
     EXPECT_EQ(second->presentationController(), nullptr);
 }
 
+TEST_F(Presenting, AControllerThatIsGoingAwayPresentsNothing) {
+    const auto sheet = controller(blue);
+    rootController->presentViewController(sheet, true);
+    device.settle();
+    sheet->dismissViewControllerAnimated(true);
+    device.step();
+    const auto completion = std::make_shared<int>(0);
+    const auto late = controller(red);
+    sheet->presentViewController(late, true, [completion] { ++*completion; });
+    device.settle();
+    EXPECT_EQ(rootController->presentedViewController(), nullptr);
+    EXPECT_EQ(late->presentationController(), nullptr);
+    EXPECT_EQ(*completion, 0);
+    EXPECT_EQ(window->subviews().size(), 1u) << "no container is left over nothing";
+}
+
 TEST_F(Presenting, ACancelledInteractiveTransitionLeavesNothingBehind) {
     delegate->interactive = true;
     const size_t subviews = window->subviews().size();

@@ -97,6 +97,11 @@ void UIViewController::presentViewController(Ref<UIViewController> controller, b
                 controller->className() + " is already shown");
         return; // The completion is released unrun.
     }
+    // What it presented would stay behind, over nothing, once the presenter has gone.
+    if (presenting.transition_ && presenting.transition_->kind() == PresentationTransition::Kind::dismissal) {
+        logInfo("A presentation was refused: " + presenting.className() + " is going away");
+        return;
+    }
     const bool wantsCustom = presentationHooks()._requiresCustomPresentationController(*controller);
     Ref<UIPresentationController> presentationController;
     if (controller->modalPresentationStyle_ == UIModalPresentationStyle::custom || wantsCustom) {

@@ -17,6 +17,8 @@ public:
                            bool animated, Block completion);
     ~PresentationTransition() override;
 
+    Kind kind() const { return kind_; }
+
     /// Starts on the next turn, or at once inside `_performWithoutDeferringTransitions`.
     void schedule();
     static int& nonDeferringDepth();
