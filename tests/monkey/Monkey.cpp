@@ -33,7 +33,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 using namespace platform;
 using namespace corvel;
@@ -167,7 +169,8 @@ HVNQueueItem troubledItem(Random& random) {
 
 class Monkey {
 public:
-    Monkey(std::uint64_t seed, bool verbose) : random_(seed), verbose_(verbose) {}
+    Monkey(std::uint64_t seed, bool verbose, std::filesystem::path picture)
+        : random_(seed), verbose_(verbose), picture_(std::move(picture)) {}
 
     /// Answers the number of the event that failed, or none.
     std::optional<long> run(long events) {
@@ -196,6 +199,8 @@ public:
                 fmt::print(stderr, "{} checks, the card opened {} times\n", checks_, cardsOpened_);
         } catch (const Failure& failure) {
             fmt::print(stderr, "monkey: event {}: {}\n", event, failure.what);
+            if (!picture_.empty() && device_.savePNG(picture_))
+                fmt::print(stderr, "The screen at that moment: {}\n", picture_.string());
             return event;
         }
         return std::nullopt;
@@ -438,10 +443,36 @@ private:
                         std::isfinite(view.alpha()),
                     "a " + view.className() + " has a frame that is not a number" + context);
         });
+        checkPresentations(context);
         checkArtwork(context);
         checkQueue(context);
         if (++checks_ % 8 == 0)
             checkCardOpensAndCloses(after);
+    }
+
+    /// What each window shows, from its root up through what that presents, for a failure to name.
+    static std::string shownControllers() {
+        std::vector<std::string> shown;
+        for (const Ref<UIWindow>& window : UIApplication::shared().windows())
+            for (UIViewController* c = window->rootViewController().get(); c;
+                 c = c->presentedViewController())
+                shown.push_back(c->className());
+        return fmt::format("{}", fmt::join(shown, " > "));
+    }
+
+    /// Every presentation's container in a window belongs to a controller that is still presented.
+    void checkPresentations(const std::string& context) {
+        for (const Ref<UIWindow>& window : UIApplication::shared().windows()) {
+            long presented = 0;
+            for (UIViewController* c = window->rootViewController().get(); c;
+                 c = c->presentedViewController())
+                presented += c != window->rootViewController().get();
+            const auto containers = std::ranges::count_if(window->subviews(), [](const Ref<UIView>& view) {
+                return view->className() == "PresentationContainerView";
+            });
+            require(containers <= presented, fmt::format("{} presentation containers for {} presented{}",
+                                                         containers, presented, context));
+        }
     }
 
     /// There is one artwork view, and it is in the front-most of its homes that is shown.
@@ -520,13 +551,16 @@ private:
             return;
         // By a tap on the mini player's artwork or from code, and closed by a pull or from code.
         const auto& artwork = app_.tabs().miniPlayerViewController()->artworkView();
-        if (artwork && random_.chance(0.5))
+        const bool byTouch = artwork && random_.chance(0.5);
+        if (byTouch)
             device_.tap(*artwork);
         else
             app_.showNowPlaying(random_.chance(0.8));
         rest();
         CorvelViewController* card = presentedCard();
-        require(card, "the card does not open" + context);
+        require(card, fmt::format("the card does not open {}{}; shown: {}",
+                                  byTouch ? "by a tap on the mini player's artwork" : "from code", context,
+                                  shownControllers()));
         ++cardsOpened_;
         checkArtwork(" (with the card open" + context + ")");
         const CGRect screen = UIScreen::main().bounds();
@@ -542,6 +576,7 @@ private:
 
     Random random_;
     const bool verbose_;
+    const std::filesystem::path picture_;
     const example::ScratchSettings settings_;
     HeadlessDevice device_;
     const std::shared_ptr<const DeviceProfile> original_ = DeviceProfile::current();
@@ -561,6 +596,7 @@ int main(int argc, char** argv) {
     long events = 1000;
     std::string deviceName = "phone";
     bool verbose = false;
+    std::filesystem::path picture;
 
     CLI::App options("Drives the example with random events from a seed, and checks it at every rest.",
                      "corvel-monkey");
@@ -570,10 +606,11 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(devices))
         ->capture_default_str();
     options.add_flag("--verbose", verbose, "Print every event");
+    options.add_option("--picture", picture, "Where to write the screen when a check fails");
     CLI11_PARSE(options, argc, argv);
 
     DeviceProfile::setCurrent(devices.at(deviceName)());
-    const std::optional<long> failed = Monkey(seed, verbose).run(events);
+    const std::optional<long> failed = Monkey(seed, verbose, picture).run(events);
     if (!failed)
         return 0;
     fmt::print(stderr, "Replay: corvel-monkey --device {} --seed {} --events {} --verbose\n", deviceName,
