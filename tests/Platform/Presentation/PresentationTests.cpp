@@ -278,6 +278,32 @@ TEST_F(Presenting, AControllerThatIsGoingAwayPresentsNothing) {
     EXPECT_EQ(window->subviews().size(), 1u) << "no container is left over nothing";
 }
 
+TEST_F(Presenting, DismissingAControllerWhileWhatItPresentsIsStillMovingLeavesNothingBehind) {
+    for (const bool comingUp : {true, false}) {
+        const auto sheet = controller(blue);
+        sheet->setModalPresentationStyle(UIModalPresentationStyle::formSheet);
+        rootController->presentViewController(sheet, true);
+        device.settle();
+        const auto over =
+            make<UIAlertController>(std::nullopt, std::nullopt, UIAlertControllerStyle::actionSheet);
+        over->addAction(make<UIAlertAction>("Kitchen", UIAlertActionStyle::default_, nullptr));
+        sheet->presentViewController(over, true);
+        if (!comingUp) {
+            device.settle();
+            over->dismissViewControllerAnimated(true);
+        }
+        device.step();
+        const auto completion = std::make_shared<int>(0);
+        rootController->dismissViewControllerAnimated(true, [completion] { ++*completion; });
+        device.settle();
+        const char* when = comingUp ? "while it comes up" : "while it goes away";
+        EXPECT_EQ(rootController->presentedViewController(), nullptr) << when;
+        EXPECT_EQ(sheet->presentedViewController(), nullptr) << when;
+        EXPECT_EQ(*completion, 1) << when;
+        EXPECT_EQ(window->subviews().size(), 1u) << "no container is left over nothing " << when;
+    }
+}
+
 TEST_F(Presenting, ACancelledInteractiveTransitionLeavesNothingBehind) {
     delegate->interactive = true;
     const size_t subviews = window->subviews().size();

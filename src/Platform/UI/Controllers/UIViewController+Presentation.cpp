@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/NeverDestroyed.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Presentation/PresentationTransition.h"
 #include "Platform/UI/Presentation/UIPresentationStyles.h"
@@ -138,7 +139,17 @@ void UIViewController::dismissViewControllerAnimated(bool animated, Block comple
         logInfo("A dismissal was refused: " + dismissed->className() + " is still in a transition");
         return;
     }
-    // Whatever the dismissed controller presents goes first, at once.
+    // Whatever the dismissed controller presents goes first, at once. One still coming or going is let
+    // finish first: left there, it would stay on screen over nothing.
+    if (const Ref<UIViewController> above = dismissed->presented_; above && above->transition_) {
+        above->transition_->animateAlongsideTransition(
+            nullptr, [self = retained(this), animated, completion = std::move(completion)](auto*) mutable {
+                RunLoop::main().post([self, animated, completion = std::move(completion)]() mutable {
+                    self->dismissViewControllerAnimated(animated, std::move(completion));
+                });
+            });
+        return;
+    }
     if (dismissed->presented_)
         _performWithoutDeferringTransitions([&] { dismissed->dismissViewControllerAnimated(false); });
 
