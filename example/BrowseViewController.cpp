@@ -1,5 +1,6 @@
 #include "BrowseViewController.h"
 
+#include "CorvelUI/Components/Cells/SongCell.h"
 #include "CorvelUI/ContextActions/PresentationSource.h"
 #include "CorvelUI/Model/Utilities/SortOptionsHandlingController.h"
 #include "CorvelUI/Utilities/Settings/Settings.h"
@@ -56,18 +57,24 @@ void BrowseViewController::init() {
 
 void BrowseViewController::viewWillLayoutSubviews() {
     CompositeCollectionViewController::viewWillLayoutSubviews();
-    // The two short lists share a row half and half, so the groups follow the width.
+    // The two short lists share a row half and half while their rows stay narrow enough to show title above
+    // name; a half wide enough for the rows' columns would cut both short, so there they stand one above the
+    // other. The groups follow the width.
     const CGFloat width = view()->bounds().width();
     if (width == laidOutWidth_)
         return;
     laidOutWidth_ = width;
     const CGFloat half = std::floor(width / 2);
-    setComponentGroups({
-        {{{shelf_, std::nullopt}}},
-        {{{newShows_, half}, {topShows_, width - half}}},
-        {{{episodes_, std::nullopt}}},
-        {{{downloads_, std::nullopt}}},
-    });
+    std::vector<CompositeComponentGroup> groups{{{{shelf_, std::nullopt}}}};
+    if (half < SongCell::columnsMinimumWidth) {
+        groups.push_back({{{newShows_, half}, {topShows_, width - half}}});
+    } else {
+        groups.push_back({{{newShows_, std::nullopt}}});
+        groups.push_back({{{topShows_, std::nullopt}}});
+    }
+    groups.push_back({{{episodes_, std::nullopt}}});
+    groups.push_back({{{downloads_, std::nullopt}}});
+    setComponentGroups(std::move(groups));
 }
 
 void BrowseViewController::presentSortOptions() {
