@@ -28,7 +28,6 @@ public:
     long section() const { return (*this)[0]; }
     long item() const { return (*this)[1]; }
 
-    size_t hash() const;
     auto operator<=>(const IndexPath&) const = default;
 
 private:
@@ -36,8 +35,3 @@ private:
 };
 
 } // namespace platform
-
-template <>
-struct std::hash<platform::IndexPath> {
-    size_t operator()(const platform::IndexPath& path) const { return path.hash(); }
-};

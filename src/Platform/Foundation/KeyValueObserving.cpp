@@ -83,10 +83,6 @@ private:
 
 } // namespace
 
-std::any valueForKeyPath(const Object& object, std::string_view keyPath) {
-    return walk(object, keyPath, [](const Object&, std::string_view) {});
-}
-
 Subscription observeKeyPath(Object& object, std::string keyPath, KeyValueObservingOptions options,
                             std::function<void(const KeyValueChange&)> handler) {
     // The token is the observation's only owner.

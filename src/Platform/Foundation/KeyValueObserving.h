@@ -18,8 +18,6 @@ struct KeyValueChange {
     std::any oldValue;
 };
 
-std::any valueForKeyPath(const Object& object, std::string_view keyPath);
-
 /// Calls `handler` on the changing thread whenever a key along `keyPath` ("path.route") changes, following
 /// the path to new objects as they replace old ones. Keeps no object on the path alive, and either side may
 /// go first.

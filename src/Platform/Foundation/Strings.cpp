@@ -3,7 +3,6 @@
 #include "Platform/Foundation/Private/ICU.h"
 
 #include <unicode/brkiter.h>
-#include <unicode/coll.h>
 #include <unicode/normalizer2.h>
 #include <unicode/numberformatter.h>
 #include <unicode/uchar.h>
@@ -117,15 +116,6 @@ std::string uppercased(std::string_view text, const Locale& locale) {
 
 std::string lowercased(std::string_view text, const Locale& locale) {
     return fromICU(toICU(text).toLower(toICU(locale)));
-}
-
-std::weak_ordering localizedCompare(std::string_view a, std::string_view b, const Locale& locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(toICU(locale), status));
-    if (!collator)
-        return a <=> b;
-    collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
-    return static_cast<int>(collator->compare(toICU(a), toICU(b), status)) <=> 0;
 }
 
 bool isEqualIgnoringCase(std::string_view a, std::string_view b) {

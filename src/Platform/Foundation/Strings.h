@@ -15,10 +15,6 @@ namespace platform {
 std::string uppercased(std::string_view text, const Locale& locale = Locale::current());
 std::string lowercased(std::string_view text, const Locale& locale = Locale::current());
 
-/// The order in which a person would list the texts: by the locale's alphabet, with numbers by value.
-std::weak_ordering localizedCompare(std::string_view a, std::string_view b,
-                                    const Locale& locale = Locale::current());
-
 bool isEqualIgnoringCase(std::string_view a, std::string_view b);
 
 /// An empty `part` is never found.

@@ -33,7 +33,7 @@ std::optional<std::string> readImageFile(const Bundle& bundle, const std::string
 }
 
 Ref<UIImage> loadAsset(const Bundle& bundle, const std::string& name, CGFloat scale) {
-    UIImage::Style style{.assetName = name};
+    UIImage::Style style;
     if (const auto svg = readImageFile(bundle, name + ".svg")) {
         if (svg->find("currentColor") != std::string::npos)
             style.renderingMode = UIImageRenderingMode::alwaysTemplate;
@@ -118,12 +118,6 @@ Ref<UIImage> UIImage::stretchableImage(int leftCapWidth, int topCapHeight) const
     };
     const CGFloat left = leftCapWidth, top = topCapHeight;
     return resizableImageWithCapInsets({top, left, farCap(top, size().height), farCap(left, size().width)});
-}
-
-Ref<UIImage> UIImage::variantForScale(CGFloat scale) const {
-    const Ref<UIImage> variant = style_.assetName.empty() ? nullptr : named(style_.assetName, scale);
-    const UIImage& source = variant ? *variant : *this;
-    return make<UIImage>(source.pixels_, source.scale_, style_);
 }
 
 Ref<UIImage> UIImage::_flatImageWithColor(UIColor color) const {

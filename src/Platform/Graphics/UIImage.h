@@ -22,8 +22,6 @@ public:
         /// When present, only what lies inside them stretches.
         std::optional<UIEdgeInsets> capInsets;
         UIEdgeInsets alignmentRectInsets;
-        /// The name in the bundle, of an image that came from there.
-        std::string assetName;
     };
 
     UIImage(Ref<const CGImage> pixels, CGFloat scale);
@@ -53,9 +51,6 @@ public:
 
     /// Only the one point after each cap stretches. A cap of 0 lets its whole axis stretch.
     Ref<UIImage> stretchableImage(int leftCapWidth, int topCapHeight) const;
-
-    /// The same asset for another display scale; the image itself if it is not an asset.
-    Ref<UIImage> variantForScale(CGFloat scale) const;
 
     /// Every pixel takes `color`, weighted by its own alpha.
     Ref<UIImage> _flatImageWithColor(UIColor color) const;

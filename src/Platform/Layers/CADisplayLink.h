@@ -23,7 +23,6 @@ public:
     void setPaused(bool paused) { isPaused_ = paused; }
 
     /// 0 is the screen's own rate.
-    int preferredFramesPerSecond() const { return framesPerSecond_; }
     void setPreferredFramesPerSecond(int rate) { framesPerSecond_ = rate; }
 
     /// The time of the latest frame that the link fired for.

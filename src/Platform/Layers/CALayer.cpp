@@ -161,10 +161,6 @@ void CALayer::addAnimation(const CABasicAnimation& animation) {
         {animation.duration, animation.timingFunction.value_or(CAMediaTimingFunction::linear())});
 }
 
-void CALayer::removeAllAnimations() {
-    interruptAnimations([](const LayerAnimation&) { return true; });
-}
-
 bool CALayer::blocksUserInteraction() const {
     return std::ranges::any_of(
         animations_, [](const auto& animation) { return !animation->timeline->allowsUserInteraction; });

@@ -117,7 +117,6 @@ public:
 
     /// Plays an animation of "strokeEnd" or "opacity" over the model, which it leaves alone.
     void addAnimation(const CABasicAnimation& animation);
-    void removeAllAnimations();
     bool isAnimating() const { return !animations_.empty(); }
 
     /// Whether an animation that does not allow user interaction is in flight.

@@ -280,7 +280,7 @@ TEST_F(Constraints, MovingAViewDropsTheConstraintsThatCrossedItsEdge) {
     const auto first = addBox({0, 0, 100, 100}), second = addBox({200, 300, 150, 50});
     const auto view = make<UIView>();
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto own = view->widthAnchor().constraintGreaterThanOrEqualToConstant(10);
+    const auto own = view->widthAnchor().constraintLessThanOrEqualToConstant(500);
     own->setActive(true);
     // As a container does on every adoption: four constraints, never removed.
     const auto adopt = [&](UIView& slot) {

@@ -342,8 +342,8 @@ TEST_F(Controls, ALabelShrinksATooWideLineToFitItsWidthWhenAsked) {
     EXPECT_NEAR(shrunk.maxX(), 120, 3);
     EXPECT_LT(shrunk.height(), cut.height() * 0.8);
 
-    // Never below the smallest scale: then the end is cut again.
-    label->setMinimumScaleFactor(0.9);
+    // Never below half its size: twice as many blocks lose their end again.
+    label->setText("████████████");
     device.flush();
     EXPECT_LT(inkBounds(*device.frame(), 2, {0, 280, 200, 100}).width(), 100);
 }

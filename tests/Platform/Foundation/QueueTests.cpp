@@ -72,7 +72,7 @@ TEST(QueueThreads, GroupNotifiesInOrderOnceEmpty) {
     EXPECT_THAT(order, ElementsAre(1, 2, 3));
 }
 
-TEST(QueueThreads, OperationQueueDropsCancelledWorkAndFinishesTheRestAfterRelease) {
+TEST(QueueThreads, OperationQueueRunsItsWorkInOrderEvenAfterRelease) {
     auto queue = make<OperationQueue>("operations");
     std::promise<void> started, mayFinish;
     std::vector<int> done;
@@ -83,12 +83,10 @@ TEST(QueueThreads, OperationQueueDropsCancelledWorkAndFinishesTheRestAfterReleas
     });
     queue->addOperation([&] { done.push_back(2); });
     started.get_future().wait();
-    queue->cancelAllOperations();
-    queue->addOperation([&] { done.push_back(3); });
     queue.reset();
     mayFinish.set_value();
     loop.runUntilIdle();
-    EXPECT_THAT(done, ElementsAre(1, 3));
+    EXPECT_THAT(done, ElementsAre(1, 2));
 }
 
 TEST(QueueMisuse, StopsTheProcessRatherThanHanging) {

@@ -68,9 +68,6 @@ TEST(Strings, FollowTheLocaleAndSurviveInvalidBytes) {
     EXPECT_EQ(uppercased("straße i"), "STRASSE I");
     EXPECT_EQ(uppercased("i", {"tr"}), "İ");
     EXPECT_EQ(lowercased("ÅI", {"tr"}), "åı");
-    EXPECT_TRUE(std::is_lt(localizedCompare("Track 2", "track 10")));
-    EXPECT_TRUE(std::is_lt(localizedCompare("ä", "z", {"de"})));
-    EXPECT_TRUE(std::is_gt(localizedCompare("ä", "z", {"sv"})));
     EXPECT_TRUE(isEqualIgnoringCase("ÉTÉ", "été"));
     EXPECT_TRUE(containsIgnoringCase("Un ÉTÉ", "été"));
     EXPECT_FALSE(containsIgnoringCase("text", ""));

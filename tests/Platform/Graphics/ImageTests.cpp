@@ -37,7 +37,6 @@ TEST(ImagesByName, TakeTheFileOfTheScreensScaleAndSVGTemplates) {
     EXPECT_EQ(atTwo->scale(), 2);
     EXPECT_THAT(atTwo->colorAt({5, 5}), IsColor(green));
     EXPECT_THAT(atThree->colorAt({5, 5}), IsColor(blue));
-    EXPECT_THAT(atTwo->variantForScale(3)->colorAt({5, 5}), IsColor(blue));
 
     const Ref<UIImage> mark = UIImage::named("mark", 2);
     ASSERT_TRUE(mark);

@@ -55,10 +55,9 @@ TEST_F(ArtworkCatalogThreads, ScalesABitmapFile) {
 }
 
 TEST_F(ArtworkCatalogThreads, SharesImagesWithinOneContextOnly) {
-    const auto first = catalogOf(picture("red"));
     const auto context = make<Object>(), otherContext = make<Object>();
     const auto isDeliveredAtOnce = [&](const std::string& identifier, const Ref<Object>& requester) {
-        const auto catalog = first->copy();
+        const auto catalog = catalogOf(picture("red"));
         catalog->setCacheIdentifier(identifier, requester);
         sizes.clear();
         request(catalog);
@@ -115,12 +114,13 @@ TEST_F(ArtworkCatalogThreads, MissingOrCorruptArtworkIsDeliveredAsNone) {
 }
 
 TEST_F(ArtworkCatalogThreads, ColorAnalysisFindsTheEdgeRatherThanTheSubject) {
-    const auto catalog =
-        catalogOf(picture("blue", 100, 100, "<rect x='8' y='8' width='92' height='84' fill='red'/>"));
+    const std::string bytes = picture("blue", 100, 100, "<rect x='8' y='8' width='92' height='84' fill='red'/>");
+    const auto catalog = catalogOf(bytes);
     EXPECT_FALSE(catalog->existingColorAnalysis());
     request(catalog);
     wait();
-    EXPECT_THAT(catalog->copy()->existingColorAnalysis().value().backgroundColor, IsColor(blue));
+    EXPECT_THAT(catalogOf(bytes)->existingColorAnalysis().value().backgroundColor, IsColor(blue))
+        << "another catalog of the same artwork";
 }
 
 TEST_F(ArtworkCatalogThreads, GlowBlendsTheColorsAndFadesOutBeforeItsEdge) {

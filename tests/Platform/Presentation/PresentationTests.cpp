@@ -492,7 +492,7 @@ TEST_F(Presenting, TheStatusBarFollowsTheControllerThatHasTheSay) {
                 notification.userInfo.at(UIApplicationStatusBarHeightChangedDurationKey)));
         });
     cover->hidesStatusBar = true;
-    cover->setNeedsStatusBarAppearanceUpdate();
+    device.flush();
     EXPECT_EQ(UIApplication::shared().statusBarHeight(), 0);
     EXPECT_TRUE(bar.isHidden());
     EXPECT_EQ(durations.size(), 1u);

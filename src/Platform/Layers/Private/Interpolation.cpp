@@ -30,10 +30,6 @@ CGPoint interpolate(CGPoint from, CGPoint to, double t) {
     return displace(to, from, to, t);
 }
 
-CGSize interpolate(CGSize from, CGSize to, double t) {
-    return displace(to, from, to, t);
-}
-
 UIColor interpolate(UIColor from, UIColor to, double t) {
     t = std::clamp(t, 0.0, 1.0);
     const CGFloat alpha = interpolate(from.alpha, to.alpha, t);

@@ -7,7 +7,6 @@ namespace platform {
 // The value `t` of the way from `from` to `to`. A spring takes `t` past both ends.
 CGFloat interpolate(CGFloat from, CGFloat to, double t);
 CGPoint interpolate(CGPoint from, CGPoint to, double t);
-CGSize interpolate(CGSize from, CGSize to, double t);
 UIColor interpolate(UIColor from, UIColor to, double t);
 Backdrop interpolate(const Backdrop& from, const Backdrop& to, double t);
 Ref<const CGPath> interpolate(const Ref<const CGPath>& from, const Ref<const CGPath>& to, double t);

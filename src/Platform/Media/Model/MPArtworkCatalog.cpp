@@ -73,10 +73,6 @@ Ref<MPArtworkCatalog> MPArtworkCatalog::artworkCatalogWithFile(const std::filesy
         path.string(), [path](const DataHandler& answer) { answer(readFile(path, fileSizeLimit)); });
 }
 
-Ref<MPArtworkCatalog> MPArtworkCatalog::copy() const {
-    return loader_ ? make<MPArtworkCatalog>(token_, loader_) : make<MPArtworkCatalog>(staticImage_);
-}
-
 bool MPArtworkCatalog::isArtworkVisuallyIdenticalToCatalog(const MPArtworkCatalog& other) const {
     return !loader_ == !other.loader_ && token_ == other.token_ && staticImage_ == other.staticImage_;
 }

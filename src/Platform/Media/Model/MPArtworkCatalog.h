@@ -32,16 +32,11 @@ public:
     static Ref<MPArtworkCatalog> staticArtworkCatalogWithImage(Ref<UIImage> image);
     static Ref<MPArtworkCatalog> artworkCatalogWithFile(const std::filesystem::path& path);
 
-    /// A new catalog of the same artwork, for another destination. Any thread may ask.
-    Ref<MPArtworkCatalog> copy() const;
-
     bool isArtworkVisuallyIdenticalToCatalog(const MPArtworkCatalog& other) const;
 
     /// The image is as large as fits, or has its own size while this is empty. When either of these changes,
     /// the destination is later given a new image.
-    CGSize fittingSize() const { return fittingSize_; }
     void setFittingSize(CGSize size);
-    CGFloat destinationScale() const { return destinationScale_; }
     void setDestinationScale(CGFloat scale);
 
     unsigned renderHint() const { return renderHint_; }

@@ -16,7 +16,6 @@ public:
         Ref<MPModelPodcastAuthor> author;
         bool supportsSubscription = false;
         std::optional<URL> shareURL;
-        std::optional<URL> feedURL;
     };
 
     MPModelPodcast(std::optional<std::string> title, Details details, MPIdentifierSet identifiers = {})
@@ -25,7 +24,6 @@ public:
     const Ref<MPModelPodcastAuthor>& author() const { return details_.author; }
     bool supportsSubscription() const { return details_.supportsSubscription; }
     const std::optional<URL>& shareURL() const { return details_.shareURL; }
-    const std::optional<URL>& feedURL() const { return details_.feedURL; }
 
 private:
     const Details details_;

@@ -15,7 +15,6 @@ public:
     static constexpr UIEdgeInsets easyTouchDefaultHitRectInsets() { return UIEdgeInsets::all(-12); }
 
     /// Negative insets widen the area that a touch may hit.
-    UIEdgeInsets hitRectInsets() const { return hitRectInsets_; }
     void setHitRectInsets(UIEdgeInsets insets) { hitRectInsets_ = insets; }
 
     /// Still true while the touch-up that ends a hold is sent, so that its target can tell it from a tap.

@@ -26,11 +26,9 @@ public:
     /// Where the content goes. It is as wide as the content and clipped by the marquee.
     UIView& contentView() const;
 
-    CGFloat contentGap() const { return contentGap_; }
     void setContentGap(CGFloat gap);
 
     /// Only the left and right widths fade.
-    UIEdgeInsets fadeEdgeInsets() const { return fadeEdgeInsets_; }
     void setFadeEdgeInsets(UIEdgeInsets insets);
 
     /// A view inside the content view whose natural size is the content's. The marquee places it.
@@ -38,7 +36,6 @@ public:
     void setViewForContentSize(UIView* view);
 
     /// Right to left for texts that read that way: they begin at the right edge and slide to the right.
-    bool animatesRightToLeft() const { return animatesRightToLeft_; }
     void setAnimationDirection(bool rightToLeft);
 
     bool isMarqueeEnabled() const { return isMarqueeEnabled_; }

@@ -504,15 +504,6 @@ UICollectionView::supplementaryViewForElementKind(const std::string& kind, const
     return found == visible_.end() ? nullptr : found->second;
 }
 
-std::vector<IndexPath>
-UICollectionView::indexPathsForVisibleSupplementaryElementsOfKind(const std::string& kind) const {
-    std::vector<IndexPath> paths;
-    for (const auto& [key, view] : visible_)
-        if (key.category == UICollectionElementCategory::supplementaryView && key.kind == kind)
-            paths.push_back(key.indexPath);
-    return paths;
-}
-
 std::vector<Ref<UICollectionReusableView>>
 UICollectionView::_visibleDecorationViewsOfKind(const std::string& kind) const {
     std::vector<Ref<UICollectionReusableView>> views;

@@ -87,7 +87,6 @@ public:
     /// once, after that. Batches nest: the outermost one applies them all. Paths of deletions, reloads and
     /// move sources are counted before the batch, those of insertions and move targets after it.
     virtual void performBatchUpdates(const Block& updates, UIView::Completion completion = nullptr);
-    bool _isInBatchUpdates() const { return batch_ != nullptr; }
 
     /// While an update waits for its animation: the views on screen that it will move, fade in or fade out.
     /// None when no update is under way.
@@ -129,7 +128,6 @@ public:
     virtual std::optional<IndexPath> indexPathForCell(const UICollectionViewCell& cell) const;
     Ref<UICollectionReusableView> supplementaryViewForElementKind(const std::string& kind,
                                                                   const IndexPath& indexPath) const;
-    std::vector<IndexPath> indexPathsForVisibleSupplementaryElementsOfKind(const std::string& kind) const;
     std::vector<Ref<UICollectionReusableView>> _visibleDecorationViewsOfKind(const std::string& kind) const;
 
     /// Asks the layout.
@@ -229,7 +227,6 @@ private:
 
     // Counts.
     const std::vector<long>& counts();
-    void checkIndexPath(const IndexPath& path, const char* operation);
 
     // Layout pass.
     void askLayoutAboutBounds(CGRect newBounds);

@@ -65,11 +65,8 @@ public:
     virtual void prepareForCollectionViewUpdates(const std::vector<UICollectionViewUpdateItem>&) {}
     virtual void finalizeCollectionViewUpdates() {}
 
-    /// Decoration views to take away or add with the current batch, beside those no longer in a rectangle.
+    /// Decoration views to take away with the current batch, beside those no longer in a rectangle.
     virtual std::vector<IndexPath> indexPathsToDeleteForDecorationViewOfKind(const std::string&) {
-        return {};
-    }
-    virtual std::vector<IndexPath> indexPathsToInsertForDecorationViewOfKind(const std::string&) {
         return {};
     }
 

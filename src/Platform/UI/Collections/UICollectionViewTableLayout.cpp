@@ -19,15 +19,14 @@ bool reaches(CGFloat top, CGFloat bottom, CGRect rect) {
 } // namespace
 
 CGFloat UICollectionViewDelegateTableLayout::heightForRowAtIndexPath(UICollectionView&,
-                                                                     UICollectionViewTableLayout& layout,
+                                                                     UICollectionViewTableLayout&,
                                                                      const IndexPath&) {
-    return layout.rowHeight();
+    return UICollectionViewTableLayout::rowHeight;
 }
 
 CGFloat UICollectionViewDelegateTableLayout::heightForHeaderInSection(UICollectionView&,
-                                                                      UICollectionViewTableLayout& layout,
-                                                                      long) {
-    return layout.sectionHeaderHeight();
+                                                                      UICollectionViewTableLayout&, long) {
+    return UICollectionViewTableLayout::sectionHeaderHeight;
 }
 
 Ref<UICollectionViewLayoutAttributes> UICollectionViewTableLayoutAttributes::copy() const {
@@ -44,16 +43,6 @@ bool UICollectionViewTableLayoutAttributes::isEqual(const UICollectionViewLayout
     return table && UICollectionViewLayoutAttributes::isEqual(other) &&
            isFirstInSection == table->isFirstInSection && isLastInSection == table->isLastInSection &&
            floating == table->floating;
-}
-
-void UICollectionViewTableLayout::setRowHeight(CGFloat height) {
-    rowHeight_ = height;
-    invalidateLayout();
-}
-
-void UICollectionViewTableLayout::setSectionHeaderHeight(CGFloat height) {
-    sectionHeaderHeight_ = height;
-    invalidateLayout();
 }
 
 void UICollectionViewTableLayout::_setFloatingElementKinds(std::vector<std::string> kinds) {
@@ -111,7 +100,7 @@ void UICollectionViewTableLayout::computeMetrics() {
         Section& section = sections_[index];
         section.top = y;
         section.headerHeight = std::max<CGFloat>(
-            0, delegate ? delegate->heightForHeaderInSection(view, *this, index) : sectionHeaderHeight_);
+            0, delegate ? delegate->heightForHeaderInSection(view, *this, index) : sectionHeaderHeight);
         y += section.headerHeight;
         const long rows = view.numberOfItemsInSection(index);
         section.rowTops.reserve(static_cast<size_t>(rows) + 1);
@@ -119,7 +108,7 @@ void UICollectionViewTableLayout::computeMetrics() {
             section.rowTops.push_back(y);
             y += std::max<CGFloat>(
                 0, delegate ? delegate->heightForRowAtIndexPath(view, *this, IndexPath::forItem(row, index))
-                            : rowHeight_);
+                            : rowHeight);
         }
         section.rowTops.push_back(y);
     }

@@ -50,13 +50,11 @@ public:
 /// rows in a rectangle are found by binary search.
 class UICollectionViewTableLayout : public UICollectionViewLayout {
 public:
-    CGFloat rowHeight() const { return rowHeight_; }
-    void setRowHeight(CGFloat height);
-    CGFloat sectionHeaderHeight() const { return sectionHeaderHeight_; }
-    void setSectionHeaderHeight(CGFloat height);
+    /// The heights a delegate that does not say otherwise gives.
+    static constexpr CGFloat rowHeight = 44;
+    static constexpr CGFloat sectionHeaderHeight = 0;
 
     /// Section headers float unless this is emptied.
-    const std::vector<std::string>& _floatingElementKinds() const { return floatingKinds_; }
     void _setFloatingElementKinds(std::vector<std::string> kinds);
 
     void prepareLayout() override;
@@ -111,8 +109,6 @@ private:
     std::vector<Section> sections_;
     CGFloat width_ = 0;
     bool metricsAreValid_ = false;
-    CGFloat rowHeight_ = 44;
-    CGFloat sectionHeaderHeight_ = 0;
     std::vector<std::string> floatingKinds_{UICollectionElementKindSectionHeader};
 };
 

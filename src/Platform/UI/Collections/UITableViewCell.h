@@ -50,9 +50,7 @@ public:
     bool isEditing() const { return isEditing_; }
     void setEditing(bool editing);
 
-    bool showsReorderControl() const { return showsReorderControl_; }
     void setShowsReorderControl(bool shows);
-    bool _allowsReorderingWhenNotEditing() const { return allowsReorderingWhenNotEditing_; }
     void _setAllowsReorderingWhenNotEditing(bool allows);
 
     /// Whether the reorder control is on screen now.

@@ -33,10 +33,6 @@ Ref<NSLayoutConstraint> NSLayoutAnchor::constraintEqualToConstant(CGFloat consta
     return make<NSLayoutConstraint>(*this, equal, std::nullopt, 1, constant);
 }
 
-Ref<NSLayoutConstraint> NSLayoutAnchor::constraintGreaterThanOrEqualToConstant(CGFloat constant) const {
-    return make<NSLayoutConstraint>(*this, greaterThanOrEqual, std::nullopt, 1, constant);
-}
-
 Ref<NSLayoutConstraint> NSLayoutAnchor::constraintLessThanOrEqualToConstant(CGFloat constant) const {
     return make<NSLayoutConstraint>(*this, lessThanOrEqual, std::nullopt, 1, constant);
 }

@@ -51,7 +51,6 @@ struct NSLayoutAnchor {
     Ref<NSLayoutConstraint> constraintEqualToMultiple(const NSLayoutAnchor& other, CGFloat multiplier,
                                                       CGFloat constant = 0) const;
     Ref<NSLayoutConstraint> constraintEqualToConstant(CGFloat constant) const;
-    Ref<NSLayoutConstraint> constraintGreaterThanOrEqualToConstant(CGFloat constant) const;
     Ref<NSLayoutConstraint> constraintLessThanOrEqualToConstant(CGFloat constant) const;
 };
 

@@ -34,11 +34,6 @@ void UINavigationBar::setItem(Ref<UINavigationItem> item) {
     showItem();
 }
 
-void UINavigationBar::setTranslucent(bool translucent) {
-    background_->setHidden(!translucent);
-    setBackgroundColor(translucent ? UIColor::clear() : UIColor::white());
-}
-
 bool UINavigationBar::hasLargeTitle() const {
     return item_ && item_->largeTitleDisplayMode() == UINavigationItem::LargeTitleDisplayMode::always;
 }

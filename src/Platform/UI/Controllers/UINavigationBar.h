@@ -17,9 +17,6 @@ public:
     /// Without what lies above the safe area.
     CGFloat contentHeight() const;
 
-    /// An opaque bar is white.
-    void setTranslucent(bool translucent);
-
 protected:
     void init() override;
     void layoutSubviews() override;

@@ -23,7 +23,6 @@ public:
     std::function<void(size_t)> didTapItemHandler;
 
     /// A bar that is not translucent has no material, and shows its background colour, else white.
-    bool isTranslucent() const { return isTranslucent_; }
     void setTranslucent(bool translucent);
 
     /// The materials of a translucent bar, back to front. With none, it has the standard one.

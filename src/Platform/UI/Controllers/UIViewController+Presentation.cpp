@@ -178,8 +178,4 @@ void UIViewController::setNeedsUpdateOfHomeIndicatorAutoHidden() {
     UIApplication::shared()._updateHomeIndicator();
 }
 
-void UIViewController::setNeedsStatusBarAppearanceUpdate() {
-    UIApplication::shared()._updateStatusBarAppearance();
-}
-
 } // namespace platform

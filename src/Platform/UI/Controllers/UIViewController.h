@@ -147,8 +147,7 @@ public:
     // MARK: Status bar
 
     UIStatusBarStyle preferredStatusBarStyle() const override { return UIStatusBarStyle::default_; }
-    /// Asks the status bar to look again.
-    void setNeedsStatusBarAppearanceUpdate();
+    // The status bar looks again after every frame, so nothing needs to ask it to.
     /// Whether, once presented, this controller has the say over the status bar even though its presentation
     /// leaves the presenting view on screen.
     bool modalPresentationCapturesStatusBarAppearance() const { return capturesStatusBarAppearance_; }

@@ -29,7 +29,6 @@ public:
     explicit UIButton(UIButtonType type = UIButtonType::custom, CGRect frame = {})
         : UIControl(frame), type_(type) {}
 
-    UIButtonType buttonType() const { return type_; }
     const Ref<UILabel>& titleLabel() const { return titleLabel_; }
     const Ref<UIImageView>& imageView() const { return imageView_; }
 
@@ -54,7 +53,6 @@ public:
     UIEdgeInsets titleEdgeInsets() const { return titleEdgeInsets_; }
     void setTitleEdgeInsets(UIEdgeInsets insets) { changeLayout(titleEdgeInsets_, insets); }
 
-    UIControlContentHorizontalAlignment contentHorizontalAlignment() const { return alignment_; }
     void setContentHorizontalAlignment(UIControlContentHorizontalAlignment alignment) {
         changeLayout(alignment_, alignment);
     }

@@ -60,10 +60,6 @@ void UILabel::setAdjustsFontSizeToFitWidth(bool adjusts) {
     changeTypesetting(adjustsFontSizeToFitWidth_, adjusts);
 }
 
-void UILabel::setMinimumScaleFactor(CGFloat factor) {
-    changeTypesetting(minimumScaleFactor_, std::clamp<CGFloat>(factor, 0, 1));
-}
-
 void UILabel::setTextColor(UIColor color) {
     if (std::exchange(textColor_, color) != color)
         setNeedsDisplay();
@@ -105,7 +101,7 @@ CGFloat UILabel::shrinkingScale() const {
     const CGFloat natural = naturalText().size().width;
     if (!adjustsFontSizeToFitWidth_ || numberOfLines_ != 1 || natural <= bounds().width() || natural <= 0)
         return 1;
-    return std::max(minimumScaleFactor_, bounds().width() / natural);
+    return std::max(minimumScaleFactor, bounds().width() / natural);
 }
 
 CGSize UILabel::sizeThatFits(CGSize size) const {

@@ -39,8 +39,7 @@ public:
     /// size, before it is cut short. Only the label's own font shrinks, not fonts that the text carries.
     bool adjustsFontSizeToFitWidth() const { return adjustsFontSizeToFitWidth_; }
     void setAdjustsFontSizeToFitWidth(bool adjusts);
-    CGFloat minimumScaleFactor() const { return minimumScaleFactor_; }
-    void setMinimumScaleFactor(CGFloat factor);
+    static constexpr CGFloat minimumScaleFactor = 0.5;
 
     /// Of the text as it lies in the present bounds.
     CGFloat _firstBaselineOffsetFromTop() const;
@@ -87,7 +86,6 @@ private:
     int numberOfLines_ = 1;
     bool adjustsFontSizeToFitWidth_ = false;
     /// Half size, so that a shrunken line stays readable.
-    CGFloat minimumScaleFactor_ = 0.5;
 
     mutable Typeset natural_, fitted_, shown_;
 };

@@ -57,11 +57,6 @@ void UIPresentationController::setOverrideTraitCollection(UITraitCollection trai
         presented->setOverrideTraitCollection(overrideTraits_);
 }
 
-UITraitCollection UIPresentationController::traitCollection() const {
-    UIViewController* presented = presentedViewController();
-    return presented ? presented->traitCollection() : UITraitCollection();
-}
-
 UIPresentationController* UIPresentationController::_activePresentationController() const {
     return adapted_ ? adapted_.get() : const_cast<UIPresentationController*>(this);
 }

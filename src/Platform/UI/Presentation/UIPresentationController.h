@@ -56,9 +56,6 @@ public:
     const UITraitCollection& overrideTraitCollection() const { return overrideTraits_; }
     void setOverrideTraitCollection(UITraitCollection traits);
 
-    /// The traits of the presented controller.
-    UITraitCollection traitCollection() const;
-
     /// The controller that stands in for this one in `traits`. By default it is the platform's controller for
     /// the style that the delegate asks for there, or this one when the delegate asks for none or for this
     /// one's own.

@@ -69,11 +69,6 @@ UITraitCollection UITraitCollection::merging(const UITraitCollection& other) con
     return result;
 }
 
-size_t UITraitCollection::hash() const {
-    return std::hash<CGFloat>()(displayScale) ^
-           (static_cast<size_t>(horizontalSizeClass) * 3 + static_cast<size_t>(verticalSizeClass));
-}
-
 bool UITraitCollection::operator==(const UITraitCollection& other) const {
     return standardTraits(*this) == standardTraits(other) &&
            (namedTraits == other.namedTraits ||

@@ -32,7 +32,6 @@ struct UITraitCollection {
     /// These traits, overridden by every trait that `other` specifies.
     UITraitCollection merging(const UITraitCollection& other) const;
 
-    size_t hash() const;
     bool operator==(const UITraitCollection& other) const;
 };
 

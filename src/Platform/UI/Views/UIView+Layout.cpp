@@ -92,10 +92,6 @@ void UIView::addLayoutGuide(Ref<UILayoutGuide> guide) {
     constraints_->addGuide(std::move(guide));
 }
 
-void UIView::removeLayoutGuide(UILayoutGuide& guide) {
-    constraints_->removeGuide(guide);
-}
-
 UILayoutGuide& UIView::layoutMarginsGuide() {
     return constraints_->marginsGuide();
 }
@@ -111,17 +107,9 @@ void UIView::invalidateIntrinsicContentSize() {
         superview_->subviewDidInvalidateIntrinsicContentSize(*this);
 }
 
-UILayoutPriority UIView::contentHuggingPriority(UILayoutConstraintAxis axis) const {
-    return constraints_->hugging[static_cast<size_t>(axis)];
-}
-
 void UIView::setContentHuggingPriority(UILayoutPriority priority, UILayoutConstraintAxis axis) {
     if (std::exchange(constraints_->hugging[static_cast<size_t>(axis)], priority) != priority)
         invalidateIntrinsicContentSize();
-}
-
-UILayoutPriority UIView::contentCompressionResistancePriority(UILayoutConstraintAxis axis) const {
-    return constraints_->compressionResistance[static_cast<size_t>(axis)];
 }
 
 void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, UILayoutConstraintAxis axis) {

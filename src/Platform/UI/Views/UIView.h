@@ -172,7 +172,6 @@ public:
     const std::vector<Ref<NSLayoutConstraint>>& constraints() const;
 
     void addLayoutGuide(Ref<UILayoutGuide> guide);
-    void removeLayoutGuide(UILayoutGuide& guide);
     UILayoutGuide& layoutMarginsGuide();
     UILayoutGuide& safeAreaLayoutGuide();
 
@@ -182,9 +181,7 @@ public:
     /// For a view that wraps: its intrinsic height is then `sizeThatFits` of the width it is given.
     virtual bool intrinsicHeightDependsOnWidth() const { return false; }
 
-    UILayoutPriority contentHuggingPriority(UILayoutConstraintAxis axis) const;
     void setContentHuggingPriority(UILayoutPriority priority, UILayoutConstraintAxis axis);
-    UILayoutPriority contentCompressionResistancePriority(UILayoutConstraintAxis axis) const;
     void setContentCompressionResistancePriority(UILayoutPriority priority, UILayoutConstraintAxis axis);
 
     /// How far inside its frame the rectangle lies that constraints see.

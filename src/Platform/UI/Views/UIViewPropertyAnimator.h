@@ -33,7 +33,6 @@ public:
     void addAnimations(Block animations, double delayFactor = 0);
     void addCompletion(Completion completion);
 
-    bool isReversed() const { return isReversed_; }
     void setReversed(bool reversed);
 
     /// In the direction it is running. Scrubbing is linear, whatever the curve. After the animator has
