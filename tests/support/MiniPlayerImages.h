@@ -17,9 +17,8 @@ inline void writeMiniPlayerImages() {
         writeImage(name, picture(color, 20, 20));
 }
 
-/// The mini player's images, and a grey square for each of the now-playing controls' own.
-inline void writeNowPlayingImages() {
-    writeMiniPlayerImages();
+/// A grey square for each image that the now-playing controls load.
+inline void writeControlsImages() {
     for (const char* name :
          {"Corvel-Transport-Play", "Corvel-Transport-Pause", "Corvel-Transport-Stop", "Corvel-Transport-Next",
           "Corvel-Transport-Previous", "Corvel-Transport-SkipForward", "Corvel-Transport-SkipBack",
@@ -27,6 +26,12 @@ inline void writeNowPlayingImages() {
           "Corvel-Sleep", "Corvel-Scrubber-Live", "Corvel-Artwork-Placeholder", "GenericSpeaker-Empty",
           "OstrelTV-Empty", "Domelo-Empty"})
         writeImage(name, picture("#8a8a8e", 20, 20));
+}
+
+/// The mini player's images, and the now-playing controls' own over them.
+inline void writeNowPlayingImages() {
+    writeMiniPlayerImages();
+    writeControlsImages();
 }
 
 } // namespace support

@@ -15,6 +15,7 @@
 #include "support/Artwork.h"
 #include "support/Gallery.h"
 #include "support/HostPlayer.h"
+#include "support/MiniPlayerImages.h"
 #include "support/StringTable.h"
 
 using namespace corvel;
@@ -23,13 +24,7 @@ using namespace support;
 namespace {
 
 void writeScreenResources() {
-    for (const char* name :
-         {"Corvel-Transport-Play", "Corvel-Transport-Pause", "Corvel-Transport-Stop", "Corvel-Transport-Next",
-          "Corvel-Transport-Previous", "Corvel-Transport-SkipForward", "Corvel-Transport-SkipBack",
-          "Corvel-Volume-Min", "Corvel-Volume-Max", "Corvel-Wevra", "Corvel-More", "Corvel-Share",
-          "Corvel-Sleep", "Corvel-Scrubber-Live", "Corvel-Artwork-Placeholder", "GenericSpeaker-Empty",
-          "OstrelTV-Empty", "Domelo-Empty"})
-        writeImage(name, picture("#8a8a8e", 20, 20));
+    writeControlsImages();
     writeImage("Corvel-Scrolling-Tip", picture("#7224d8", 120, 60));
     writeStringTable({
         {"CORVEL_SCROLLING_TIP_TITLE", "Scroll for More"},
