@@ -231,12 +231,7 @@ std::optional<IndexPath> CompositeComponentCollectionView::indexPathForItemAtPoi
     if (!state)
         return UICollectionView::indexPathForItemAtPoint(point);
     // This view's points are the composite view's.
-    const auto global = state->compositeView->indexPathForItemAtPoint(point);
-    if (!global)
-        return std::nullopt;
-    const auto owner =
-        state->controller->componentItemAndLocalIndexPath(*global, UICollectionElementCategory::cell);
-    return owner ? std::optional(owner->localIndexPath) : std::nullopt;
+    return state->localItemIndexPath(state->compositeView->indexPathForItemAtPoint(point));
 }
 
 std::optional<IndexPath>
@@ -244,12 +239,7 @@ CompositeComponentCollectionView::indexPathForCell(const UICollectionViewCell& c
     const auto state = mapping();
     if (!state)
         return UICollectionView::indexPathForCell(cell);
-    const auto global = state->compositeView->indexPathForCell(cell);
-    if (!global)
-        return std::nullopt;
-    const auto owner =
-        state->controller->componentItemAndLocalIndexPath(*global, UICollectionElementCategory::cell);
-    return owner ? std::optional(owner->localIndexPath) : std::nullopt;
+    return state->localItemIndexPath(state->compositeView->indexPathForCell(cell));
 }
 
 } // namespace corvel

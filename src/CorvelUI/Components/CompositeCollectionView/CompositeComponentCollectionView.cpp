@@ -62,6 +62,15 @@ CompositeComponentCollectionView::Mapping::globalItemIndexPath(const IndexPath& 
                                        *componentItem);
 }
 
+std::optional<IndexPath> CompositeComponentCollectionView::Mapping::localItemIndexPath(
+    const std::optional<IndexPath>& globalIndexPath) const {
+    if (!globalIndexPath)
+        return std::nullopt;
+    const auto owner =
+        controller->componentItemAndLocalIndexPath(*globalIndexPath, UICollectionElementCategory::cell);
+    return owner ? std::optional(owner->localIndexPath) : std::nullopt;
+}
+
 // MARK: Registration and dequeuing
 
 void CompositeComponentCollectionView::replayRegistrations(CompositeCollectionView& compositeView) const {

@@ -145,6 +145,9 @@ private:
         /// The composite view's index path for this component's item at `localIndexPath`; the mapping must
         /// have its component item.
         IndexPath globalItemIndexPath(const IndexPath& localIndexPath) const;
+        /// The index path, in its own component, of the composite view's item at `globalIndexPath`; none
+        /// without one, or where no component owns it.
+        std::optional<IndexPath> localItemIndexPath(const std::optional<IndexPath>& globalIndexPath) const;
     };
 
     struct ClassKey {
