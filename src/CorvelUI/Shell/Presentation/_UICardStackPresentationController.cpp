@@ -1,5 +1,6 @@
 #include "CorvelUI/Shell/Presentation/_UICardStackPresentationController.h"
 
+#include "CorvelUI/Shell/Presentation/ParentPresentation.h"
 #include "CorvelUI/Shell/Presentation/_UIPalettePresentationTransitioning.h"
 #include "CorvelUI/Shell/Presentation/_UISidePanelPresentationController.h"
 #include "CorvelUI/Utilities/Views/ViewLayout.h"
@@ -57,10 +58,7 @@ CGRect _UICardStackPresentationController::frameOfPresentedViewInContainerView()
 
 _UICardStackPresentationController*
 _UICardStackPresentationController::_parentCardStackPresentationController() const {
-    UIViewController* presenting = presentingViewController();
-    UIPresentationController* parent = presenting ? presenting->presentationController() : nullptr;
-    return parent ? dynamic_cast<_UICardStackPresentationController*>(parent->_activePresentationController())
-                  : nullptr;
+    return dynamic_cast<_UICardStackPresentationController*>(parentPresentationController(*this));
 }
 
 UIView& _UICardStackPresentationController::viewToWrap() const {

@@ -1,5 +1,6 @@
 #include "CorvelUI/Shell/Presentation/_UISidePanelPresentationController.h"
 
+#include "CorvelUI/Shell/Presentation/ParentPresentation.h"
 #include "CorvelUI/Shell/Presentation/_UICardStackPresentationController.h"
 #include "CorvelUI/Shell/Presentation/_UIPalettePresentationTransitioning.h"
 #include "Platform/Foundation/DispatchQueue.h"
@@ -24,10 +25,7 @@ CGRect _UISidePanelPresentationController::frameOfPresentedViewInContainerView()
 
 _UISidePanelPresentationController*
 _UISidePanelPresentationController::_parentSidePanelPresentationController() const {
-    UIViewController* presenting = presentingViewController();
-    UIPresentationController* parent = presenting ? presenting->presentationController() : nullptr;
-    return parent ? dynamic_cast<_UISidePanelPresentationController*>(parent->_activePresentationController())
-                  : nullptr;
+    return dynamic_cast<_UISidePanelPresentationController*>(parentPresentationController(*this));
 }
 
 UIScrollView* _UISidePanelPresentationController::dismissalScrollView() const {
