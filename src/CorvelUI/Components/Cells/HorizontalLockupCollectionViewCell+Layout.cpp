@@ -5,6 +5,7 @@
 #include "CorvelUI/Utilities/Geometry/Placement.h"
 #include "CorvelUI/Utilities/Geometry/Rounding.h"
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
+#include "CorvelUI/Utilities/Views/ViewLayout.h"
 
 #include <algorithm>
 
@@ -103,27 +104,13 @@ void HorizontalLockupCollectionViewCell::layOutHairlines(CGFloat leading, CGRect
     const CGRect span =
         flippedHorizontally({leading, contentBounds.minY(), contentBounds.width() - leading, hairline},
                             effectiveUserInterfaceLayoutDirection(), bounds());
-    if (rowPosition_ == RowPosition::all) {
-        if (customBottomSeparatorView_)
-            customBottomSeparatorView_->removeFromSuperview();
-    } else {
-        placeHairline(customBottomSeparatorView_,
-                      {span.minX(), contentBounds.height() - hairline, span.width(), hairline});
-    }
+    std::optional<CGRect> bottom, top;
+    if (rowPosition_ != RowPosition::all)
+        bottom = CGRect{span.minX(), contentBounds.height() - hairline, span.width(), hairline};
     if (allowsCustomTopSeparator() && (rowPosition_ == RowPosition::top || rowPosition_ == RowPosition::all))
-        placeHairline(customTopSeparatorView_, {span.minX(), 0, span.width(), hairline});
-    else if (customTopSeparatorView_)
-        customTopSeparatorView_->removeFromSuperview();
-}
-
-void HorizontalLockupCollectionViewCell::placeHairline(Ref<UIView>& view, CGRect frame) {
-    if (!view) {
-        view = make<UIView>();
-        view->setBackgroundColor(UIColor::tableSeparatorLightColor());
-    }
-    if (!view->superview())
-        contentView().addSubview(view);
-    view->setFrame(frame);
+        top = CGRect{span.minX(), 0, span.width(), hairline};
+    placeHairline(contentView(), customBottomSeparatorView_, bottom, UIColor::tableSeparatorLightColor());
+    placeHairline(contentView(), customTopSeparatorView_, top, UIColor::tableSeparatorLightColor());
 }
 
 } // namespace corvel

@@ -156,7 +156,6 @@ protected:
 private:
     UIEdgeInsets editingAdjusted(UIEdgeInsets insets) const;
     void layOutHairlines(CGFloat leading, CGRect contentBounds, CGFloat scale);
-    void placeHairline(Ref<UIView>& view, CGRect frame);
 
     UIEdgeInsets artworkEdgeInsets_{4, 0, 4, 8};
     CGSize artworkSize_{40, 40};

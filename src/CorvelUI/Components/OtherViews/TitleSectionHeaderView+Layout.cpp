@@ -8,6 +8,7 @@
 #include "CorvelUI/Utilities/Views/LargeTextUtilities.h"
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
 #include "CorvelUI/Utilities/Views/Traits.h"
+#include "CorvelUI/Utilities/Views/ViewLayout.h"
 
 namespace corvel {
 namespace {
@@ -201,20 +202,11 @@ CGFloat TitleSectionHeaderView::layOutHairlines(CGRect bounds, UIEdgeInsets inse
     const CGFloat width = bounds.width() - insets.left - insets.right;
     CGFloat height = 0;
     const auto place = [&](Ref<UIView>& view, bool visible, CGFloat y) {
-        if (!visible) {
-            // Kept for when it shows again.
-            if (view)
-                view->removeFromSuperview();
-            return;
-        }
-        if (!view) {
-            view = make<UIView>();
-            view->setBackgroundColor(Theme::hairlineColor());
-        }
-        if (view->superview() != this)
-            addSubview(view);
-        view->setFrame({insets.left, y, width, thickness});
-        height += thickness;
+        placeHairline(*this, view,
+                      visible ? std::optional<CGRect>({insets.left, y, width, thickness}) : std::nullopt,
+                      Theme::hairlineColor());
+        if (visible)
+            height += thickness;
     };
     place(topHairlineView_, isTopHairlineVisible_, bounds.minY());
     place(bottomHairlineView_, isBottomHairlineVisible_, bounds.maxY() - thickness);

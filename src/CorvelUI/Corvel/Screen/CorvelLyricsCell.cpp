@@ -3,6 +3,7 @@
 #include "CorvelUI/Utilities/Geometry/Rounding.h"
 #include "CorvelUI/Utilities/Other/Theme/Theme.h"
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
+#include "CorvelUI/Utilities/Views/ViewLayout.h"
 
 namespace corvel {
 
@@ -24,22 +25,14 @@ void CorvelLyricsCell::layoutSubviews() {
 }
 
 void CorvelLyricsCell::layOutBottomHairline() {
-    if (!isBottomHairlineVisible_) {
-        if (bottomHairlineView_)
-            bottomHairlineView_->removeFromSuperview();
-        return;
+    std::optional<CGRect> frame;
+    if (isBottomHairlineVisible_) {
+        const UIEdgeInsets insets = sorvane_inheritedLayoutInsets(*this);
+        const CGFloat height = 1 / safeDisplayScale(traitCollection());
+        const CGRect bounds = this->bounds();
+        frame = {insets.left, bounds.maxY() - height, bounds.width() - (insets.left + insets.right), height};
     }
-    if (!bottomHairlineView_) {
-        bottomHairlineView_ = make<UIView>();
-        bottomHairlineView_->setBackgroundColor(Theme::hairlineColor());
-    }
-    if (bottomHairlineView_->superview() != this)
-        addSubview(bottomHairlineView_);
-    const UIEdgeInsets insets = sorvane_inheritedLayoutInsets(*this);
-    const CGFloat height = 1 / safeDisplayScale(traitCollection());
-    const CGRect bounds = this->bounds();
-    bottomHairlineView_->setFrame(
-        {insets.left, bounds.maxY() - height, bounds.width() - (insets.left + insets.right), height});
+    placeHairline(*this, bottomHairlineView_, frame, Theme::hairlineColor());
 }
 
 } // namespace corvel

@@ -29,6 +29,21 @@ void setUntransformedFrame(UIView& view, CGRect frame) {
     view.setCenter(frame.center());
 }
 
+void placeHairline(UIView& host, Ref<UIView>& hairline, std::optional<CGRect> frame, UIColor color) {
+    if (!frame) {
+        if (hairline)
+            hairline->removeFromSuperview();
+        return;
+    }
+    if (!hairline) {
+        hairline = make<UIView>();
+        hairline->setBackgroundColor(color);
+    }
+    if (hairline->superview() != &host)
+        host.addSubview(hairline);
+    hairline->setFrame(*frame);
+}
+
 Ref<NSLayoutConstraint> withPriority(Ref<NSLayoutConstraint> constraint, UILayoutPriority priority) {
     constraint->setPriority(priority);
     return constraint;
