@@ -4,25 +4,32 @@
 
 namespace corvel::Text {
 
+namespace {
+
+/// Takes the new value, and says whether it differs from the one last announced, which it then becomes.
+template <typename Value>
+bool takeUnannounced(Value& value, Value& announced, Value newValue) {
+    value = std::move(newValue);
+    if (value == announced)
+        return false;
+    announced = value;
+    return true;
+}
+
+} // namespace
+
 StackViewComponent::StackViewComponent(std::string identifier, LabelProperties labelProperties)
     : identifier_(std::move(identifier)), labelProperties_(labelProperties),
       announcedLabelProperties_(std::move(labelProperties)) {}
 
 void StackViewComponent::setLabelProperties(LabelProperties labelProperties) {
-    labelProperties_ = std::move(labelProperties);
-    if (labelProperties_ == announcedLabelProperties_)
-        return;
-    announcedLabelProperties_ = labelProperties_;
-    if (invalidationHandler)
+    if (takeUnannounced(labelProperties_, announcedLabelProperties_, std::move(labelProperties)) &&
+        invalidationHandler)
         invalidationHandler();
 }
 
 void StackViewComponent::setTextValue(std::string textValue) {
-    textValue_ = std::move(textValue);
-    if (textValue_ == announcedTextValue_)
-        return;
-    announcedTextValue_ = textValue_;
-    if (invalidationHandler)
+    if (takeUnannounced(textValue_, announcedTextValue_, std::move(textValue)) && invalidationHandler)
         invalidationHandler();
 }
 
