@@ -185,14 +185,17 @@ const NSAttributedString::Run* UITextView::linkAt(CGPoint point) const {
     return run && run->attributes.link ? run : nullptr;
 }
 
+bool UITextView::delegateAllows(const std::string& url, NSRange range, UITextItemInteraction interaction) {
+    const auto textDelegate = std::dynamic_pointer_cast<UITextViewDelegate>(delegate());
+    return !textDelegate || textDelegate->textViewShouldInteractWithURL(*this, url, range, interaction);
+}
+
 void UITextView::followLinkAt(CGPoint point) {
     const NSAttributedString::Run* run = linkAt(point);
     if (!run)
         return;
     const std::string url = *run->attributes.link;
-    const auto textDelegate = std::dynamic_pointer_cast<UITextViewDelegate>(delegate());
-    if (!textDelegate || textDelegate->textViewShouldInteractWithURL(
-                             *this, url, run->range, UITextItemInteraction::invokeDefaultAction))
+    if (delegateAllows(url, run->range, UITextItemInteraction::invokeDefaultAction))
         UIApplication::shared().openURL(url);
 }
 
@@ -201,9 +204,7 @@ void UITextView::offerLinkAt(CGPoint point) {
     if (!run)
         return;
     const std::string url = *run->attributes.link;
-    const auto textDelegate = std::dynamic_pointer_cast<UITextViewDelegate>(delegate());
-    if (textDelegate && !textDelegate->textViewShouldInteractWithURL(*this, url, run->range,
-                                                                     UITextItemInteraction::presentActions))
+    if (!delegateAllows(url, run->range, UITextItemInteraction::presentActions))
         return;
     // From whatever is on top in the window.
     UIViewController* presenter = window() ? window()->rootViewController().get() : nullptr;

@@ -88,6 +88,8 @@ private:
     UIEdgeInsets textInsets() const;
     const TypesetText& typeset(Typeset& cache, CGFloat viewWidth) const;
     const NSAttributedString::Run* linkAt(CGPoint point) const;
+    /// Whether the delegate lets the link be used so; without a delegate it may.
+    bool delegateAllows(const std::string& url, NSRange range, UITextItemInteraction interaction);
     void followLinkAt(CGPoint point);
     void offerLinkAt(CGPoint point);
 
