@@ -1,5 +1,6 @@
 #include "Cells.h"
 #include "support/Gallery.h"
+#include "support/ShownParts.h"
 
 namespace corvel {
 namespace {
@@ -119,25 +120,17 @@ using support::GallerySetting;
 using support::with;
 
 /// Every leaf that shows something, in the row's coordinates.
-std::vector<std::pair<std::string, CGRect>> shownParts(SongCell& cell) {
-    std::vector<std::pair<std::string, CGRect>> parts;
-    std::function<void(UIView&)> visit = [&](UIView& view) {
-        if (view.isHidden() || view.alpha() == 0)
-            return;
-        const auto* text = dynamic_cast<Text::Drawing::View*>(&view);
-        if (text && text->text() && !text->text()->empty())
-            parts.emplace_back(*text->text(), view.convertRectToView(view.bounds(), &cell));
-        if (&view == cell.artworkComponent()->imageView().get())
-            parts.emplace_back("artwork", view.convertRectToView(view.bounds(), &cell));
-        else if (dynamic_cast<VTUHalfTintedTransportButton*>(&view) ||
-                 dynamic_cast<VTUCorvelIndicatorView*>(&view) ||
-                 (dynamic_cast<UIImageView*>(&view) && &view == &cell.chevronImageView()))
-            parts.emplace_back(view.className(), view.convertRectToView(view.bounds(), &cell));
-        else
-            for (const auto& subview : view.subviews())
-                visit(*subview);
-    };
-    visit(cell.contentView());
+support::ShownParts shownParts(SongCell& cell) {
+    auto parts =
+        support::shownParts(cell, {&cell.contentView()}, [&](UIView& view) -> std::optional<std::string> {
+            if (&view == cell.artworkComponent()->imageView().get())
+                return "artwork";
+            if (dynamic_cast<VTUHalfTintedTransportButton*>(&view) ||
+                dynamic_cast<VTUCorvelIndicatorView*>(&view) ||
+                (dynamic_cast<UIImageView*>(&view) && &view == &cell.chevronImageView()))
+                return view.className();
+            return std::nullopt;
+        });
     if (cell.chevronImageView().superview() == &cell)
         parts.emplace_back("chevron", cell.chevronImageView().frame());
     return parts;
@@ -172,25 +165,15 @@ protected:
     }
 
     void expectNothingOverlaps(const std::vector<Ref<SongCell>>& cells) {
-        for (const auto& cell : cells) {
-            const auto parts = shownParts(*cell);
-            for (size_t i = 0; i < parts.size(); ++i) {
-                const CGRect a = parts[i].second;
-                EXPECT_GE(a.minX(), -0.5) << parts[i].first;
-                EXPECT_LE(a.maxX(), cell->bounds().width() + 0.5) << parts[i].first;
-                for (size_t j = i + 1; j < parts.size(); ++j) {
-                    const bool indicatorOnArtwork =
-                        (parts[i].first == "artwork" && parts[j].first == "VTUCorvelIndicatorView") ||
-                        (parts[j].first == "artwork" && parts[i].first == "VTUCorvelIndicatorView");
-                    const CGRect shared = a.intersection(parts[j].second);
-                    if (indicatorOnArtwork)
-                        continue;
-                    EXPECT_TRUE(shared.isEmpty() || shared.width() < 0.5 || shared.height() < 0.5)
-                        << "'" << parts[i].first << "' overlaps '" << parts[j].first << "' in the "
-                        << static_cast<int>(cell->layoutStyle()) << " row titled '" << cell->title() << "'";
-                }
-            }
-        }
+        // The indicator plays over the artwork.
+        const auto indicatorOnArtwork = [](const std::string& a, const std::string& b) {
+            return a == "artwork" && b == "VTUCorvelIndicatorView";
+        };
+        for (const auto& cell : cells)
+            support::expectApart(shownParts(*cell), cell->bounds().width(),
+                                 "the " + std::to_string(static_cast<int>(cell->layoutStyle())) +
+                                     " row titled '" + cell->title() + "'",
+                                 indicatorOnArtwork);
     }
 };
 

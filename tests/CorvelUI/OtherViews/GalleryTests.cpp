@@ -5,6 +5,7 @@
 #include "support/Artwork.h"
 #include "support/Gallery.h"
 #include "support/Screen.h"
+#include "support/ShownParts.h"
 
 namespace corvel {
 namespace {
@@ -48,41 +49,22 @@ const std::vector<Fill>& fills() {
 using support::GallerySetting;
 using support::with;
 
-/// What a person sees of a view, by name, in the coordinates of `container`.
-std::vector<std::pair<std::string, CGRect>> shownParts(UIView& container) {
-    std::vector<std::pair<std::string, CGRect>> parts;
-    std::function<void(UIView&)> visit = [&](UIView& view) {
-        if (view.isHidden() || view.alpha() == 0)
-            return;
-        const CGRect frame = view.convertRectToView(view.bounds(), &container);
-        const auto* text = dynamic_cast<Text::Drawing::View*>(&view);
-        if (text && text->text() && !text->text()->empty())
-            parts.emplace_back(*text->text(), frame);
-        else if (dynamic_cast<UIButton*>(&view) || dynamic_cast<MultilineButton*>(&view) ||
-                 (dynamic_cast<UIImageView*>(&view) && static_cast<UIImageView&>(view).image() &&
-                  &view != container.subviews().front().get()))
-            parts.emplace_back(view.className(), frame);
-        else
-            for (const auto& subview : view.subviews())
-                visit(*subview);
-    };
+/// The texts, buttons and images of `container`, but for its first subview, its background.
+support::ShownParts shownParts(UIView& container) {
+    std::vector<UIView*> starts;
     for (const auto& subview : container.subviews())
-        visit(*subview);
-    return parts;
+        starts.push_back(subview.get());
+    return support::shownParts(container, starts, [&](UIView& view) -> std::optional<std::string> {
+        const auto* image = dynamic_cast<UIImageView*>(&view);
+        if (dynamic_cast<UIButton*>(&view) || dynamic_cast<MultilineButton*>(&view) ||
+            (image && image->image() && &view != container.subviews().front().get()))
+            return view.className();
+        return std::nullopt;
+    });
 }
 
 void expectApart(UIView& container, const std::string& what) {
-    const auto parts = shownParts(container);
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const CGRect a = parts[i].second;
-        EXPECT_GE(a.minX(), -0.5) << parts[i].first << " in " << what;
-        EXPECT_LE(a.maxX(), container.bounds().width() + 0.5) << parts[i].first << " in " << what;
-        for (size_t j = i + 1; j < parts.size(); ++j) {
-            const CGRect shared = a.intersection(parts[j].second);
-            EXPECT_TRUE(shared.isEmpty() || shared.width() < 0.5 || shared.height() < 0.5)
-                << "'" << parts[i].first << "' overlaps '" << parts[j].first << "' in " << what;
-        }
-    }
+    support::expectApart(shownParts(container), container.bounds().width(), what);
 }
 
 class Gallery : public testing::WithParamInterface<GallerySetting>, public support::ScreenTest {
