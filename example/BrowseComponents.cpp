@@ -76,6 +76,22 @@ Ref<CompositeComponentCollectionView> makeComponentView() {
     return view;
 }
 
+/// Makes `component` the data source and delegate of its own collection view.
+template <typename Component>
+void serveComponentView(Component& component, CompositeComponentCollectionView& view) {
+    const auto self =
+        std::static_pointer_cast<Component>(retained(static_cast<UIViewController*>(&component)));
+    view.setDataSource(self);
+    view.setDelegate(self);
+}
+
+/// Puts the component's collection view over the whole of its controller's view, growing with it.
+void fillWithComponentView(UIView& root, const Ref<CompositeComponentCollectionView>& view) {
+    view->setFrame(root.bounds());
+    view->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
+    root.addSubview(view);
+}
+
 } // namespace
 
 // MARK: Lists
@@ -88,16 +104,12 @@ void BrowseList::init() {
     textDrawingCache_->setDisplayScale(UIScreen::main().scale());
     view_->registerCell<SongCell>(SongCell::reuseIdentifier());
     view_->registerSupplementaryView<HeadingView>(UICollectionElementKindSectionHeader, headingIdentifier);
-    const auto self = std::static_pointer_cast<BrowseList>(retained(static_cast<UIViewController*>(this)));
-    view_->setDataSource(self);
-    view_->setDelegate(self);
+    serveComponentView(*this, *view_);
 }
 
 void BrowseList::viewDidLoad() {
     ViewControllerCompositeComponent::viewDidLoad();
-    view_->setFrame(view()->bounds());
-    view_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
-    view()->addSubview(view_);
+    fillWithComponentView(*view(), view_);
 }
 
 void BrowseList::setRows(std::vector<BrowseRow> rows) {
@@ -253,16 +265,12 @@ BrowseShelf::BrowseShelf(std::vector<Cover> covers)
 void BrowseShelf::init() {
     ViewControllerCompositeComponent::init();
     view_->registerCell<ShelfRowCell>("Shelf");
-    const auto self = std::static_pointer_cast<BrowseShelf>(retained(static_cast<UIViewController*>(this)));
-    view_->setDataSource(self);
-    view_->setDelegate(self);
+    serveComponentView(*this, *view_);
 }
 
 void BrowseShelf::viewDidLoad() {
     ViewControllerCompositeComponent::viewDidLoad();
-    view_->setFrame(view()->bounds());
-    view_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
-    view()->addSubview(view_);
+    fillWithComponentView(*view(), view_);
 }
 
 UICollectionView* BrowseShelf::shelfView() const {
