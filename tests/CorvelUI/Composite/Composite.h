@@ -3,11 +3,10 @@
 #include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionView.h"
 #include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionViewController.h"
 #include "CorvelUI/Components/CompositeCollectionView/CompositeComponentCollectionView.h"
-#include "Platform/UI/Collections/UICollectionViewTableCell.h"
 #include "Platform/UI/Collections/UICollectionViewTableLayout.h"
-#include "Platform/UI/Controls/UILabel.h"
 
 #include "support/Screen.h"
+#include "support/TitleRowCell.h"
 
 namespace composite {
 
@@ -18,18 +17,10 @@ inline IndexPath item(long item, long section = 0) {
 }
 
 /// A row that shows its title and says which component made it.
-class RowCell : public UICollectionViewTableCell {
+class RowCell : public support::TitleRowCell {
 public:
-    using UICollectionViewTableCell::UICollectionViewTableCell;
-    Ref<UILabel> label = make<UILabel>();
+    using TitleRowCell::TitleRowCell;
     std::string maker;
-
-protected:
-    void init() override {
-        UICollectionViewTableCell::init();
-        label->setFrame({16, 0, 300, 44});
-        contentView().addSubview(label);
-    }
 };
 
 /// A list of titled rows in sections, as a component: a view controller whose own collection view lays the

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Platform/UI/Collections/UICollectionView.h"
-#include "Platform/UI/Collections/UICollectionViewTableCell.h"
 #include "Platform/UI/Collections/UICollectionViewTableLayout.h"
 #include "Platform/UI/Controls/UILabel.h"
 
 #include "support/Screen.h"
+#include "support/TitleRowCell.h"
 
 #include <map>
 
@@ -18,23 +18,15 @@ inline IndexPath row(long item, long section = 0) {
 }
 
 /// A row that shows its title.
-class TitleCell : public UICollectionViewTableCell {
+class TitleCell : public support::TitleRowCell {
 public:
-    using UICollectionViewTableCell::UICollectionViewTableCell;
+    using TitleRowCell::TitleRowCell;
 
-    Ref<UILabel> label = make<UILabel>();
     std::vector<std::string> appliedClasses;
 
     void applyLayoutAttributes(const UICollectionViewLayoutAttributes& attributes) override {
-        UICollectionViewTableCell::applyLayoutAttributes(attributes);
+        TitleRowCell::applyLayoutAttributes(attributes);
         appliedClasses.push_back(attributes.className());
-    }
-
-protected:
-    void init() override {
-        UICollectionViewTableCell::init();
-        label->setFrame({16, 0, 300, 44});
-        contentView().addSubview(label);
     }
 };
 
