@@ -49,6 +49,16 @@ protected:
         auto& sections = list.sections;
         const long sectionCount = static_cast<long>(sections.size());
         const std::string fresh = list.name + " #" + std::to_string(++made_);
+        // A row of a section at random, where the section has any.
+        const auto someRow = [&]() -> std::optional<IndexPath> {
+            if (sectionCount == 0)
+                return std::nullopt;
+            const long section = pick(0, sectionCount - 1);
+            const long count = static_cast<long>(sections[static_cast<size_t>(section)].size());
+            if (count == 0)
+                return std::nullopt;
+            return item(pick(0, count - 1), section);
+        };
         switch (pick(0, 5)) {
         case 0: {
             const long section = pick(0, sectionCount);
@@ -74,25 +84,16 @@ protected:
             }
             break;
         case 3:
-            if (sectionCount > 0) {
-                auto& rows = sections[static_cast<size_t>(pick(0, sectionCount - 1))];
-                const long section = &rows - sections.data();
-                if (!rows.empty()) {
-                    const long row = pick(0, static_cast<long>(rows.size()) - 1);
-                    rows.erase(rows.begin() + row);
-                    view.deleteItemsAtIndexPaths({item(row, section)});
-                }
+            if (const auto at = someRow()) {
+                auto& rows = sections[static_cast<size_t>(at->section())];
+                rows.erase(rows.begin() + at->item());
+                view.deleteItemsAtIndexPaths({*at});
             }
             break;
         case 4:
-            if (sectionCount > 0) {
-                auto& rows = sections[static_cast<size_t>(pick(0, sectionCount - 1))];
-                const long section = &rows - sections.data();
-                if (!rows.empty()) {
-                    const long row = pick(0, static_cast<long>(rows.size()) - 1);
-                    rows[static_cast<size_t>(row)] = fresh;
-                    view.reloadItemsAtIndexPaths({item(row, section)});
-                }
+            if (const auto at = someRow()) {
+                sections[static_cast<size_t>(at->section())][static_cast<size_t>(at->item())] = fresh;
+                view.reloadItemsAtIndexPaths({*at});
             }
             break;
         default:
