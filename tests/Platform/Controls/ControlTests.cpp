@@ -72,6 +72,17 @@ protected:
         }
     }
 
+    /// A label of six red blocks at 30 points, on screen.
+    Ref<UILabel> showBlocks(CGRect frame) {
+        const auto label = make<UILabel>(frame);
+        label->setText("██████");
+        label->setFont(UIFont::systemFont(30));
+        label->setTextColor(red);
+        root->addSubview(label);
+        device.flush();
+        return label;
+    }
+
     static Ref<UIImage> square(CGFloat side, UIColor color) {
         return UIImage::render({side, side}, 2, [&](CGContext& context) {
             context.fill({0, 0, side, side}, color);
@@ -286,12 +297,7 @@ TEST_F(Controls, ARecognizerAboveDoesNotStealAButtonsTap) {
 }
 
 TEST_F(Controls, ALabelFollowsTheTintWhenAskedAndSitsOnItsBaseline) {
-    const auto label = make<UILabel>(CGRect{20, 300, 335, 60});
-    label->setText("██████");
-    label->setFont(UIFont::systemFont(30));
-    label->setTextColor(red);
-    root->addSubview(label);
-    device.flush();
+    const auto label = showBlocks(CGRect{20, 300, 335, 60});
     const CGFloat baseline = label->_firstBaselineOffsetFromTop();
     EXPECT_GT(baseline, 30);
     EXPECT_LT(baseline, 60);
@@ -326,12 +332,7 @@ TEST_F(Controls, ALabelsAlignmentReachesTheParagraphsOfAStyledText) {
 
 TEST_F(Controls, ALabelShrinksATooWideLineToFitItsWidthWhenAsked) {
     // Six blocks at 30 points are about 150 wide: in 100 points they shrink, or lose their end.
-    const auto label = make<UILabel>(CGRect{20, 300, 100, 60});
-    label->setText("██████");
-    label->setFont(UIFont::systemFont(30));
-    label->setTextColor(red);
-    root->addSubview(label);
-    device.flush();
+    const auto label = showBlocks(CGRect{20, 300, 100, 60});
     const CGRect cut = inkBounds(*device.frame(), 2, {0, 280, 200, 100});
     EXPECT_LT(cut.width(), 100);
     EXPECT_GT(cut.height(), 18);
