@@ -79,6 +79,7 @@ void WindowedDevice::run() {
     fitWindowToScreen();
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_ShowWindow(window_);
+    UIApplication::shared().restoreStateOfLastLaunch();
 
     for (TimeInterval earliestFrame = 0; !isClosed_;) {
         waitForEvent(earliestFrame);
@@ -96,6 +97,7 @@ void WindowedDevice::run() {
             present({});
         }
     }
+    UIApplication::shared().saveStateForNextLaunch();
 }
 
 void WindowedDevice::waitForEvent(TimeInterval earliestFrame) {

@@ -114,7 +114,8 @@ TEST_F(ArtworkCatalogThreads, MissingOrCorruptArtworkIsDeliveredAsNone) {
 }
 
 TEST_F(ArtworkCatalogThreads, ColorAnalysisFindsTheEdgeRatherThanTheSubject) {
-    const std::string bytes = picture("blue", 100, 100, "<rect x='8' y='8' width='92' height='84' fill='red'/>");
+    const std::string bytes =
+        picture("blue", 100, 100, "<rect x='8' y='8' width='92' height='84' fill='red'/>");
     const auto catalog = catalogOf(bytes);
     EXPECT_FALSE(catalog->existingColorAnalysis());
     request(catalog);

@@ -1,3 +1,6 @@
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/UI/Application/UIApplication.h"
+
 #include "support/Screen.h"
 #include "support/Tabs.h"
 
@@ -115,4 +118,22 @@ TEST_F(Tabs, RestorationBringsBackTheSelectionAndTheTabsThatWereSaved) {
     };
     EXPECT_EQ(restore(make<UITabBarController>()), (Value::Array{"one", "two"}));
     EXPECT_EQ(restore(make<ForgetfulTabs>()), (Value::Array{Value(), "two"}));
+}
+
+TEST_F(Tabs, TheChosenTabIsKeptForTheNextLaunch) {
+    tabs->setSelectedIndex(2);
+    UIApplication::shared().saveStateForNextLaunch();
+    tabs->setSelectedIndex(0);
+    UIApplication::shared().restoreStateOfLastLaunch();
+    EXPECT_EQ(tabs->selectedViewController(), third);
+
+    // A launch with fewer tabs, or with settings that hold something else, keeps its first tab.
+    const auto fewer = make<UITabBarController>();
+    fewer->setViewControllers({makeTab("Library", red), makeTab("Browse", green)});
+    window->setRootViewController(fewer);
+    UIApplication::shared().restoreStateOfLastLaunch();
+    EXPECT_EQ(fewer->selectedIndex(), 0u);
+    UserDefaults::standardUserDefaults()->setObject(Value("no state"), "UIApplicationSavedInterfaceState");
+    UIApplication::shared().restoreStateOfLastLaunch();
+    EXPECT_EQ(fewer->selectedIndex(), 0u);
 }

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/NeverDestroyed.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Layers/CADisplayLink.h"
 #include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Controllers/UIViewController.h"
@@ -18,6 +19,7 @@ UIApplication& UIApplication::shared() {
 namespace {
 
 constexpr TimeInterval statusBarChangeDuration = 0.35;
+constexpr std::string_view savedStateKey = "UIApplicationSavedInterfaceState";
 
 } // namespace
 
@@ -346,14 +348,17 @@ void UIApplication::closeAllWindows() {
     afterCommit_.clear();
 }
 
-Value UIApplication::saveState() const {
+void UIApplication::saveStateForNextLaunch() const {
+    const UIWindow* window = keyWindow();
+    if (!window || !window->rootViewController())
+        return;
     NSCoder coder;
-    if (const UIWindow* window = keyWindow(); window && window->rootViewController())
-        window->rootViewController()->encodeRestorableState(coder);
-    return coder.values();
+    window->rootViewController()->encodeRestorableState(coder);
+    UserDefaults::standardUserDefaults()->setObject(Value(coder.values()), savedStateKey);
 }
 
-void UIApplication::restoreState(const Value& state) {
+void UIApplication::restoreStateOfLastLaunch() {
+    const Value state = UserDefaults::standardUserDefaults()->objectForKey(savedStateKey);
     const auto* values = state.as<Value::Dictionary>();
     if (const UIWindow* window = keyWindow(); values && window && window->rootViewController())
         window->rootViewController()->decodeRestorableState(NSCoder(*values));

@@ -82,9 +82,10 @@ public:
     /// Runs `block` once the next frame has been laid out.
     void _performBlockAfterCATransactionCommits(Block block);
 
-    /// The state of the key window's controllers, as a value for a property list, and its way back.
-    Value saveState() const;
-    void restoreState(const Value& state);
+    /// The state of the key window's controllers (which tab is chosen, and what its controllers keep),
+    /// kept in the standard settings when the app ends and given back to them when it starts again.
+    void saveStateForNextLaunch() const;
+    void restoreStateOfLastLaunch();
 
     // MARK: For the device
 
