@@ -5,6 +5,7 @@
 #include "CorvelUI/Model/Utilities/SortOptionsHandlingController.h"
 #include "CorvelUI/Utilities/Settings/Settings.h"
 #include "CorvelUI/Utilities/Views/BarButtonHandler.h"
+#include "CorvelUI/Utilities/Views/LargeTextUtilities.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UI/Controllers/UINavigationItem.h"
 
@@ -58,15 +59,17 @@ void BrowseViewController::init() {
 void BrowseViewController::viewWillLayoutSubviews() {
     CompositeCollectionViewController::viewWillLayoutSubviews();
     // The two short lists share a row half and half while their rows stay narrow enough to show title above
-    // name; a half wide enough for the rows' columns would cut both short, so there they stand one above the
-    // other. The groups follow the width.
+    // name; a half wide enough for the rows' columns, or the largest text sizes, would cut both short, so
+    // there they stand one above the other. The groups follow the width and the text size.
     const CGFloat width = view()->bounds().width();
-    if (width == laidOutWidth_)
+    const bool largeText = LargeTextUtilities::isAccessibilityContentSizeCategory();
+    if (width == laidOutWidth_ && largeText == laidOutForLargeText_)
         return;
     laidOutWidth_ = width;
+    laidOutForLargeText_ = largeText;
     const CGFloat half = std::floor(width / 2);
     std::vector<CompositeComponentGroup> groups{{{{shelf_, std::nullopt}}}};
-    if (half < SongCell::columnsMinimumWidth) {
+    if (half < SongCell::columnsMinimumWidth && !largeText) {
         groups.push_back({{{newShows_, half}, {topShows_, width - half}}});
     } else {
         groups.push_back({{{newShows_, std::nullopt}}});

@@ -34,6 +34,7 @@ private:
     Ref<BrowseEmptyList> downloads_;
     Ref<UIBarButtonItem> sortButton_;
     CGFloat laidOutWidth_ = -1;
+    bool laidOutForLargeText_ = false;
 };
 
 } // namespace example
