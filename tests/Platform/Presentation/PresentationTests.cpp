@@ -304,6 +304,31 @@ TEST_F(Presenting, DismissingAControllerWhileWhatItPresentsIsStillMovingLeavesNo
     }
 }
 
+TEST_F(Presenting, ADismissalWaitsForATransitionFurtherUpTheChain) {
+    for (const bool comingUp : {true, false}) {
+        const auto first = controller(blue), second = controller(red), third = controller(blue);
+        rootController->presentViewController(first, true);
+        device.settle();
+        first->presentViewController(second, true);
+        device.settle();
+        second->presentViewController(third, true);
+        if (!comingUp) {
+            device.settle();
+            third->dismissViewControllerAnimated(true);
+        }
+        device.step();
+        const auto completion = std::make_shared<int>(0);
+        rootController->dismissViewControllerAnimated(true, [completion] { ++*completion; });
+        device.settle();
+        const char* when = comingUp ? "while the third comes up" : "while the third goes away";
+        EXPECT_EQ(rootController->presentedViewController(), nullptr) << when;
+        EXPECT_EQ(first->presentedViewController(), nullptr) << when;
+        EXPECT_EQ(second->presentedViewController(), nullptr) << when;
+        EXPECT_EQ(*completion, 1) << when;
+        EXPECT_THAT(window->subviews(), ElementsAre(root)) << "no view is left over nothing " << when;
+    }
+}
+
 TEST_F(Presenting, ACancelledInteractiveTransitionLeavesNothingBehind) {
     delegate->interactive = true;
     const size_t subviews = window->subviews().size();

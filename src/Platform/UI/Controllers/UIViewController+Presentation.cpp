@@ -139,10 +139,13 @@ void UIViewController::dismissViewControllerAnimated(bool animated, Block comple
         logInfo("A dismissal was refused: " + dismissed->className() + " is still in a transition");
         return;
     }
-    // Whatever the dismissed controller presents goes first, at once. One still coming or going is let
-    // finish first: left there, it would stay on screen over nothing.
-    if (const Ref<UIViewController> above = dismissed->presented_; above && above->transition_) {
-        above->transition_->animateAlongsideTransition(
+    // Whatever the dismissed controller presents goes first, at once. One still coming or going, however far
+    // up the chain, is let finish first: left there, it would stay on screen over nothing.
+    UIViewController* moving = dismissed->presented_.get();
+    while (moving && !moving->transition_)
+        moving = moving->presented_.get();
+    if (moving) {
+        moving->transition_->animateAlongsideTransition(
             nullptr, [self = retained(this), animated, completion = std::move(completion)](auto*) mutable {
                 RunLoop::main().post([self, animated, completion = std::move(completion)]() mutable {
                     self->dismissViewControllerAnimated(animated, std::move(completion));
