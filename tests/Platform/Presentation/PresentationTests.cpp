@@ -329,6 +329,24 @@ TEST_F(Presenting, ADismissalWaitsForATransitionFurtherUpTheChain) {
     }
 }
 
+TEST_F(Presenting, ADismissalAskedForAsATransitionEndsWaitsForItsEnd) {
+    const auto sheet = controller(blue);
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::formSheet);
+    rootController->presentViewController(sheet, true);
+    device.settle();
+    const auto over = controller(red);
+    over->setModalPresentationStyle(UIModalPresentationStyle::formSheet);
+    sheet->presentViewController(over, true);
+    const auto completion = std::make_shared<int>(0);
+    over->transitionCoordinator()->animateAlongsideTransition(nullptr, [this, completion](auto*) {
+        rootController->dismissViewControllerAnimated(true, [completion] { ++*completion; });
+    });
+    device.settle();
+    EXPECT_EQ(rootController->presentedViewController(), nullptr);
+    EXPECT_EQ(*completion, 1);
+    EXPECT_THAT(window->subviews(), ElementsAre(root));
+}
+
 TEST_F(Presenting, ACancelledInteractiveTransitionLeavesNothingBehind) {
     delegate->interactive = true;
     const size_t subviews = window->subviews().size();

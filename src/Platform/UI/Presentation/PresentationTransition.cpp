@@ -259,8 +259,11 @@ void PresentationTransition::finish(bool completed) {
         controller->presentationTransitionDidEnd(completed);
     else
         controller->dismissalTransitionDidEnd(completed);
-    for (const Handler& completion : std::exchange(completions_, {}))
-        completion(this);
+    // One that is told of the end may wait for it again, as a dismissal further down the chain does.
+    while (!completions_.empty()) {
+        for (const Handler& completion : std::exchange(completions_, {}))
+            completion(this);
+    }
 
     if (kind_ == Kind::dismissal)
         returnPresentersViewHome();
