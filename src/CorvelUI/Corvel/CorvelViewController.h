@@ -89,8 +89,6 @@ public:
 
     /// Whether the description's text is on screen.
     bool isDescriptionCellVisible() const;
-    /// The screen follows no visibility of its texts.
-    void updateLyricsVisibilityStatus() {}
 
     // MARK: Responses
 
