@@ -206,10 +206,13 @@ void SorvaneCorvelControlsViewController::_preparePresentationControllerForPrese
     // The card that holds these controls: on the way in the video grows over it, on the way out it is what
     // the video shrinks back into.
     const Ref<UIViewController> card = retained(presentation.presentingViewController());
-    const auto cardView = [card]() -> UIView* {
-        const UIPresentationController* cardPresentation = card ? card->presentationController() : nullptr;
-        return cardPresentation ? cardPresentation->_activePresentationController()->presentedView()
-                                : nullptr;
+    const auto cardPresentation = [card]() -> const UIPresentationController* {
+        const UIPresentationController* own = card ? card->presentationController() : nullptr;
+        return own ? own->_activePresentationController() : nullptr;
+    };
+    const auto cardView = [cardPresentation]() -> UIView* {
+        const UIPresentationController* shown = cardPresentation();
+        return shown ? shown->presentedView() : nullptr;
     };
     // The presentation controller belongs to the full-screen controller, which outlives its blocks.
     presentation._customFromViewForCurrentTransition = [fullScreen, cardView] {
@@ -218,9 +221,8 @@ void SorvaneCorvelControlsViewController::_preparePresentationControllerForPrese
     presentation._customToViewForCurrentTransition = [fullScreen, cardView] {
         return fullScreen->isBeingDismissed() ? cardView() : fullScreen->view().get();
     };
-    const UIPresentationController* cardPresentation = card ? card->presentationController() : nullptr;
-    UIView* cardContainer =
-        cardPresentation ? cardPresentation->_activePresentationController()->containerView() : nullptr;
+    const UIPresentationController* shown = cardPresentation();
+    UIView* cardContainer = shown ? shown->containerView() : nullptr;
     fullScreen->setSnapshotView(cardContainer ? cardContainer->snapshotViewAfterScreenUpdates(true)
                                               : nullptr);
     if (artworkView_)
