@@ -21,6 +21,21 @@ namespace {
 constexpr TimeInterval statusBarChangeDuration = 0.35;
 constexpr std::string_view savedStateKey = "UIApplicationSavedInterfaceState";
 
+/// The window's root controller, or the last one presented over it and not on its way out whose
+/// presentation `takesIt`.
+UIViewController*
+lastPresentedWithTheSay(const UIWindow* window,
+                        const std::function<bool(const UIPresentationController&)>& takesIt) {
+    UIViewController* chosen = window ? window->rootViewController().get() : nullptr;
+    for (UIViewController* presented = chosen ? chosen->presentedViewController() : nullptr;
+         presented && !presented->isBeingDismissed(); presented = presented->presentedViewController()) {
+        const UIPresentationController* presentation = presented->presentationController();
+        if (presentation && takesIt(*presentation->_activePresentationController()))
+            chosen = presented;
+    }
+    return chosen;
+}
+
 } // namespace
 
 void UIApplication::init() {
@@ -154,15 +169,10 @@ void UIApplication::deviceDidChange(const DeviceProfile& previous) {
 }
 
 void UIApplication::_updateHomeIndicator() {
-    const UIWindow* window = keyWindow();
-    UIViewController* chosen = window ? window->rootViewController().get() : nullptr;
-    for (UIViewController* presented = chosen ? chosen->presentedViewController() : nullptr;
-         presented && !presented->isBeingDismissed(); presented = presented->presentedViewController()) {
-        const UIPresentationController* presentation = presented->presentationController();
-        if (presentation && presentation->_activePresentationController()
-                                ->_shouldPresentedViewControllerControlStatusBarAppearance())
-            chosen = presented;
-    }
+    UIViewController* chosen =
+        lastPresentedWithTheSay(keyWindow(), [](const UIPresentationController& presentation) {
+            return presentation._shouldPresentedViewControllerControlStatusBarAppearance();
+        });
     while (chosen && chosen->childViewControllerForHomeIndicatorAutoHidden())
         chosen = chosen->childViewControllerForHomeIndicatorAutoHidden();
     isHomeIndicatorAutoHidden_ = chosen && chosen->prefersHomeIndicatorAutoHidden();
@@ -171,16 +181,9 @@ void UIApplication::_updateHomeIndicator() {
 // MARK: Orientation
 
 UIViewController* UIApplication::_orientationController() const {
-    const UIWindow* window = keyWindow();
-    UIViewController* chosen = window ? window->rootViewController().get() : nullptr;
-    for (UIViewController* presented = chosen ? chosen->presentedViewController() : nullptr;
-         presented && !presented->isBeingDismissed(); presented = presented->presentedViewController()) {
-        const UIPresentationController* presentation = presented->presentationController();
-        if (presentation && presentation->_activePresentationController()->presentationStyle() ==
-                                UIModalPresentationStyle::fullScreen)
-            chosen = presented;
-    }
-    return chosen;
+    return lastPresentedWithTheSay(keyWindow(), [](const UIPresentationController& presentation) {
+        return presentation.presentationStyle() == UIModalPresentationStyle::fullScreen;
+    });
 }
 
 void UIApplication::deviceOrientationDidChange() {
