@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/UIImageView.h"
 #include "Platform/UI/Controls/UILabel.h"
 #include "Platform/UI/Presentation/UIPopoverPresentationController.h"
+#include "Platform/UI/Presentation/UIPresentationStyles.h"
 #include "Platform/UI/Touches/UITapGestureRecognizer.h"
 
 namespace platform {
@@ -59,20 +60,19 @@ public:
     }
 
     void presentationTransitionWillBegin() override {
-        dimming_ = make<UIView>(containerView()->bounds());
-        dimming_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
-        dimming_->setBackgroundColor(UIColor::clear());
+        dimming_ = makeDimmingView(*containerView());
         const auto tap = make<UITapGestureRecognizer>();
         tap_ = tap->addTarget([cancel = cancel_](UIGestureRecognizer& gesture) {
             if (gesture.state() == UIGestureRecognizerState::ended && cancel)
                 cancel();
         });
         dimming_->addGestureRecognizer(tap);
-        containerView()->addSubview(dimming_);
-        alongside(UIColor::_dimmingViewColor());
+        dimAlongsideTransition(presentedViewController(), dimming_, UIColor::_dimmingViewColor());
     }
 
-    void dismissalTransitionWillBegin() override { alongside(UIColor::clear()); }
+    void dismissalTransitionWillBegin() override {
+        dimAlongsideTransition(presentedViewController(), dimming_, UIColor::clear());
+    }
 
     void containerViewDidLayoutSubviews() override {
         UIViewController* presented = presentedViewController();
@@ -81,16 +81,6 @@ public:
     }
 
 private:
-    void alongside(UIColor color) {
-        const auto fade = [dimming = dimming_, color](UIViewControllerTransitionCoordinator*) {
-            dimming->setBackgroundColor(color);
-        };
-        if (auto* coordinator = presentedViewController()->transitionCoordinator())
-            coordinator->animateAlongsideTransition(fade, nullptr);
-        else
-            fade(nullptr);
-    }
-
     const Block cancel_;
     Ref<UIView> dimming_;
     Subscription tap_;

@@ -38,20 +38,18 @@ CGRect UIFormSheetPresentationController::frameOfPresentedViewInContainerView() 
 
 void UIFormSheetPresentationController::presentationTransitionWillBegin() {
     UIPresentationController::presentationTransitionWillBegin();
-    dimming_ = make<UIView>(containerView()->bounds());
-    dimming_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
-    dimming_->setBackgroundColor(UIColor::clear());
-    containerView()->addSubview(dimming_);
+    dimming_ = makeDimmingView(*containerView());
     if (UIView* card = presentedView()) {
         card->layer().setCornerRadius(cornerRadius);
         card->setClipsToBounds(true);
     }
-    dimAlongside(UIColor::_dimmingViewColor());
+    dimAlongsideTransition(presentedViewController(), dimming_, UIColor::_dimmingViewColor());
 }
 
 void UIFormSheetPresentationController::dismissalTransitionWillBegin() {
     UIPresentationController::dismissalTransitionWillBegin();
-    dimAlongside(UIColor::clear());
+    if (dimming_)
+        dimAlongsideTransition(presentedViewController(), dimming_, UIColor::clear());
 }
 
 void UIFormSheetPresentationController::dismissalTransitionDidEnd(bool completed) {
@@ -75,13 +73,18 @@ void UIFormSheetPresentationController::containerViewDidLayoutSubviews() {
         presentedView()->setFrame(frameOfPresentedViewInContainerView());
 }
 
-void UIFormSheetPresentationController::dimAlongside(UIColor color) {
-    if (!dimming_)
-        return;
-    const auto fade = [dimming = dimming_, color](UIViewControllerTransitionCoordinator*) {
+Ref<UIView> makeDimmingView(UIView& container) {
+    const auto dimming = make<UIView>(container.bounds());
+    dimming->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
+    dimming->setBackgroundColor(UIColor::clear());
+    container.addSubview(dimming);
+    return dimming;
+}
+
+void dimAlongsideTransition(UIViewController* presented, const Ref<UIView>& dimming, UIColor color) {
+    const auto fade = [dimming, color](UIViewControllerTransitionCoordinator*) {
         dimming->setBackgroundColor(color);
     };
-    UIViewController* presented = presentedViewController();
     if (auto* coordinator = presented ? presented->transitionCoordinator() : nullptr)
         coordinator->animateAlongsideTransition(fade, nullptr);
     else

@@ -59,10 +59,14 @@ public:
     void containerViewDidLayoutSubviews() override;
 
 private:
-    void dimAlongside(UIColor color);
-
     Ref<UIView> dimming_;
 };
+
+/// A clear view over the whole of `container`, at the top of it, that a presentation dims what it covers
+/// with.
+Ref<UIView> makeDimmingView(UIView& container);
+/// Gives `dimming` the colour alongside `presented`'s transition, or at once when there is none.
+void dimAlongsideTransition(UIViewController* presented, const Ref<UIView>& dimming, UIColor color);
 
 /// The platform's controller for `presented`'s style. A style that it does not know covers the screen.
 Ref<UIPresentationController> makePresentationControllerForStyle(UIViewController& presented,
