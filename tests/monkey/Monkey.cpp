@@ -88,18 +88,6 @@ void forEachWindowView(const std::function<void(const UIView&)>& visit) {
         forEachView(*window, visit);
 }
 
-bool isAncestor(const UIView& ancestor, const UIView* view) {
-    for (; view; view = view->superview())
-        if (view == &ancestor)
-            return true;
-    return false;
-}
-
-bool isFinite(CGRect rect) {
-    return std::isfinite(rect.origin.x) && std::isfinite(rect.origin.y) && std::isfinite(rect.size.width) &&
-           std::isfinite(rect.size.height);
-}
-
 bool isFinite(const CGAffineTransform& t) {
     return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) &&
            std::isfinite(t.tx) && std::isfinite(t.ty);
@@ -439,7 +427,7 @@ private:
     void check(const std::string& after) {
         const std::string context = " (after " + after + ")";
         forEachWindowView([&](const UIView& view) {
-            require(isFinite(view.frame()) && isFinite(view.bounds()) && isFinite(view.transform()) &&
+            require(view.frame().isFinite() && view.bounds().isFinite() && isFinite(view.transform()) &&
                         std::isfinite(view.alpha()),
                     "a " + view.className() + " has a frame that is not a number" + context);
         });
@@ -484,7 +472,7 @@ private:
         });
         require(artworkViews.size() == 1, fmt::format("{} artwork views{}", artworkViews.size(), context));
         const UIView* home = artworkHome();
-        require(home && isAncestor(*home, artworkViews.front()),
+        require(home && artworkViews.front()->isDescendantOfView(*home),
                 "the artwork view is not where it belongs" + context);
     }
 
