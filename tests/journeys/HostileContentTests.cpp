@@ -17,7 +17,6 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <cmath>
 
 namespace {
 
@@ -36,9 +35,7 @@ std::string megabyteOf(std::string_view piece) {
 
 /// Every view under `view` whose frame is not a finite rectangle, by type.
 void collectUnfiniteFrames(const UIView& view, std::vector<std::string>& faults) {
-    const CGRect frame = view.frame();
-    if (!std::isfinite(frame.minX()) || !std::isfinite(frame.minY()) || !std::isfinite(frame.width()) ||
-        !std::isfinite(frame.height()))
+    if (!view.frame().isFinite())
         faults.push_back(typeid(view).name());
     for (const Ref<UIView>& subview : view.subviews())
         collectUnfiniteFrames(*subview, faults);
