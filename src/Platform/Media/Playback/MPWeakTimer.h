@@ -14,7 +14,6 @@ public:
     /// Scheduled at once.
     static Ref<MPWeakTimer> timerWithInterval(TimeInterval interval, bool repeats, Block block);
 
-    TimeInterval interval() const { return interval_; }
     bool isValid() const { return static_cast<bool>(token_); }
     void invalidate() { token_ = {}; }
 

@@ -171,7 +171,6 @@ public:
     virtual UIInterfaceOrientationMask supportedInterfaceOrientations() const;
     /// Lets the controller take orientations that the application's own list leaves out.
     void _setIgnoreAppSupportedOrientations(bool ignores) { ignoresAppSupportedOrientations_ = ignores; }
-    bool _ignoresAppSupportedOrientations() const { return ignoresAppSupportedOrientations_; }
     /// Its own orientations, within the application's unless it ignores those. Never empty.
     UIInterfaceOrientationMask _allowedInterfaceOrientations() const;
 

@@ -39,6 +39,7 @@ public:
     /// size, before it is cut short. Only the label's own font shrinks, not fonts that the text carries.
     bool adjustsFontSizeToFitWidth() const { return adjustsFontSizeToFitWidth_; }
     void setAdjustsFontSizeToFitWidth(bool adjusts);
+    /// Half size, so that a shrunken line stays readable.
     static constexpr CGFloat minimumScaleFactor = 0.5;
 
     /// Of the text as it lies in the present bounds.
@@ -85,8 +86,6 @@ private:
     NSLineBreakMode lineBreakMode_ = NSLineBreakMode::byTruncatingTail;
     int numberOfLines_ = 1;
     bool adjustsFontSizeToFitWidth_ = false;
-    /// Half size, so that a shrunken line stays readable.
-
     mutable Typeset natural_, fitted_, shown_;
 };
 
