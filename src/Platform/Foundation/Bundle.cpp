@@ -55,7 +55,14 @@ std::string Bundle::localizedString(std::string_view key, std::string_view fallb
         if (const auto found = strings.find(key); found != strings.end() && found->second.as<std::string>())
             return *found->second.as<std::string>();
     }
+    if (isFirstReportOf(fmt::format("text {} in {}", key, table)))
+        logInfo(fmt::format("The text \"{}\" is missing from the string table \"{}\"", key, table));
     return std::string(fallback.empty() ? key : fallback);
+}
+
+bool Bundle::isFirstReportOf(std::string gap) const {
+    const std::lock_guard lock(mutex_);
+    return reportedGaps_.insert(std::move(gap)).second;
 }
 
 const Value::Dictionary& Bundle::stringTable(const std::string& language, std::string_view table) const {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <set>
 
 namespace platform {
 
@@ -26,8 +27,12 @@ public:
                                                          std::string_view subfolder) const;
 
     /// The text for `key` in the user's language, else in English, else `fallback`, else the key itself.
+    /// The first time a key is found in no table, an informational line names it.
     std::string localizedString(std::string_view key, std::string_view fallback,
                                 std::string_view table) const;
+
+    /// True only the first time it is asked about `gap`: a resource that the bundle lacks is reported once.
+    bool isFirstReportOf(std::string gap) const;
 
 private:
     const Value::Dictionary& stringTable(const std::string& language, std::string_view table) const;
@@ -37,6 +42,7 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::map<std::pair<std::string, std::string>, Value::Dictionary> tables_;
+    mutable std::set<std::string> reportedGaps_;
 };
 
 } // namespace platform

@@ -9,8 +9,8 @@
 namespace platform {
 namespace {
 
-HandlerList<std::string_view>& observers() {
-    static NeverDestroyed<HandlerList<std::string_view>> list;
+HandlerList<LogLevel, std::string_view>& observers() {
+    static NeverDestroyed<HandlerList<LogLevel, std::string_view>> list;
     return *list;
 }
 
@@ -20,19 +20,14 @@ void write(std::string_view line) {
 
 } // namespace
 
-void logError(std::string_view line) {
-    write(line);
-    observers()(line);
-}
-
-void logInfo(std::string_view line) {
+void logLine(LogLevel level, std::string_view line) {
     static const bool isVerbose = std::getenv("PLATFORM_VERBOSE") != nullptr;
-    if (isVerbose)
+    if (level != LogLevel::info || isVerbose)
         write(line);
-    observers()(line);
+    observers()(level, line);
 }
 
-Subscription observeLog(std::function<void(std::string_view)> observer) {
+Subscription observeLog(std::function<void(LogLevel, std::string_view)> observer) {
     return observers().add(std::move(observer));
 }
 

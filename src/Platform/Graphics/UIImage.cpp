@@ -27,27 +27,52 @@ CGFloat scaleOrScreens(CGFloat scale) {
     return scale > 0 ? scale : DeviceProfile::current()->screenScale;
 }
 
-std::optional<std::string> readImageFile(const Bundle& bundle, const std::string& fileName) {
-    const auto path = bundle.pathForResource(fileName, "Images");
-    return path ? readFile(*path, fileSizeLimit) : std::nullopt;
+Ref<const CGImage> decodeData(std::string_view bytes, CGFloat scale) {
+    return bytes.starts_with("\x89PNG") ? CGImage::decodePNG(bytes) : CGImage::renderSVG(bytes, scale);
 }
 
-Ref<UIImage> loadAsset(const Bundle& bundle, const std::string& name, CGFloat scale) {
-    UIImage::Style style;
-    if (const auto svg = readImageFile(bundle, name + ".svg")) {
-        if (svg->find("currentColor") != std::string::npos)
-            style.renderingMode = UIImageRenderingMode::alwaysTemplate;
-        const auto pixels = CGImage::renderSVG(*svg, scale);
-        return pixels ? make<UIImage>(pixels, scale, style) : nullptr;
-    }
+/// An image's file in the bundle: its SVG, else the PNG nearest the scale.
+struct AssetFile {
+    std::filesystem::path path;
+    CGFloat scale = 0;
+    bool isSVG = false;
+};
+
+std::optional<AssetFile> findAsset(const Bundle& bundle, const std::string& name, CGFloat scale) {
+    if (const auto svg = bundle.pathForResource(name + ".svg", "Images"))
+        return AssetFile{*svg, scale, true};
     for (const CGFloat fileScale : {std::round(scale), 3.0, 2.0, 1.0}) {
         const std::string suffix = fileScale == 1 ? ".png" : fmt::format("@{}x.png", fileScale);
-        if (const auto png = readImageFile(bundle, name + suffix)) {
-            const auto pixels = CGImage::decodePNG(*png);
-            return pixels ? make<UIImage>(pixels, fileScale, style) : nullptr;
-        }
+        if (const auto png = bundle.pathForResource(name + suffix, "Images"))
+            return AssetFile{*png, fileScale, false};
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+Ref<UIImage> decodeAsset(const AssetFile& file) {
+    const auto contents = readFile(file.path, fileSizeLimit);
+    if (!contents)
+        return nullptr;
+    UIImage::Style style;
+    if (file.isSVG && contents->find("currentColor") != std::string::npos)
+        style.renderingMode = UIImageRenderingMode::alwaysTemplate;
+    const auto pixels =
+        file.isSVG ? CGImage::renderSVG(*contents, file.scale) : CGImage::decodePNG(*contents);
+    return pixels ? make<UIImage>(pixels, file.scale, style) : nullptr;
+}
+
+/// Tells the host, once for each name or file, which image it lacks or cannot be drawn.
+Ref<UIImage> loadAsset(const Bundle& bundle, const std::string& name, CGFloat scale) {
+    const auto file = findAsset(bundle, name, scale);
+    if (!file) {
+        if (bundle.isFirstReportOf("image " + name))
+            logWarning(fmt::format("The image \"{}\" is missing", name));
+        return nullptr;
+    }
+    Ref<UIImage> image = decodeAsset(*file);
+    if (!image && bundle.isFirstReportOf("image file " + file->path.string()))
+        logWarning(fmt::format("The image file {} could not be decoded", file->path.string()));
+    return image;
 }
 
 } // namespace
@@ -66,8 +91,6 @@ Ref<UIImage> UIImage::named(std::string_view name, CGFloat scale) {
         return asset->image;
 
     const Ref<UIImage> image = loadAsset(*bundle, std::string(name), scale);
-    if (!image)
-        logError(fmt::format("The image \"{}\" is missing or corrupt", name));
     const size_t cost =
         image ? sizeof(CGImage::Pixel) * image->pixels_->width() * image->pixels_->height() : 0;
     assets->insert(key, {bundle, image}, cost);
@@ -75,10 +98,18 @@ Ref<UIImage> UIImage::named(std::string_view name, CGFloat scale) {
 }
 
 Ref<UIImage> UIImage::withData(std::string_view bytes, CGFloat scale) {
-    const auto pixels =
-        bytes.starts_with("\x89PNG") ? CGImage::decodePNG(bytes) : CGImage::renderSVG(bytes, scale);
+    const auto pixels = decodeData(bytes, scale);
     if (!pixels)
         logError("An image could not be decoded");
+    return pixels ? make<UIImage>(pixels, scale) : nullptr;
+}
+
+Ref<UIImage> UIImage::withContentsOfFile(const std::filesystem::path& path, CGFloat scale) {
+    const auto contents = readFile(path, fileSizeLimit);
+    const auto pixels = contents ? decodeData(*contents, scale) : nullptr;
+    if (!pixels)
+        logError(
+            fmt::format("The image file {} could not be {}", path.string(), contents ? "decoded" : "read"));
     return pixels ? make<UIImage>(pixels, scale) : nullptr;
 }
 

@@ -28,12 +28,16 @@ public:
     UIImage(Ref<const CGImage> pixels, CGFloat scale, Style style);
 
     /// The main bundle's `Images/<name>.svg`, or `<name>@3x.png`, `@2x.png` or `.png`, for the screen's scale
-    /// or the one given. An SVG file whose only colour is `currentColor` is a template. A missing or corrupt
-    /// image is none, and is logged once.
+    /// or the one given. An SVG file whose only colour is `currentColor` is a template. A missing image, or a
+    /// file that cannot be decoded, is none, and a warning names it once.
     static Ref<UIImage> named(std::string_view name, CGFloat scale = 0);
 
     /// Decodes PNG or SVG. None, with a log line, for anything else.
     static Ref<UIImage> withData(std::string_view bytes, CGFloat scale = 1);
+
+    /// Decodes the PNG or SVG file at `path`. None, with a log line that names the file, where it cannot be
+    /// read or decoded.
+    static Ref<UIImage> withContentsOfFile(const std::filesystem::path& path, CGFloat scale = 1);
 
     /// The result of `draw` on a clear canvas; none for an empty or an absurd size. Scale 0 is the screen's.
     static Ref<UIImage> render(CGSize size, CGFloat scale, const std::function<void(CGContext&)>& draw);

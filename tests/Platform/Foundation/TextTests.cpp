@@ -30,7 +30,23 @@ TEST(Bundles, ReportABrokenTableOnceAndCarryOn) {
     const auto path = support::writeFile("Resources/Strings/en/Localizable.plist", "<plist><array/></plist>");
     const support::LogCapture log;
     EXPECT_EQ(text("A") + text("B"), "AB");
-    EXPECT_EQ(log.text(), path.string() + " is not a string table\n");
+    EXPECT_EQ(log.text(LogLevel::error), path.string() + " is not a string table\n");
+}
+
+TEST(Bundles, NameEachMissingKeyOnceInAnInformationalLine) {
+    support::writeStringTable({{"A", "English"}});
+    const support::LogCapture log;
+    for (const auto& [key, fallback, shown] : {std::tuple{"A", "", "English"},
+                                               {"B", "", "B"},
+                                               {"C", "Fallback", "Fallback"},
+                                               {"B", "", "B"},
+                                               {"C", "", "C"}})
+        EXPECT_EQ(text(key, fallback), shown);
+    EXPECT_EQ(Bundle::mainBundle()->localizedString("B", "", "Other"), "B");
+    EXPECT_EQ(log.text(LogLevel::info), "The text \"B\" is missing from the string table \"Localizable\"\n"
+                                        "The text \"C\" is missing from the string table \"Localizable\"\n"
+                                        "The text \"B\" is missing from the string table \"Other\"\n");
+    EXPECT_EQ(log.text(), log.text(LogLevel::info));
 }
 
 TEST(Bundles, FindResourcesOnlyInsideTheirFolder) {

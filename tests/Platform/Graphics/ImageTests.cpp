@@ -44,20 +44,42 @@ TEST(ImagesByName, TakeTheFileOfTheScreensScaleAndSVGTemplates) {
     EXPECT_EQ(mark->cgImage()->width(), 16) << "drawn at the scale asked for, not scaled up";
 }
 
-TEST(ImagesByName, AMissingOrCorruptImageIsNoneWithALogLine) {
-    support::writeFile("Resources/Images/broken.png", "\x89PNG but not really");
-    support::writeFile("Resources/Images/bad.svg", "<svg");
+TEST(ImagesByName, AMissingOrUndecodableImageIsNoneWithOneWarningThatNamesIt) {
+    const auto brokenPNG = support::writeFile("Resources/Images/broken@2x.png", "\x89PNG but not really");
+    const auto badSVG = support::writeFile("Resources/Images/bad.svg", "<svg");
     const support::LogCapture log;
-    EXPECT_FALSE(UIImage::named("nowhere"));
-    EXPECT_FALSE(UIImage::named("broken"));
-    EXPECT_FALSE(UIImage::named("bad"));
-    EXPECT_FALSE(UIImage::named("nowhere"));
+    for (const CGFloat scale : {2.0, 3.0, 2.0}) {
+        for (const char* name : {"nowhere", "broken", "bad"})
+            EXPECT_FALSE(UIImage::named(name, scale)) << name;
+    }
+    EXPECT_EQ(log.text(LogLevel::warning), "The image \"nowhere\" is missing\n"
+                                           "The image file " +
+                                               brokenPNG.string() +
+                                               " could not be decoded\n"
+                                               "The image file " +
+                                               badSVG.string() + " could not be decoded\n")
+        << "once for each name or file, whatever the scale";
+    EXPECT_EQ(log.text(), log.text(LogLevel::warning));
+}
+
+TEST(ImagesFromData, AreNoneWithALogLineThatNamesTheFileWhereThereIsOne) {
+    const auto text = support::writeFile("Resources/notes.txt", "GIF89a");
+    const auto png = support::sandbox() / "Resources/dot.png";
+    ASSERT_TRUE(filled({4, 2}, 1, red)->cgImage()->writePNG(png));
+    const support::LogCapture log;
     EXPECT_FALSE(UIImage::withData("GIF89a"));
-    const std::string text = log.text();
-    EXPECT_THAT(text, testing::HasSubstr("\"nowhere\""));
-    EXPECT_THAT(text, testing::HasSubstr("\"broken\""));
-    EXPECT_THAT(text, testing::HasSubstr("\"bad\""));
-    EXPECT_EQ(std::ranges::count(text, '\n'), 4) << "once for each name, and once for the data";
+    EXPECT_FALSE(UIImage::withContentsOfFile(text));
+    EXPECT_FALSE(UIImage::withContentsOfFile(support::sandbox() / "absent.png"));
+    const Ref<UIImage> dot = UIImage::withContentsOfFile(png);
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->size(), CGSize(4, 2));
+    EXPECT_EQ(log.text(LogLevel::error), "An image could not be decoded\n"
+                                         "The image file " +
+                                             text.string() +
+                                             " could not be decoded\n"
+                                             "The image file " +
+                                             (support::sandbox() / "absent.png").string() +
+                                             " could not be read\n");
 }
 
 class ImageDrawing : public support::ScreenTest {};
@@ -91,6 +113,18 @@ TEST_F(ImageDrawing, ATemplateTakesTheTintAndCapsKeepTheirSize) {
 
     const Ref<UIImage> inset = framed->withAlignmentRectInsets({1, 2, 3, 4});
     EXPECT_EQ(make<UIImageView>(inset)->alignmentRectInsets(), UIEdgeInsets(1, 2, 3, 4));
+}
+
+TEST_F(ImageDrawing, AViewMadeWithANullImageIsEmptyUntilItHasOne) {
+    const auto view = make<UIImageView>(nullptr);
+    EXPECT_FALSE(view->image());
+    EXPECT_EQ(view->frame(), CGRect());
+    EXPECT_FALSE(view->isUserInteractionEnabled());
+    view->setImage(filled({10, 10}, 2, red));
+    view->setFrame({20, 20, 10, 10});
+    root->addSubview(view);
+    device.flush();
+    EXPECT_THAT(device.colorAt({25, 25}), IsColor(red));
 }
 
 TEST(Drawing, BlendModesCombineAsTheirNamesSay) {

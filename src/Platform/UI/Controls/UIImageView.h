@@ -11,6 +11,9 @@ public:
 
     /// Sized to the image.
     explicit UIImageView(Ref<UIImage> image);
+    /// Without an image, as `UIImageView(Ref<UIImage>())`; the view's constructor that takes a layer would
+    /// otherwise take a null as well.
+    explicit UIImageView(std::nullptr_t) : UIImageView(Ref<UIImage>()) {}
 
     const Ref<UIImage>& image() const { return image_; }
     virtual void setImage(Ref<UIImage> image);
