@@ -79,12 +79,18 @@ public:
     }
     Ref<VideoOverlayViewProtocol> videoOverlayView() override {
         overlays.push_back(std::make_shared<TestOverlay>());
+        if (overlayFrame) {
+            // As a host may make it: framed, and left to turn that frame into constraints.
+            overlays.back()->view()->setTranslatesAutoresizingMaskIntoConstraints(true);
+            overlays.back()->view()->setFrame(*overlayFrame);
+        }
         return overlays.back();
     }
     void startPictureInPicture() override { ++pictureInPictureRequests; }
 
     const Ref<TestVideo> video = make<TestVideo>();
     std::vector<std::shared_ptr<TestOverlay>> overlays;
+    std::optional<CGRect> overlayFrame;
     int pictureInPictureRequests = 0;
 };
 
@@ -267,6 +273,22 @@ TEST_F(FullScreenVideo, ATapGrowsTheVideoToTheWholeScreenAndTheBackButtonPutsItB
     EXPECT_EQ(video->artworkView(), nullptr);
     expectArtworkAtHome();
     EXPECT_EQ(UIApplication::shared().statusBarHeight(), 44);
+}
+
+TEST_F(FullScreenVideo, TheOverlayFillsTheVideosScreenHoweverTheHostFramedIt) {
+    for (const std::optional<CGRect> frame : {std::optional<CGRect>(), std::optional(CGRect{0, 0, 160, 90}),
+                                              std::optional(CGRect{30, 40, 667, 375})}) {
+        SCOPED_TRACE(frame ? "framed by the host" : "placed by constraints");
+        host->overlayFrame = frame;
+        device.tap(device.centerOf(*artwork));
+        device.settle(1);
+        ASSERT_NE(fullScreen(), nullptr);
+        EXPECT_THAT(overlay().view()->frame(), IsRect({0, 0, 812, 375}));
+        EXPECT_EQ(overlay().view()->superview(), fullScreen()->view().get());
+        overlay().events().overlayTappedBackButton(overlay());
+        device.settle(1);
+        expectArtworkAtHome();
+    }
 }
 
 TEST_F(FullScreenVideo, TurningThePhoneOpensItSidewaysOverTheTurnedCardAndTurningBackClosesIt) {

@@ -79,6 +79,9 @@ void SorvaneCorvelFullScreenVideoViewController::viewDidLoad() {
     videoOverlayView_->setDelegate(WeakRef<VideoOverlayViewDelegate>(retained(this)));
     videoOverlayView_->setHidden(true, false);
     UIView& overlay = *videoOverlayView_->view();
+    // The overlay fills the video's screen whatever frame the host gave it: left to become constraints, that
+    // frame would hold it at the size of the video or wherever the host made it.
+    overlay.setTranslatesAutoresizingMaskIntoConstraints(false);
     root.addSubview(videoOverlayView_->view());
     NSLayoutConstraint::activateConstraints(fillingConstraints(overlay, root));
 
