@@ -1,16 +1,12 @@
 #pragma once
 
+#include "CorvelUI/ContextActions/ContextActionsConfiguration.h"
 #include "CorvelUI/Utilities/Namespace.h"
+#include "Platform/UI/Presentation/UIInterfaceAction.h"
 
 #include <vector>
 
-namespace platform {
-class UIInterfaceAction;
-}
-
 namespace corvel {
-
-class ContextActionsConfiguration;
 
 /// One entry of the host's lists of context actions.
 class ContextAction {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "CorvelUI/ContextActions/ContextAction.h"
+#include "CorvelUI/ContextActions/ContextActionsConfiguration.h"
 #include "CorvelUI/ContextActions/PerformableContextActions.h"
 #include "CorvelUI/Utilities/Namespace.h"
 
 #include <vector>
 
 namespace corvel {
-
-class ContextAction;
-class ContextActionsConfiguration;
 
 /// The host's context actions. The host hands one to the tab container, and the sheets and controls find it
 /// through `CorvelDataProvider`. Main thread only.

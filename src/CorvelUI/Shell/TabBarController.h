@@ -1,19 +1,16 @@
 #pragma once
 
+#include "CorvelUI/ContextActions/ContextActionsProvider.h"
+#include "CorvelUI/Corvel/CorvelViewController.h"
+#include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
+#include "CorvelUI/Corvel/Player/ChapterResultsControllerProtocol.h"
+#include "CorvelUI/Corvel/Player/PlayerProtocol.h"
 #include "CorvelUI/Corvel/Player/TabContainer.h"
 #include "CorvelUI/Shell/Presentation/_UIPalettePresentationInteraction.h"
 #include "CorvelUI/Shell/SorvaneTabController.h"
-
-namespace platform {
-class UIViewPropertyAnimator;
-}
+#include "Platform/UI/Views/UIViewPropertyAnimator.h"
 
 namespace corvel {
-
-class ChapterResultsControllerProtocol;
-class ContextActionsProvider;
-class MiniPlayerViewController;
-class PlayerProtocol;
 
 /// Where the host enters: its root tab container, made with the host's player and providers, with the mini
 /// player in its palette. Making one hands the host's objects to every screen, replacing those of an earlier

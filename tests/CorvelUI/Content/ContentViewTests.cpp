@@ -228,6 +228,22 @@ TEST_F(ContentViewScreen, VideoReplacesTheArtworkOnceItIsReady) {
     EXPECT_THAT(device.colorAt({185, 245}), IsColor(green));
 }
 
+TEST_F(ContentViewScreen, AVideoThatAnnouncesANewSizeIsLaidOutAgain) {
+    content->setMode(Mode::corvel(true, false));
+    const auto video = make<TestVideoView>();
+    content->setVideoView(video);
+    video->becomeReady({160, 90});
+    device.flush();
+    for (const CGSize size : {CGSize{90, 160}, CGSize{100, 100}, CGSize{160, 90}}) {
+        video->size = size;
+        video->preferredContentSizeDidChange();
+        device.flush();
+        const CGRect artwork = content->artworkComponent()->imageView()->frame();
+        EXPECT_NEAR(artwork.width() / artwork.height(), size.width / size.height, 0.05) << size;
+        EXPECT_EQ(video->frame(), (CGRect{{}, artwork.size}));
+    }
+}
+
 TEST_F(ContentViewScreen, AReplacedVideoViewIsTakenAway) {
     const auto first = make<TestVideoView>(), second = make<TestVideoView>();
     content->setVideoView(first);

@@ -1,21 +1,17 @@
 #pragma once
 
+#include "CorvelUI/Corvel/Player/KDHVNVideoView.h"
 #include "CorvelUI/Corvel/Player/PlayerPlaybackSpeed.h"
+#include "CorvelUI/Corvel/Player/VideoOverlayViewProtocol.h"
 #include "CorvelUI/Utilities/Namespace.h"
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Graphics/NSAttributedString.h"
-
-namespace platform {
-class DispatchQueue;
-class HVNPlayerPath;
-class MPAVRoute;
-class UIImage;
-} // namespace platform
+#include "Platform/Graphics/UIImage.h"
+#include "Platform/Media/Playback/HVNPlayerPath.h"
+#include "Platform/Media/Playback/MPAVRoute.h"
 
 namespace corvel {
-
-class KDHVNVideoView;
-class VideoOverlayViewProtocol;
 
 /// The host's media player, as the screens see it. The host derives from it and hands the object to the tab
 /// container. Called on the main thread only.

@@ -2,11 +2,8 @@
 
 #include "CorvelUI/Utilities/Namespace.h"
 #include "Platform/Media/Widgets/MPVideoOverlayUserEventType.h"
+#include "Platform/UI/Controllers/UIViewController.h"
 #include "Platform/UI/Views/UIView.h"
-
-namespace platform {
-class UIViewController;
-}
 
 namespace corvel {
 
