@@ -22,7 +22,7 @@ constexpr CGFloat checkmarkLineWidth = 9;
 constexpr CGFloat checkmarkTop = 34;
 constexpr UIColor contentColor = UIColor::withWhite(0, ContextActionsHUDViewController::contentAlpha);
 
-std::string text(std::string_view key) {
+std::string localizedText(std::string_view key) {
     // No default, so that a missing entry shows its key.
     return Bundle::mainBundle()->localizedString(key, "", "Localizable");
 }
@@ -32,13 +32,13 @@ std::string primaryText(ContextActionsHUDViewController::HUDType type) {
     switch (type) {
     case playNext:
     case playLater:
-        return text("QUEUE_ACTION_PRIMARY_TEXT");
+        return localizedText("QUEUE_ACTION_PRIMARY_TEXT");
     case save:
-        return text("HUD_ADD_TO_SAVED_SINGULAR");
+        return localizedText("HUD_ADD_TO_SAVED_SINGULAR");
     case subscribed:
-        return text("Subscribed");
+        return localizedText("Subscribed");
     case added:
-        return text("HUD_ADD_TO_PLAYLIST");
+        return localizedText("HUD_ADD_TO_PLAYLIST");
     }
     return {};
 }
@@ -102,7 +102,7 @@ void ContextActionsHUDViewController::viewDidLoad() {
     NSParagraphStyle paragraph;
     paragraph.lineSpacing = secondaryLineSpacing;
     secondaryLabel_->setAttributedText(
-        NSAttributedString(type_ == HUDType::playNext ? text("PLAY_NEXT_SECONDARY_TEXT") : "",
+        NSAttributedString(type_ == HUDType::playNext ? localizedText("PLAY_NEXT_SECONDARY_TEXT") : "",
                            TextAttributes{.paragraphStyle = paragraph}));
     secondaryLabel_->setTextAlignment(NSTextAlignment::center);
     secondaryLabel_->setNumberOfLines(4);

@@ -225,10 +225,9 @@ void CorvelContentView::updatePlaceholder() {
     if (!isRouteLocal() && !artworkComponent_->hasActualImage()) {
         placeholderImageView_->setHidden(false);
         if (const Ref<MPAVRoute> route = playerPath_ ? playerPath_->route() : nullptr) {
-            const char* const name = route->isDomeloRoute()     ? "Domelo-Empty"
-                                     : route->isOstrelTVRoute() ? "OstrelTV-Empty"
-                                                                : "GenericSpeaker-Empty";
-            const Ref<UIImage> glyph = UIImage::named(name);
+            const Ref<UIImage> glyph = UIImage::named(route->isDomeloRoute()     ? "Domelo-Empty"
+                                                      : route->isOstrelTVRoute() ? "OstrelTV-Empty"
+                                                                                 : "GenericSpeaker-Empty");
             placeholderImageView_->setImage(glyph ? glyph->_flatImageWithColor(UIColor::withWhite(0, 0.4))
                                                   : nullptr);
         }

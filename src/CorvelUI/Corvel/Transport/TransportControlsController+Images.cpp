@@ -13,17 +13,15 @@ namespace {
 
 using Description = TransportControlsController::ButtonConfiguration::Description;
 
-/// An arrow with the number of seconds written in it.
+/// How an arrow with the number of seconds written in it looks.
 struct JumpLook {
-    std::string_view assetName;
     std::string_view cacheKeyPrefix;
     CGFloat fontSize;
 };
 
-constexpr JumpLook largeJumpForward{"Corvel-Transport-SkipForward", "SorvaneCorvelTransportSkipForward ", 10};
-constexpr JumpLook largeJumpBack{"Corvel-Transport-SkipBack", "SorvaneCorvelTransportSkipBackward ", 10};
-constexpr JumpLook smallJumpForward{"CorvelMiniPlayerSkipForward", "SorvaneMiniPlayerTransportSkipForward ",
-                                    8};
+constexpr JumpLook largeJumpForward{"SorvaneCorvelTransportSkipForward ", 10};
+constexpr JumpLook largeJumpBack{"SorvaneCorvelTransportSkipBackward ", 10};
+constexpr JumpLook smallJumpForward{"SorvaneMiniPlayerTransportSkipForward ", 8};
 
 /// A triangle looks centred only when it sits a little to the right.
 constexpr UIEdgeInsets playAlignmentInsets{.right = 4};
@@ -35,11 +33,10 @@ std::string decimalText(double number) {
     return text.find_first_not_of("-0123456789") == std::string::npos ? text + ".0" : text;
 }
 
-Ref<UIImage> jumpImage(const JumpLook& look, TimeInterval interval) {
-    const Ref<UIImage> base = requiredImage(look.assetName);
+Ref<UIImage> jumpImage(const Ref<UIImage>& arrow, const JumpLook& look, TimeInterval interval) {
     return Theme::cachedObject(std::string(look.cacheKeyPrefix) + decimalText(interval), [&] {
         return VTUTransportButton::skipIntervalImageForInterval(
-            interval, *base, UIFont::systemFont(look.fontSize, UIFontWeight::semibold),
+            interval, *arrow, UIFont::systemFont(look.fontSize, UIFontWeight::semibold),
             UIScreen::main().scale());
     });
 }
@@ -48,7 +45,9 @@ struct LargeImage {
     Ref<UIImage> operator()(Description::Jump jump) const {
         if (jump.interval == 0)
             return nullptr;
-        return jumpImage(jump.interval > 0 ? largeJumpForward : largeJumpBack, jump.interval);
+        return jump.interval > 0
+                   ? jumpImage(requiredImage("Corvel-Transport-SkipForward"), largeJumpForward, jump.interval)
+                   : jumpImage(requiredImage("Corvel-Transport-SkipBack"), largeJumpBack, jump.interval);
     }
     Ref<UIImage> operator()(Description::Star star) const {
         return requiredImage(star.filled ? "Corvel-Radio-Star-Filled" : "Corvel-Radio-Star");
@@ -69,7 +68,9 @@ struct LargeImage {
 /// The mini player has no left button, so nothing here points back.
 struct SmallImage {
     Ref<UIImage> operator()(Description::Jump jump) const {
-        return jump.interval > 0 ? jumpImage(smallJumpForward, jump.interval) : nullptr;
+        return jump.interval > 0
+                   ? jumpImage(requiredImage("CorvelMiniPlayerSkipForward"), smallJumpForward, jump.interval)
+                   : nullptr;
     }
     Ref<UIImage> operator()(Description::Star) const { return nullptr; }
     Ref<UIImage> operator()(Description::Skip skip) const {

@@ -14,21 +14,20 @@ std::string weekdayName(Date date) {
 } // namespace
 
 std::string updatedTimeString(Date date) {
-    using enum LocalizationFormatKey;
     const Calendar calendar = Calendar::current();
     const Date thatDay = calendar.startOfDay(date);
     const Date today = calendar.startOfDay(Date::now());
     const auto span = [&](CalendarUnit unit) { return calendar.components(unit, thatDay, today); };
 
     if (const auto years = span(CalendarUnit::year).year; years >= 1)
-        return localizedString(updatedTimeYears, {*years});
+        return localizedString(LocalizationFormatKey::updatedTimeYears, {*years});
     if (const auto months = span(CalendarUnit::month).month; months >= 1)
-        return localizedString(updatedTimeMonths, {*months});
+        return localizedString(LocalizationFormatKey::updatedTimeMonths, {*months});
     if (const auto weeks = span(CalendarUnit::weekOfYear).weekOfYear; weeks >= 1)
-        return localizedString(updatedTimeWeeks, {*weeks});
+        return localizedString(LocalizationFormatKey::updatedTimeWeeks, {*weeks});
     const int days = span(CalendarUnit::day).day.value_or(0);
-    return days >= 2 ? localizedString(updatedTimeDaysDayName, {weekdayName(thatDay)})
-                     : localizedString(updatedTimeDays, {days});
+    return days >= 2 ? localizedString(LocalizationFormatKey::updatedTimeDaysDayName, {weekdayName(thatDay)})
+                     : localizedString(LocalizationFormatKey::updatedTimeDays, {days});
 }
 
 DateFormatter iso8601ExtendedDateFormatter() {
