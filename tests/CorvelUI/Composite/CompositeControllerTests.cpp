@@ -327,6 +327,40 @@ TEST_F(CompositeController, AnInvalidationOfAComponentLayoutReachesTheCompositeL
     EXPECT_FALSE(own.isInvalidatingLayout());
 }
 
+TEST_F(CompositeController, FoldingKeepsAnEmptyListOfMovingItemsApartFromNone) {
+    const auto a = make<List>("A", std::vector<long>{1, 1, 1}), b = make<List>("B", std::vector<long>{3});
+    show({group({a}), group({b})});
+    auto& own = *b->compositeComponentCollectionView();
+    const CompositeComponentItem itemOfB{b, std::nullopt};
+    using Paths = std::optional<std::vector<IndexPath>>;
+    struct Case {
+        Paths component, composite, folded;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, std::nullopt, std::nullopt},
+        {std::vector<IndexPath>{}, std::nullopt, std::vector<IndexPath>{}},
+        {std::vector<IndexPath>{}, std::vector{item(0, 1)}, std::vector{item(0, 1)}},
+        {std::nullopt, std::vector{item(0, 1)}, std::vector{item(0, 1)}},
+        {std::vector{item(1)}, std::vector{item(0, 1)}, std::vector{item(0, 1), item(1, 3)}},
+    };
+    for (const bool includingElements : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << testing::PrintToString(c.component) << " into "
+                                            << testing::PrintToString(c.composite));
+            const auto context = own.collectionViewLayout().makeInvalidationContext();
+            context->_setPreviousIndexPathsForInteractivelyMovingItems(c.component);
+            context->_setTargetIndexPathsForInteractivelyMovingItems(c.component);
+            const auto composite = make<CompositeCollectionViewLayout::InvalidationContext>();
+            composite->_setPreviousIndexPathsForInteractivelyMovingItems(c.composite);
+            composite->_setTargetIndexPathsForInteractivelyMovingItems(c.composite);
+            own.mergeInvalidationContext(*context, *composite, *controller->countData(), itemOfB,
+                                         includingElements);
+            EXPECT_EQ(composite->previousIndexPathsForInteractivelyMovingItems(), c.folded);
+            EXPECT_EQ(composite->targetIndexPathsForInteractivelyMovingItems(), c.folded);
+        }
+    }
+}
+
 TEST_F(CompositeController, OnlyTheFirstComponentKeepsItsTopAndBottomInsets) {
     const auto a = make<List>("A"), b = make<List>("B");
     show({group({a}), group({b})});
