@@ -55,6 +55,40 @@ TEST_F(CompositeController, ATapReachesItsComponentWithALocalIndexPath) {
     EXPECT_THAT(own.indexPathsForVisibleItems(), ElementsAre(item(0), item(1), item(2)));
 }
 
+/// A list whose delegate hears nothing of selections.
+class Unselecting : public List {
+public:
+    using List::List;
+    bool hasCallback(Callback callback) const override {
+        return callback != Callback::didSelectItem && callback != Callback::didDeselectItem;
+    }
+};
+
+TEST_F(CompositeController, AComponentWithoutSelectionCallbacksKeepsItsOwnSelection) {
+    const auto a = make<List>("A");
+    const Ref<List> b = make<Unselecting>("B");
+    show({group({a}), group({b})});
+    compositeView().setAllowsMultipleSelection(true);
+    auto& own = *b->compositeComponentCollectionView();
+    own.selectItemAtIndexPath(item(1), false, UICollectionViewScrollPosition::none);
+    ASSERT_THAT(compositeView().indexPathsForSelectedItems(), ElementsAre(item(1, 1)));
+
+    // A tap on another row selects it in the composite view, and a tap on the selected one deselects it
+    // there; the component's own view keeps what it had.
+    device.tap(*compositeView().cellForItemAtIndexPath(item(2, 1)));
+    device.settle();
+    device.tap(*compositeView().cellForItemAtIndexPath(item(1, 1)));
+    device.settle();
+    EXPECT_THAT(compositeView().indexPathsForSelectedItems(), ElementsAre(item(2, 1)));
+    EXPECT_THAT(own.indexPathsForSelectedItems(), ElementsAre(item(1)));
+    EXPECT_THAT(b->selections, IsEmpty());
+
+    // A component that hears of them has its own view follow.
+    device.tap(*compositeView().cellForItemAtIndexPath(item(0, 0)));
+    device.settle();
+    EXPECT_THAT(a->compositeComponentCollectionView()->indexPathsForSelectedItems(), ElementsAre(item(0)));
+}
+
 TEST_F(CompositeController, EqualReuseIdentifiersNeverMix) {
     const auto a = make<List>("A", std::vector<long>{30}), b = make<List>("B", std::vector<long>{30});
     b->compositeComponentCollectionView()->registerCell<OtherRowCell>("Row");
