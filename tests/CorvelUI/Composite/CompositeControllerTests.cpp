@@ -140,6 +140,41 @@ TEST_F(CompositeController, ADragStaysWithinItsComponentAndACancelEndsIt) {
     EXPECT_THAT(visibleTitles(), ElementsAre("A 0.0", "A 0.1", "A 0.2", "A 0.3", "B 0.1", "B 0.2", "B 0.0"));
 }
 
+TEST_F(CompositeController, TheReorderControlMovesItsOwnRowWithinItsOwnComponent) {
+    struct Case {
+        long section;
+        std::vector<std::string> titles;
+    };
+    const std::vector<Case> cases{
+        {0, {"A 0.1", "A 0.2", "A 0.0", "B 0.0", "B 0.1", "B 0.2"}},
+        {1, {"A 0.0", "A 0.1", "A 0.2", "B 0.1", "B 0.2", "B 0.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "first row of section " << c.section);
+        const auto a = make<List>("A"), b = make<List>("B");
+        show({group({a}), group({b})});
+        controller->setEditing(true, false);
+        device.settle();
+        const auto cell =
+            std::static_pointer_cast<RowCell>(compositeView().cellForItemAtIndexPath(item(0, c.section)));
+        const UIView& control = *cell->tableViewCell()._reorderControl();
+        ASSERT_FALSE(control.isHidden());
+
+        // Down by two rows, by the grip.
+        const CGPoint grip = device.centerOf(control);
+        device.touchDown(grip);
+        device.slide(grip + CGPoint{0, 2 * 44 + 5}, 0.3);
+        device.touchUp();
+        device.settle();
+        const auto& moved = c.section == 0 ? a : b;
+        const auto& still = c.section == 0 ? b : a;
+        EXPECT_THAT(moved->moves, ElementsAre(std::pair{item(0), item(2)}));
+        EXPECT_THAT(still->moves, IsEmpty());
+        EXPECT_EQ(visibleTitles(), c.titles);
+        controller->setEditing(false, false);
+    }
+}
+
 TEST_F(CompositeController, APrefetchBatchIsSplitByComponent) {
     const auto a = make<List>("A", std::vector<long>{10}), b = make<List>("B", std::vector<long>{10});
     show({group({a}), group({b})});
