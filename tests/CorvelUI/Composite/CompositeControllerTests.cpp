@@ -1,6 +1,7 @@
 #include "CorvelUI/Components/BrowseCollectionViewNoContentManaging.h"
 #include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionViewAwareTableCell.h"
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
+#include "Platform/Foundation/NSCoder.h"
 #include "Platform/UI/Controllers/UIViewControllerTransitionCoordinator.h"
 
 #include "Composite.h"
@@ -484,6 +485,57 @@ private:
         CGSize sizeThatFits(CGSize size) const override { return {size.width, 88}; }
     };
 };
+
+TEST_F(CompositeController, ComesBackFromItsSavedStateAsANewController) {
+    const auto a = make<List>("A"), b = make<List>("B");
+    show({group({a})});
+    controller->setRestorationIdentifier("Browse");
+    NSCoder saved;
+    UIViewController::encodeObject(saved, *controller, "Browse");
+    const auto* values = saved.decodeValue("Browse").as<Value::Dictionary>();
+    ASSERT_TRUE(values);
+    const auto restored = decode<CompositeCollectionViewController>(NSCoder(*values));
+    restored->decodeRestorableState(NSCoder(*values));
+    EXPECT_TRUE(restored->componentGroups().empty());
+    EXPECT_FALSE(restored->collectionView());
+    EXPECT_EQ(restored->countData()->numberOfSections(), 0);
+
+    // Shown and given groups, it shows them as any new controller does.
+    window->setRootViewController(restored);
+    restored->setComponentGroups({group({b})});
+    device.settle();
+    ASSERT_TRUE(restored->collectionView());
+    const auto cell =
+        std::dynamic_pointer_cast<RowCell>(restored->collectionView()->cellForItemAtIndexPath(item(2)));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->label->text(), "B 0.2");
+}
+
+TEST_F(CompositeController, ItsViewsAndCellsAreMadeFromAnArchiveAsNewOnes) {
+    const NSCoder archive;
+    const auto own = decode<CompositeComponentCollectionView>(archive);
+    EXPECT_FALSE(own->compositeCollectionView());
+    EXPECT_FALSE(own->isInvalidatingLayout());
+    EXPECT_FALSE(own->reorderingItemGlobalIndexPath());
+    EXPECT_EQ(own->_contentInset(), UIEdgeInsets());
+    EXPECT_FALSE(decode<CompositeCollectionViewAwareTableCell>(archive)->lastAppliedIndexPath());
+
+    // A composite view from an archive can take the place of the controller's own.
+    const auto a = make<List>("A"), b = make<List>("B");
+    show({group({a}), group({b})});
+    const auto view = decode<CompositeCollectionView>(archive);
+    EXPECT_EQ(view->layoutSubviewsIgnoreCount(), 0);
+    EXPECT_FALSE(view->isPerformingBatchUpdates());
+    view->setDataSource(controller);
+    view->setDelegate(controller);
+    controller->view()->addSubview(view);
+    controller->setCollectionView(view);
+    controller->view()->setNeedsLayout();
+    device.settle();
+    EXPECT_EQ(view->frame(), controller->view()->bounds());
+    EXPECT_EQ(view->numberOfSections(), 2);
+    EXPECT_THAT(visibleTitles(), ElementsAre("A 0.0", "A 0.1", "A 0.2", "B 0.0", "B 0.1", "B 0.2"));
+}
 
 TEST_F(CompositeController, AnEmptyComponentShowsItsNoContentViewAndTheContentMakesRoomForIt) {
     const auto a = make<List>("A", std::vector<long>{30});

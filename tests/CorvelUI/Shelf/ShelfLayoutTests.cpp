@@ -1,4 +1,5 @@
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
+#include "Platform/Foundation/NSCoder.h"
 
 #include "Shelf.h"
 
@@ -145,6 +146,16 @@ TEST_F(ShelfLayout, KnowsItsTwoElementKindsByTheirWholeTexts) {
         layout->layoutAttributesForSupplementaryViewOfKind("ShelfSupplementaryViewKindGlobalHeaderX", {0})
             ->frame,
         IsRect({}));
+}
+
+TEST_F(ShelfLayout, IsMadeFromAnArchiveAsANewOneAndLaysOutAlike) {
+    const auto restored = decode<ShelfCollectionViewLayout>(NSCoder());
+    EXPECT_EQ(restored->scrollStyle(), ShelfCollectionViewLayout::ScrollStyle::naturalLanding);
+    EXPECT_EQ(restored->interSectionHorizontalOffset(), 10);
+    EXPECT_EQ(restored->collectionViewContentSize(), CGSize());
+    view->setCollectionViewLayout(restored);
+    reload();
+    EXPECT_THAT(restored->layoutAttributesForItemAtIndexPath(item(1))->frame, IsRect({150, 0, 140, 60}));
 }
 
 TEST_F(ShelfLayout, FollowsAChangeOfTheInsetsItsViewInherits) {

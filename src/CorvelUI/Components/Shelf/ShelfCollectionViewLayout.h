@@ -12,8 +12,9 @@
 #include <optional>
 
 namespace platform {
+class NSCoder;
 class UIPanGestureRecognizer;
-}
+} // namespace platform
 
 namespace corvel {
 
@@ -56,6 +57,10 @@ public:
         /// Off when only the headers named in the context moved, as in scrolling.
         bool invalidateItemLayoutMetrics = true;
     };
+
+    ShelfCollectionViewLayout() = default;
+    /// A layout has nothing of its own to restore: it starts as a new one does.
+    explicit ShelfCollectionViewLayout(const NSCoder&) : ShelfCollectionViewLayout() {}
 
     virtual ScrollStyle scrollStyle() const { return scrollStyle_; }
     virtual void setScrollStyle(ScrollStyle style);
