@@ -165,6 +165,7 @@ TEST_F(CompositeController, TheReorderControlMovesItsOwnRowWithinItsOwnComponent
         const CGPoint grip = device.centerOf(control);
         device.touchDown(grip);
         device.slide(grip + CGPoint{0, 2 * 44 + 5}, 0.3);
+        keepPicture("composite-reorder-" + std::to_string(c.section));
         device.touchUp();
         device.settle();
         const auto& moved = c.section == 0 ? a : b;
