@@ -493,7 +493,8 @@ TEST_F(CompositeController, ComesBackFromItsSavedStateAsANewController) {
     controller->setRestorationIdentifier("Browse");
     NSCoder saved;
     UIViewController::encodeObject(saved, *controller, "Browse");
-    const auto* values = saved.decodeValue("Browse").as<Value::Dictionary>();
+    const Value state = saved.decodeValue("Browse");
+    const auto* values = state.as<Value::Dictionary>();
     ASSERT_TRUE(values);
     const auto restored = decode<CompositeCollectionViewController>(NSCoder(*values));
     restored->decodeRestorableState(NSCoder(*values));
