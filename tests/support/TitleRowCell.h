@@ -5,19 +5,22 @@
 
 namespace support {
 
-/// A table row that shows its title in a label.
-class TitleRowCell : public platform::UICollectionViewTableCell {
+/// A table row of the class `Cell` that shows its title in a label.
+template <class Cell>
+class TitledRow : public Cell {
 public:
-    using UICollectionViewTableCell::UICollectionViewTableCell;
+    using Cell::Cell;
 
     platform::Ref<platform::UILabel> label = platform::make<platform::UILabel>();
 
 protected:
     void init() override {
-        UICollectionViewTableCell::init();
+        Cell::init();
         label->setFrame({16, 0, 300, 44});
-        contentView().addSubview(label);
+        this->contentView().addSubview(label);
     }
 };
+
+using TitleRowCell = TitledRow<platform::UICollectionViewTableCell>;
 
 } // namespace support

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionView.h"
+#include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionViewAwareTableCell.h"
 #include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionViewController.h"
 #include "CorvelUI/Components/CompositeCollectionView/CompositeComponentCollectionView.h"
 #include "Platform/UI/Collections/UICollectionViewTableLayout.h"
@@ -16,10 +17,11 @@ inline IndexPath item(long item, long section = 0) {
     return IndexPath::forItem(item, section);
 }
 
-/// A row that shows its title and says which component made it.
-class RowCell : public support::TitleRowCell {
+/// A row that shows its title and says which component made it. Like the app's rows, it knows the
+/// composite view it may be shown in.
+class RowCell : public support::TitledRow<CompositeCollectionViewAwareTableCell> {
 public:
-    using TitleRowCell::TitleRowCell;
+    using TitledRow::TitledRow;
     std::string maker;
 };
 
@@ -61,6 +63,7 @@ public:
         cell->label->setText(
             sections.at(static_cast<size_t>(path.section())).at(static_cast<size_t>(path.item())));
         cell->maker = name;
+        cell->setShowsReorderControl(true);
         return cell;
     }
     bool canMoveItemAtIndexPath(UICollectionView&, const IndexPath&) override { return true; }

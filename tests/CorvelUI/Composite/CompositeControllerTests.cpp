@@ -1,6 +1,7 @@
 #include "CorvelUI/Components/BrowseCollectionViewNoContentManaging.h"
 #include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionViewAwareTableCell.h"
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
+#include "Platform/Foundation/NSCoder.h"
 #include "Platform/UI/Controllers/UIViewControllerTransitionCoordinator.h"
 
 #include "Composite.h"
@@ -55,6 +56,40 @@ TEST_F(CompositeController, ATapReachesItsComponentWithALocalIndexPath) {
     EXPECT_THAT(own.indexPathsForVisibleItems(), ElementsAre(item(0), item(1), item(2)));
 }
 
+/// A list whose delegate hears nothing of selections.
+class Unselecting : public List {
+public:
+    using List::List;
+    bool hasCallback(Callback callback) const override {
+        return callback != Callback::didSelectItem && callback != Callback::didDeselectItem;
+    }
+};
+
+TEST_F(CompositeController, AComponentWithoutSelectionCallbacksKeepsItsOwnSelection) {
+    const auto a = make<List>("A");
+    const Ref<List> b = make<Unselecting>("B");
+    show({group({a}), group({b})});
+    compositeView().setAllowsMultipleSelection(true);
+    auto& own = *b->compositeComponentCollectionView();
+    own.selectItemAtIndexPath(item(1), false, UICollectionViewScrollPosition::none);
+    ASSERT_THAT(compositeView().indexPathsForSelectedItems(), ElementsAre(item(1, 1)));
+
+    // A tap on another row selects it in the composite view, and a tap on the selected one deselects it
+    // there; the component's own view keeps what it had.
+    device.tap(*compositeView().cellForItemAtIndexPath(item(2, 1)));
+    device.settle();
+    device.tap(*compositeView().cellForItemAtIndexPath(item(1, 1)));
+    device.settle();
+    EXPECT_THAT(compositeView().indexPathsForSelectedItems(), ElementsAre(item(2, 1)));
+    EXPECT_THAT(own.indexPathsForSelectedItems(), ElementsAre(item(1)));
+    EXPECT_THAT(b->selections, IsEmpty());
+
+    // A component that hears of them has its own view follow.
+    device.tap(*compositeView().cellForItemAtIndexPath(item(0, 0)));
+    device.settle();
+    EXPECT_THAT(a->compositeComponentCollectionView()->indexPathsForSelectedItems(), ElementsAre(item(0)));
+}
+
 TEST_F(CompositeController, EqualReuseIdentifiersNeverMix) {
     const auto a = make<List>("A", std::vector<long>{30}), b = make<List>("B", std::vector<long>{30});
     b->compositeComponentCollectionView()->registerCell<OtherRowCell>("Row");
@@ -104,6 +139,42 @@ TEST_F(CompositeController, ADragStaysWithinItsComponentAndACancelEndsIt) {
     EXPECT_FALSE(own.reorderingItemGlobalIndexPath());
     EXPECT_EQ(b->moves.size(), 1u);
     EXPECT_THAT(visibleTitles(), ElementsAre("A 0.0", "A 0.1", "A 0.2", "A 0.3", "B 0.1", "B 0.2", "B 0.0"));
+}
+
+TEST_F(CompositeController, TheReorderControlMovesItsOwnRowWithinItsOwnComponent) {
+    struct Case {
+        long section;
+        std::vector<std::string> titles;
+    };
+    const std::vector<Case> cases{
+        {0, {"A 0.1", "A 0.2", "A 0.0", "B 0.0", "B 0.1", "B 0.2"}},
+        {1, {"A 0.0", "A 0.1", "A 0.2", "B 0.1", "B 0.2", "B 0.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "first row of section " << c.section);
+        const auto a = make<List>("A"), b = make<List>("B");
+        show({group({a}), group({b})});
+        controller->setEditing(true, false);
+        device.settle();
+        const auto cell =
+            std::static_pointer_cast<RowCell>(compositeView().cellForItemAtIndexPath(item(0, c.section)));
+        const UIView& control = *cell->tableViewCell()._reorderControl();
+        ASSERT_FALSE(control.isHidden());
+
+        // Down by two rows, by the grip.
+        const CGPoint grip = device.centerOf(control);
+        device.touchDown(grip);
+        device.slide(grip + CGPoint{0, 2 * 44 + 5}, 0.3);
+        keepPicture("composite-reorder-" + std::to_string(c.section));
+        device.touchUp();
+        device.settle();
+        const auto& moved = c.section == 0 ? a : b;
+        const auto& still = c.section == 0 ? b : a;
+        EXPECT_THAT(moved->moves, ElementsAre(std::pair{item(0), item(2)}));
+        EXPECT_THAT(still->moves, IsEmpty());
+        EXPECT_EQ(visibleTitles(), c.titles);
+        controller->setEditing(false, false);
+    }
 }
 
 TEST_F(CompositeController, APrefetchBatchIsSplitByComponent) {
@@ -327,6 +398,40 @@ TEST_F(CompositeController, AnInvalidationOfAComponentLayoutReachesTheCompositeL
     EXPECT_FALSE(own.isInvalidatingLayout());
 }
 
+TEST_F(CompositeController, FoldingKeepsAnEmptyListOfMovingItemsApartFromNone) {
+    const auto a = make<List>("A", std::vector<long>{1, 1, 1}), b = make<List>("B", std::vector<long>{3});
+    show({group({a}), group({b})});
+    auto& own = *b->compositeComponentCollectionView();
+    const CompositeComponentItem itemOfB{b, std::nullopt};
+    using Paths = std::optional<std::vector<IndexPath>>;
+    struct Case {
+        Paths component, composite, folded;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, std::nullopt, std::nullopt},
+        {std::vector<IndexPath>{}, std::nullopt, std::vector<IndexPath>{}},
+        {std::vector<IndexPath>{}, std::vector{item(0, 1)}, std::vector{item(0, 1)}},
+        {std::nullopt, std::vector{item(0, 1)}, std::vector{item(0, 1)}},
+        {std::vector{item(1)}, std::vector{item(0, 1)}, std::vector{item(0, 1), item(1, 3)}},
+    };
+    for (const bool includingElements : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << testing::PrintToString(c.component) << " into "
+                                            << testing::PrintToString(c.composite));
+            const auto context = own.collectionViewLayout().makeInvalidationContext();
+            context->_setPreviousIndexPathsForInteractivelyMovingItems(c.component);
+            context->_setTargetIndexPathsForInteractivelyMovingItems(c.component);
+            const auto composite = make<CompositeCollectionViewLayout::InvalidationContext>();
+            composite->_setPreviousIndexPathsForInteractivelyMovingItems(c.composite);
+            composite->_setTargetIndexPathsForInteractivelyMovingItems(c.composite);
+            own.mergeInvalidationContext(*context, *composite, *controller->countData(), itemOfB,
+                                         includingElements);
+            EXPECT_EQ(composite->previousIndexPathsForInteractivelyMovingItems(), c.folded);
+            EXPECT_EQ(composite->targetIndexPathsForInteractivelyMovingItems(), c.folded);
+        }
+    }
+}
+
 TEST_F(CompositeController, OnlyTheFirstComponentKeepsItsTopAndBottomInsets) {
     const auto a = make<List>("A"), b = make<List>("B");
     show({group({a}), group({b})});
@@ -381,6 +486,58 @@ private:
         CGSize sizeThatFits(CGSize size) const override { return {size.width, 88}; }
     };
 };
+
+TEST_F(CompositeController, ComesBackFromItsSavedStateAsANewController) {
+    const auto a = make<List>("A"), b = make<List>("B");
+    show({group({a})});
+    controller->setRestorationIdentifier("Browse");
+    NSCoder saved;
+    UIViewController::encodeObject(saved, *controller, "Browse");
+    const Value state = saved.decodeValue("Browse");
+    const auto* values = state.as<Value::Dictionary>();
+    ASSERT_TRUE(values);
+    const auto restored = decode<CompositeCollectionViewController>(NSCoder(*values));
+    restored->decodeRestorableState(NSCoder(*values));
+    EXPECT_TRUE(restored->componentGroups().empty());
+    EXPECT_FALSE(restored->collectionView());
+    EXPECT_EQ(restored->countData()->numberOfSections(), 0);
+
+    // Shown and given groups, it shows them as any new controller does.
+    window->setRootViewController(restored);
+    restored->setComponentGroups({group({b})});
+    device.settle();
+    ASSERT_TRUE(restored->collectionView());
+    const auto cell =
+        std::dynamic_pointer_cast<RowCell>(restored->collectionView()->cellForItemAtIndexPath(item(2)));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->label->text(), "B 0.2");
+}
+
+TEST_F(CompositeController, ItsViewsAndCellsAreMadeFromAnArchiveAsNewOnes) {
+    const NSCoder archive;
+    const auto own = decode<CompositeComponentCollectionView>(archive);
+    EXPECT_FALSE(own->compositeCollectionView());
+    EXPECT_FALSE(own->isInvalidatingLayout());
+    EXPECT_FALSE(own->reorderingItemGlobalIndexPath());
+    EXPECT_EQ(own->_contentInset(), UIEdgeInsets());
+    EXPECT_FALSE(decode<CompositeCollectionViewAwareTableCell>(archive)->lastAppliedIndexPath());
+
+    // A composite view from an archive can take the place of the controller's own.
+    const auto a = make<List>("A"), b = make<List>("B");
+    show({group({a}), group({b})});
+    const auto view = decode<CompositeCollectionView>(archive);
+    EXPECT_EQ(view->layoutSubviewsIgnoreCount(), 0);
+    EXPECT_FALSE(view->isPerformingBatchUpdates());
+    view->setDataSource(controller);
+    view->setDelegate(controller);
+    controller->view()->addSubview(view);
+    controller->setCollectionView(view);
+    controller->view()->setNeedsLayout();
+    device.settle();
+    EXPECT_EQ(view->frame(), controller->view()->bounds());
+    EXPECT_EQ(view->numberOfSections(), 2);
+    EXPECT_THAT(visibleTitles(), ElementsAre("A 0.0", "A 0.1", "A 0.2", "B 0.0", "B 0.1", "B 0.2"));
+}
 
 TEST_F(CompositeController, AnEmptyComponentShowsItsNoContentViewAndTheContentMakesRoomForIt) {
     const auto a = make<List>("A", std::vector<long>{30});

@@ -1,4 +1,5 @@
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
+#include "Platform/Foundation/NSCoder.h"
 
 #include "Shelf.h"
 
@@ -85,6 +86,76 @@ TEST_F(ShelfLayout, InsetsAndHeadersMoveTheGridDown) {
         ShelfCollectionViewLayout::Supplementary::scrollingHeaderKind, item(1, 0));
     EXPECT_THAT(second->frame, IsRect({16, 5 + 50 + 24, 100, 16}));
     EXPECT_THAT(layout->layoutAttributesForSupplementaryViewOfKind("Other", item(0))->frame, IsRect({}));
+}
+
+TEST_F(ShelfLayout, ARectangleFindsWhatSharesAreaWithItAndWhatHasNoSizeOnItsEdge) {
+    // Items 140 wide at x 0, 160 and 320, 60 high; a scrolling header of no size stands at the origin.
+    model->counts = {3};
+    model->grids[0] = {1, 3, {20, 0}};
+    model->scrollingHeaders[0] = {{0, 0}};
+    reload();
+    struct Case {
+        CGRect rect;
+        std::vector<long> items;
+        bool header;
+    };
+    const std::vector<Case> cases{
+        // The gap between two items touches both and shares area with neither.
+        {{140, 0, 20, 60}, {}, false},
+        {{300, 10, 20, 10}, {}, false},
+        // Below the row, on its bottom edge.
+        {{0, 60, 460, 10}, {}, false},
+        {{139, 0, 22, 10}, {0, 1}, false},
+        {{0, 0, 1, 1}, {0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rect.origin.x << ", " << c.rect.origin.y);
+        std::vector<long> items;
+        bool header = false;
+        for (const auto& attributes : layout->layoutAttributesForElementsInRect(c.rect)) {
+            if (attributes->representedElementCategory() == UICollectionElementCategory::cell)
+                items.push_back(attributes->indexPath().item());
+            else
+                header = header || attributes->representedElementKind() ==
+                                       ShelfCollectionViewLayout::Supplementary::scrollingHeaderKind;
+        }
+        std::ranges::sort(items);
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(header, c.header);
+    }
+}
+
+TEST_F(ShelfLayout, KnowsItsTwoElementKindsByTheirWholeTexts) {
+    using Kind = ShelfCollectionViewLayout::Supplementary::Kind;
+    const std::vector<std::pair<std::string, std::optional<Kind>>> cases{
+        {"ShelfSupplementaryViewKindGlobalHeader", Kind::globalHeader},
+        {"ShelfSupplementaryViewScrollingScrollingHeader", Kind::scrollingHeader},
+        {"", std::nullopt},
+        {"ShelfSupplementaryViewKindGlobalHeader ", std::nullopt},
+        {"ShelfSupplementaryViewKind", std::nullopt},
+        {"shelfsupplementaryviewkindglobalheader", std::nullopt},
+        {UICollectionElementKindSectionHeader, std::nullopt},
+    };
+    for (const auto& [text, kind] : cases)
+        EXPECT_EQ(corvel::fromRawValue<Kind>(text), kind) << '"' << text << '"';
+    EXPECT_EQ(corvel::rawValue(Kind::globalHeader),
+              ShelfCollectionViewLayout::Supplementary::globalHeaderKind);
+    // A kind the shelf does not know is answered with attributes that it leaves where they were made.
+    reload();
+    EXPECT_THAT(
+        layout->layoutAttributesForSupplementaryViewOfKind("ShelfSupplementaryViewKindGlobalHeaderX", {0})
+            ->frame,
+        IsRect({}));
+}
+
+TEST_F(ShelfLayout, IsMadeFromAnArchiveAsANewOneAndLaysOutAlike) {
+    const auto restored = decode<ShelfCollectionViewLayout>(NSCoder());
+    EXPECT_EQ(restored->scrollStyle(), ShelfCollectionViewLayout::ScrollStyle::naturalLanding);
+    EXPECT_EQ(restored->interSectionHorizontalOffset(), 10);
+    EXPECT_EQ(restored->collectionViewContentSize(), CGSize());
+    view->setCollectionViewLayout(restored);
+    reload();
+    EXPECT_THAT(restored->layoutAttributesForItemAtIndexPath(item(1))->frame, IsRect({150, 0, 140, 60}));
 }
 
 TEST_F(ShelfLayout, FollowsAChangeOfTheInsetsItsViewInherits) {

@@ -20,12 +20,12 @@ inline IndexPath row(long item, long section = 0) {
 /// A row that shows its title.
 class TitleCell : public support::TitleRowCell {
 public:
-    using TitleRowCell::TitleRowCell;
+    using TitledRow::TitledRow;
 
     std::vector<std::string> appliedClasses;
 
     void applyLayoutAttributes(const UICollectionViewLayoutAttributes& attributes) override {
-        TitleRowCell::applyLayoutAttributes(attributes);
+        TitledRow::applyLayoutAttributes(attributes);
         appliedClasses.push_back(attributes.className());
     }
 };

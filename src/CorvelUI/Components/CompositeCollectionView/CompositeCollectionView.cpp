@@ -28,6 +28,9 @@ namespace {
 CompositeCollectionView::CompositeCollectionView(CGRect frame, Ref<UICollectionViewLayout> layout)
     : UICollectionView(frame, std::move(layout)) {}
 
+CompositeCollectionView::CompositeCollectionView(const NSCoder&)
+    : CompositeCollectionView(CGRect{}, make<CompositeCollectionViewLayout>()) {}
+
 // MARK: Ignoring layout
 
 void CompositeCollectionView::beginIgnoringLayoutSubviews() {

@@ -14,6 +14,8 @@ namespace corvel {
 class CompositeCollectionView : public UICollectionView {
 public:
     CompositeCollectionView(CGRect frame, Ref<UICollectionViewLayout> layout);
+    /// An archive here keeps no layout, so the view starts with a new one of the one class it works with.
+    explicit CompositeCollectionView(const NSCoder&);
 
     /// Layout passes are skipped until the matching end, which catches up with one if any was skipped.
     /// Pairs nest.

@@ -3,6 +3,10 @@
 #include "CorvelUI/Utilities/Namespace.h"
 #include "Platform/UI/Collections/UICollectionViewTableCell.h"
 
+namespace platform {
+class NSCoder;
+}
+
 namespace corvel {
 
 /// The base of the list-style cells. A table cell that can live in a composite collection view and still
@@ -12,6 +16,9 @@ namespace corvel {
 class CompositeCollectionViewAwareTableCell : public UICollectionViewTableCell {
 public:
     explicit CompositeCollectionViewAwareTableCell(CGRect frame = {}) : UICollectionViewTableCell(frame) {}
+    /// Placed nowhere yet, like a new cell.
+    explicit CompositeCollectionViewAwareTableCell(const NSCoder&)
+        : CompositeCollectionViewAwareTableCell() {}
 
     /// Of the attributes most recently applied; none before any.
     const std::optional<IndexPath>& lastAppliedIndexPath() const { return lastAppliedIndexPath_; }

@@ -146,7 +146,8 @@ void CompositeCollectionViewController::didSelectItemAtIndexPath(UICollectionVie
                                                                  const IndexPath& indexPath) {
     const auto owner = ownerOf(indexPath);
     const auto delegate = owner ? owner->componentView->collectionViewDelegate() : nullptr;
-    if (!delegate)
+    // A component that does not hear of selections keeps its own view's selection as it is.
+    if (!delegate || !delegate->hasCallback(UICollectionViewDelegate::Callback::didSelectItem))
         return;
     // The component's view selects the item too, so that it answers like any collection view when its
     // delegate asks it.
@@ -166,7 +167,7 @@ void CompositeCollectionViewController::didDeselectItemAtIndexPath(UICollectionV
                                                                    const IndexPath& indexPath) {
     const auto owner = ownerOf(indexPath);
     const auto delegate = owner ? owner->componentView->collectionViewDelegate() : nullptr;
-    if (!delegate)
+    if (!delegate || !delegate->hasCallback(UICollectionViewDelegate::Callback::didDeselectItem))
         return;
     owner->componentView->deselectItemAtIndexPath(owner->localIndexPath, false);
     delegate->didDeselectItemAtIndexPath(*owner->componentView, owner->localIndexPath);

@@ -26,6 +26,8 @@ class CompositeCollectionViewController : public UIViewController,
                                           public UICollectionViewDataSourcePrefetching {
 public:
     CompositeCollectionViewController();
+    /// Nothing of its own is restored: it starts with no groups, and its view is made when it first loads.
+    explicit CompositeCollectionViewController(const NSCoder&) : CompositeCollectionViewController() {}
     ~CompositeCollectionViewController() override;
 
     const std::vector<CompositeComponentGroup>& componentGroups() const { return componentGroups_; }

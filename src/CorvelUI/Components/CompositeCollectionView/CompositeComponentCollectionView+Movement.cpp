@@ -72,17 +72,20 @@ void CompositeComponentCollectionView::mergeInvalidationContext(
                 compositeContext.invalidateDecorationElementsOfKind(kind, views);
     }
 
-    const auto appended = [&](std::vector<IndexPath> own, const std::vector<IndexPath>& added) {
+    // A list that is there but empty still marks the context as one of a movement, so it is carried up.
+    const auto appended = [&](const std::optional<std::vector<IndexPath>>& own,
+                              const std::vector<IndexPath>& added) {
+        std::vector<IndexPath> merged = own.value_or(std::vector<IndexPath>{});
         const auto translated = global(added, UICollectionElementCategory::cell);
-        own.insert(own.end(), translated.begin(), translated.end());
-        return own;
+        merged.insert(merged.end(), translated.begin(), translated.end());
+        return merged;
     };
-    if (const auto& previous = context.previousIndexPathsForInteractivelyMovingItems(); !previous.empty())
+    if (const auto& previous = context.previousIndexPathsForInteractivelyMovingItems())
         compositeContext._setPreviousIndexPathsForInteractivelyMovingItems(
-            appended(compositeContext.previousIndexPathsForInteractivelyMovingItems(), previous));
-    if (const auto& targets = context.targetIndexPathsForInteractivelyMovingItems(); !targets.empty())
+            appended(compositeContext.previousIndexPathsForInteractivelyMovingItems(), *previous));
+    if (const auto& targets = context.targetIndexPathsForInteractivelyMovingItems())
         compositeContext._setTargetIndexPathsForInteractivelyMovingItems(
-            appended(compositeContext.targetIndexPathsForInteractivelyMovingItems(), targets));
+            appended(compositeContext.targetIndexPathsForInteractivelyMovingItems(), *targets));
 }
 
 // MARK: Interactive movement

@@ -11,6 +11,9 @@ CompositeComponentCollectionView::CompositeComponentCollectionView(CGRect frame,
                                                                    Ref<UICollectionViewLayout> layout)
     : UICollectionView(frame, std::move(layout)) {}
 
+CompositeComponentCollectionView::CompositeComponentCollectionView(const NSCoder&)
+    : CompositeComponentCollectionView(CGRect{}, make<UICollectionViewLayout>()) {}
+
 size_t CompositeComponentCollectionView::ClassKeyHash::operator()(const ClassKey& key) const {
     const size_t identifier = std::hash<std::string>()(key.reuseIdentifier);
     return key.elementKind ? identifier ^ std::hash<std::string>()(*key.elementKind) : identifier;

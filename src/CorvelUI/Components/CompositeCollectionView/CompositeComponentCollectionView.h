@@ -24,6 +24,9 @@ class CompositeCollectionViewController;
 class CompositeComponentCollectionView : public UICollectionView {
 public:
     CompositeComponentCollectionView(CGRect frame, Ref<UICollectionViewLayout> layout);
+    /// Detached, with nothing registered, and with a plain layout until its component gives it its own: an
+    /// archive here keeps no layout.
+    explicit CompositeComponentCollectionView(const NSCoder&);
 
     /// True while this view hands an invalidation of its own layout on to the composite layout.
     bool isInvalidatingLayout() const { return isInvalidatingLayout_; }

@@ -19,8 +19,11 @@ constexpr double pagingDecelerationFactor = 0.99;
 /// −ln 0.998: turns a release velocity, in points per millisecond, into the distance it would coast.
 constexpr CGFloat projectionDivisor = 0.0020020026706730793;
 
-/// Elements of no size on the rectangle's edges count as meeting it.
+/// An element meets the rectangle when they share area, so a neighbour that only touches its edge is left
+/// out. An element of no size can share none, and counts when it lies in the rectangle or on its edge.
 bool meets(CGRect frame, CGRect rect) {
+    if (!frame.isEmpty())
+        return frame.intersects(rect);
     return frame.minX() <= rect.maxX() && frame.maxX() >= rect.minX() && frame.minY() <= rect.maxY() &&
            frame.maxY() >= rect.minY();
 }
@@ -327,14 +330,15 @@ ShelfCollectionViewLayout::layoutAttributesForSupplementaryViewOfKind(const std:
     if (!attributes)
         fatalError("ShelfCollectionViewLayout.layoutAttributesClass() cannot return nil.");
     const CGRect bounds = collectionView() ? collectionView()->bounds() : CGRect();
-    if (kind == Supplementary::globalHeaderKind) {
+    const auto shelfKind = fromRawValue<Supplementary::Kind>(kind);
+    if (shelfKind == Supplementary::Kind::globalHeader) {
         const long index = safeSection(indexPath);
         if (index < 0 || index >= static_cast<long>(globalHeaderStartingRelativeFrames_.size()))
             return attributes;
         const UIEdgeInsets insets = shelfInsets();
         attributes->frame =
             globalHeaderStartingRelativeFrames_[index].offsetBy(insets.left + bounds.minX(), insets.top);
-    } else if (kind == Supplementary::scrollingHeaderKind) {
+    } else if (shelfKind == Supplementary::Kind::scrollingHeader) {
         const auto metrics = scrollingHeaderIndexPathMetricsMap_.find(indexPath);
         if (metrics != scrollingHeaderIndexPathMetricsMap_.end())
             attributes->frame = ShelfCollectionViewLayout::frameForScrollingHeader(metrics->second, bounds);

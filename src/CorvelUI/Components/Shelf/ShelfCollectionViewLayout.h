@@ -3,6 +3,7 @@
 #include "CorvelUI/Components/Shelf/ShelfCollectionViewDelegate.h"
 #include "CorvelUI/Components/Shelf/ShelfCollectionViewLayoutAttributes.h"
 #include "CorvelUI/Components/Shelf/ShelfGridMetrics.h"
+#include "CorvelUI/Components/Shelf/ShelfSupplementaryKind.h"
 #include "CorvelUI/Utilities/Namespace.h"
 #include "Platform/Foundation/Subscription.h"
 #include "Platform/UI/Collections/UICollectionViewLayout.h"
@@ -11,8 +12,9 @@
 #include <optional>
 
 namespace platform {
+class NSCoder;
 class UIPanGestureRecognizer;
-}
+} // namespace platform
 
 namespace corvel {
 
@@ -36,9 +38,10 @@ public:
     };
 
     struct Supplementary {
-        static inline const std::string globalHeaderKind = "ShelfSupplementaryViewKindGlobalHeader";
-        static inline const std::string scrollingHeaderKind =
-            "ShelfSupplementaryViewScrollingScrollingHeader";
+        /// Read from an element kind with `fromRawValue`, which knows only the whole texts.
+        using Kind = ShelfSupplementaryKind;
+        static inline const std::string globalHeaderKind{rawValue(Kind::globalHeader)};
+        static inline const std::string scrollingHeaderKind{rawValue(Kind::scrollingHeader)};
     };
 
     /// The travel of a scrolling header, relative to the scrolling-header area: it starts at `x`, runs
@@ -54,6 +57,10 @@ public:
         /// Off when only the headers named in the context moved, as in scrolling.
         bool invalidateItemLayoutMetrics = true;
     };
+
+    ShelfCollectionViewLayout() = default;
+    /// A layout has nothing of its own to restore: it starts as a new one does.
+    explicit ShelfCollectionViewLayout(const NSCoder&) : ShelfCollectionViewLayout() {}
 
     virtual ScrollStyle scrollStyle() const { return scrollStyle_; }
     virtual void setScrollStyle(ScrollStyle style);

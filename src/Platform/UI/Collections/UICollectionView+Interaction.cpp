@@ -240,8 +240,8 @@ void UICollectionView::moveInteractiveItem(const IndexPath& target) {
         move, [](const IndexPath& path) { return path; }, false);
     movement_->current = target;
     const auto context = layout_->makeInvalidationContext();
-    context->_setPreviousIndexPathsForInteractivelyMovingItems({from});
-    context->_setTargetIndexPathsForInteractivelyMovingItems({target});
+    context->_setPreviousIndexPathsForInteractivelyMovingItems(std::vector<IndexPath>{from});
+    context->_setTargetIndexPathsForInteractivelyMovingItems(std::vector<IndexPath>{target});
     context->interactiveMovementTarget = movement_->position;
     context->_setInvalidateDataSourceCounts(from.section() != target.section());
     layout_->invalidateLayoutWithContext(context);
@@ -312,8 +312,8 @@ void UICollectionView::finishMovement(bool cancelled) {
         counts_.reset();
     }
     const auto context = layout_->makeInvalidationContext();
-    context->_setPreviousIndexPathsForInteractivelyMovingItems({movement.original});
-    context->_setTargetIndexPathsForInteractivelyMovingItems({movement.current});
+    context->_setPreviousIndexPathsForInteractivelyMovingItems(std::vector<IndexPath>{movement.original});
+    context->_setTargetIndexPathsForInteractivelyMovingItems(std::vector<IndexPath>{movement.current});
     context->interactiveMovementCancelled = cancelled;
     context->_setInvalidateDataSourceCounts(!cancelled);
     layout_->invalidateLayoutWithContext(context);

@@ -12,6 +12,17 @@ class UICollectionViewCell;
 /// Hears what a person does with the items. Selection made in code is not reported.
 class UICollectionViewDelegate : public UIScrollViewDelegate {
 public:
+    /// The callbacks that a delegate may go without. Each has a default that does nothing, which cannot
+    /// tell a delegate that lacks the callback from one that has it and does nothing; an object that hands
+    /// the calls on to another delegate asks `hasCallback` where that makes a difference.
+    enum class Callback {
+        didSelectItem,
+        didDeselectItem,
+    };
+
+    /// Every delegate is taken to have every callback; one that lacks some says so.
+    virtual bool hasCallback(Callback) const { return true; }
+
     virtual bool shouldHighlightItemAtIndexPath(UICollectionView&, const IndexPath&) { return true; }
     virtual void didHighlightItemAtIndexPath(UICollectionView&, const IndexPath&) {}
     virtual void didUnhighlightItemAtIndexPath(UICollectionView&, const IndexPath&) {}

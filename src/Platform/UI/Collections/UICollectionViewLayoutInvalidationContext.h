@@ -40,13 +40,18 @@ public:
     CGPoint contentOffsetAdjustment;
     CGSize contentSizeAdjustment;
 
-    /// During an interactive movement: where the moving items were and where they go now.
-    const std::vector<IndexPath>& previousIndexPathsForInteractivelyMovingItems() const { return previous_; }
-    const std::vector<IndexPath>& targetIndexPathsForInteractivelyMovingItems() const { return targets_; }
-    void _setPreviousIndexPathsForInteractivelyMovingItems(std::vector<IndexPath> paths) {
+    /// During an interactive movement: where the moving items were and where they go now. None outside a
+    /// movement; a list, even an empty one, says that the context belongs to one.
+    const std::optional<std::vector<IndexPath>>& previousIndexPathsForInteractivelyMovingItems() const {
+        return previous_;
+    }
+    const std::optional<std::vector<IndexPath>>& targetIndexPathsForInteractivelyMovingItems() const {
+        return targets_;
+    }
+    void _setPreviousIndexPathsForInteractivelyMovingItems(std::optional<std::vector<IndexPath>> paths) {
         previous_ = std::move(paths);
     }
-    void _setTargetIndexPathsForInteractivelyMovingItems(std::vector<IndexPath> paths) {
+    void _setTargetIndexPathsForInteractivelyMovingItems(std::optional<std::vector<IndexPath>> paths) {
         targets_ = std::move(paths);
     }
     std::optional<CGPoint> interactiveMovementTarget;
@@ -58,7 +63,7 @@ private:
     std::vector<IndexPath> items_;
     std::map<std::string, std::vector<IndexPath>> supplementaries_;
     std::map<std::string, std::vector<IndexPath>> decorations_;
-    std::vector<IndexPath> previous_, targets_;
+    std::optional<std::vector<IndexPath>> previous_, targets_;
 };
 
 } // namespace platform

@@ -59,13 +59,16 @@ void UICollectionViewTableCell::applyLayoutAttributes(const UICollectionViewLayo
 
 void UICollectionViewTableCell::reorderDidChange(UIGestureRecognizer& recognizer) {
     UICollectionView* view = _collectionViewForTableCell();
+    UICollectionView* shownIn = _collectionView();
     if (!view)
         return;
     auto& pan = static_cast<UIPanGestureRecognizer&>(recognizer);
     const CGPoint finger = pan.locationInView(view);
     switch (pan.state()) {
     case UIGestureRecognizerState::began:
-        if (const auto indexPath = view->indexPathForCell(*this)) {
+        // The movement names the row as the view that shows it numbers it, which a view standing in for
+        // that one may number otherwise.
+        if (const auto indexPath = shownIn ? shownIn->indexPathForCell(*this) : std::nullopt) {
             // The row keeps the place under the finger where it was picked up, before the finger had to
             // travel a little for the drag to be recognised.
             grabOffset_ = center() - (finger - pan.translationInView(view));

@@ -23,7 +23,8 @@ public:
     void setSelectionStyle(UITableViewCellSelectionStyle style) { tableViewCell_->setSelectionStyle(style); }
 
     /// What the row's swipe actions and its reordering are asked of: the collection view that shows the
-    /// cell, unless a subclass knows of one that stands for it.
+    /// cell, unless a subclass knows of one that stands for it. A movement begun there still names the
+    /// row by its index path in the view that shows it.
     virtual UICollectionView* _collectionViewForTableCell() const { return _collectionView(); }
 
     void setSelected(bool selected) override;

@@ -58,8 +58,8 @@ UICollectionViewDelegateTableLayout* UICollectionViewTableLayout::tableDelegate(
 
 void UICollectionViewTableLayout::invalidateLayoutWithContext(
     const Ref<UICollectionViewLayoutInvalidationContext>& context) {
-    if (context->invalidateDataSourceCounts() ||
-        !context->previousIndexPathsForInteractivelyMovingItems().empty())
+    const auto& moving = context->previousIndexPathsForInteractivelyMovingItems();
+    if (context->invalidateDataSourceCounts() || (moving && !moving->empty()))
         metricsAreValid_ = false;
     UICollectionViewLayout::invalidateLayoutWithContext(context);
 }
