@@ -24,8 +24,11 @@ public:
     const Artwork::AccessoryStyle& accessoryStyle() const { return accessoryStyle_; }
     void setAccessoryStyle(const Artwork::AccessoryStyle& style);
 
-    /// Where the badge's image was last asked for.
+    /// Where the badge's image was last asked for. Only an answer from this catalog reaches the badge.
     const Ref<MPArtworkCatalog>& accessoryArtworkCatalog() const { return accessoryArtworkCatalog_; }
+    void setAccessoryArtworkCatalog(Ref<MPArtworkCatalog> catalog) {
+        accessoryArtworkCatalog_ = std::move(catalog);
+    }
     const Ref<UIImageView>& accessoryImageView() const { return accessoryImageView_; }
     const Ref<UIView>& accessoryStrokeView() const { return accessoryStrokeView_; }
 

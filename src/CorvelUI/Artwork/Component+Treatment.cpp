@@ -156,6 +156,11 @@ void Component::updateTreatmentOverlay(CGSize size, CGFloat scale) {
         foregroundOverlayView_->setFrame(imageView_->bounds());
 }
 
+void Component::insertBelowTreatmentOverlay(const Ref<UIView>& view) {
+    if (!view->isDescendantOfView(*imageView_))
+        imageView_->insertSubviewBelow(view, *treatmentOverlayView_);
+}
+
 void Component::updateForegroundOverlay() {
     if (foregroundOverlayColor_.alpha > 0) {
         if (!foregroundOverlayView_) {

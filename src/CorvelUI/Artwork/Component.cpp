@@ -129,7 +129,9 @@ void Component::setAccessoryStyle(const AccessoryStyle& style) {
 void Component::resetImageState() {
     clearArtworkCatalogs(*imageView_);
     isBackgroundColorConfigured_ = false;
+    didUpdateWithImageFromConfigurationBlock_ = false;
     hasActualImage_ = false;
+    isBestImageRepresentation_ = true;
 }
 
 void Component::updateContentMode(const UIImage* image) {
@@ -230,28 +232,30 @@ void Component::request(const Ref<MPArtworkCatalog>& loaded, CGFloat scale) {
     appliedEmptyState_ = true;
     if (!loaded) {
         clearArtworkCatalogs(*imageView_);
-        return applyImage(nullptr, scale);
+        return applyImage(nullptr, true, scale);
     }
     const bool wasApplying = std::exchange(isApplyingArtworkCatalogDestination_, true);
     loaded->setFittingSize(idealSize_);
     loaded->setDestinationScale(scale);
     loaded->setCacheIdentifier(cachingIdentifier_, cachingContext_);
     loaded->setProgressiveDestination(
-        *imageView_, [self = weak(this), scale](Object&, Ref<UIImage> image, bool /*isBestRepresentation*/) {
+        *imageView_, [self = weak(this), scale](Object&, Ref<UIImage> image, bool isBestRepresentation) {
             // An image that is not yet the best is shown all the same: the better one follows.
             if (const auto component = self.lock())
-                component->applyImage(std::move(image), scale);
+                component->applyImage(std::move(image), isBestRepresentation, scale);
         });
     isApplyingArtworkCatalogDestination_ = wasApplying;
     appliedEmptyState_ = false;
 }
 
-void Component::applyImage(Ref<UIImage> image, CGFloat scale) {
+void Component::applyImage(Ref<UIImage> image, bool isBestRepresentation, CGFloat scale) {
     requireMainQueue();
+    didUpdateWithImageFromConfigurationBlock_ = true;
     Ref<UIImage> shown = image;
     if (!shown && placeholder_)
         shown = placeholder_->image({idealSize_.width * scale, idealSize_.height * scale});
     hasActualImage_ = image != nullptr;
+    isBestImageRepresentation_ = isBestRepresentation;
     updateContentMode(image.get());
 
     if (shown) {

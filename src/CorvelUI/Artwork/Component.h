@@ -60,6 +60,12 @@ public:
 
     /// Whether the image shown came from the catalog, not from the placeholder.
     bool hasActualImage() const { return hasActualImage_; }
+    /// Whether an image has been applied since the state was last reset, placeholder or not.
+    bool didUpdateWithImageFromConfigurationBlock() const {
+        return didUpdateWithImageFromConfigurationBlock_;
+    }
+    /// False while the catalog offers an image it has at hand in place of the one on its way.
+    bool isBestImageRepresentation() const { return isBestImageRepresentation_; }
 
     AccessoryStyle accessoryStyle() const;
     void setAccessoryStyle(const AccessoryStyle& style);
@@ -92,6 +98,9 @@ public:
     /// Lies over the image and carries the overlay treatment; owners may put views of their own in it.
     const Ref<UIImageView>& _treatmentOverlayView() const { return treatmentOverlayView_; }
     const Ref<UIImageView>& _fadeImageView() const { return fadeImageView_; }
+    /// Puts `view` into the image view directly below the treatment overlay, unless it is already somewhere
+    /// inside the image view.
+    void insertBelowTreatmentOverlay(const Ref<UIView>& view);
 
     // MARK: Layout
 
@@ -115,7 +124,7 @@ private:
     void configureBackgroundColor(const Ref<MPArtworkCatalog>& loaded);
     bool needsRequest(const Ref<MPArtworkCatalog>& loaded) const;
     void request(const Ref<MPArtworkCatalog>& loaded, CGFloat scale);
-    void applyImage(Ref<UIImage> image, CGFloat scale);
+    void applyImage(Ref<UIImage> image, bool isBestRepresentation, CGFloat scale);
     void reportLoadingFinished();
 
     // Treatment, overlays and fade.
@@ -147,7 +156,9 @@ private:
     Ref<UIView> foregroundOverlayView_;
 
     bool isBackgroundColorConfigured_ = false;
+    bool didUpdateWithImageFromConfigurationBlock_ = false;
     bool hasActualImage_ = false;
+    bool isBestImageRepresentation_ = true;
     bool appliedEmptyState_ = false;
     /// True while the catalog is being handed the image view: what it delivers meanwhile was at hand.
     bool isApplyingArtworkCatalogDestination_ = false;

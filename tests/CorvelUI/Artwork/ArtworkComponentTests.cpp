@@ -120,6 +120,38 @@ TEST_F(ArtworkComponentScreen, ItemsChangedQuicklyWithSlowCatalogsEndOnTheLastOn
     EXPECT_THAT(device.colorAt(middle), IsColor(red));
 }
 
+TEST_F(ArtworkComponentScreen, AnImageAtHandStandsInUntilTheBestArrivesAndAResetForgetsBoth) {
+    EXPECT_FALSE(component->didUpdateWithImageFromConfigurationBlock());
+    EXPECT_TRUE(component->isBestImageRepresentation());
+
+    // Another component has had the artwork drawn at its own size, which the catalog offers meanwhile.
+    const auto catalog = catalogOf(picture("red", 100, 100, "<!-- second best -->"));
+    const auto other = make<Component>();
+    root->addSubview(other->imageView());
+    other->setIdealSize({200, 200});
+    other->setCatalog(catalog);
+    other->updateContentsAndLayout({0, 0, 200, 200}, 2);
+    device.advance(0.5);
+    ASSERT_TRUE(other->hasActualImage());
+
+    component->setCatalog(catalog);
+    component->updateContentsAndLayout(artworkFrame, 2);
+    EXPECT_TRUE(component->didUpdateWithImageFromConfigurationBlock());
+    EXPECT_FALSE(component->isBestImageRepresentation());
+    EXPECT_EQ(component->imageView()->image()->cgImage()->width(), 400);
+
+    component->resetImageState();
+    EXPECT_FALSE(component->didUpdateWithImageFromConfigurationBlock());
+    EXPECT_TRUE(component->isBestImageRepresentation());
+    EXPECT_FALSE(component->hasActualImage());
+
+    layOut();
+    device.advance(0.5);
+    EXPECT_TRUE(component->didUpdateWithImageFromConfigurationBlock());
+    EXPECT_TRUE(component->isBestImageRepresentation());
+    EXPECT_EQ(component->imageView()->image()->cgImage()->width(), 200);
+}
+
 TEST_F(ArtworkComponentScreen, CorruptArtworkShowsThePlaceholder) {
     CorvelDataProvider::shared().emplace(make<PlaceholderPlayer>(), nullptr, nullptr);
     component->setPlaceholder(Placeholder::podcastEpisode());
@@ -322,6 +354,37 @@ TEST_F(ArtworkComponentScreen, OverlayImagesAreSharedByEqualLooks) {
     component->updateContentsAndLayout(artworkFrame, 3);
     EXPECT_EQ(component->_treatmentOverlayView()->image()->size(), (CGSize{11, 11}));
     EXPECT_EQ(component->_treatmentOverlayView()->image()->capInsets(), (UIEdgeInsets{5, 5, 5, 5}));
+}
+
+TEST_F(ArtworkComponentScreen, AViewInsertedBelowTheTreatmentOverlayTakesItsShape) {
+    component->setBackgroundColor(blue);
+    component->setTreatment(Treatment::overlayRoundedCorners(20));
+    component->setCatalog(
+        MPArtworkCatalog::staticArtworkCatalogWithImage(UIImage::withData(picture("red"), 2)));
+    const auto inserted = make<UIView>(CGRect{{}, artworkFrame.size});
+    inserted->setBackgroundColor(green);
+    component->insertBelowTreatmentOverlay(inserted);
+    layOut();
+    const auto position = [this](const UIView& view) {
+        EXPECT_EQ(view.superview(), component->imageView().get());
+        return view.indexInSuperview();
+    };
+    EXPECT_EQ(position(*inserted) + 1, position(*component->_treatmentOverlayView()));
+    EXPECT_GT(position(*inserted), position(*component->_fadeImageView()));
+    EXPECT_THAT(device.colorAt(middle), IsColor(green));
+    EXPECT_THAT(device.colorAt({53, 103}), IsColor(blue)) << "the overlay's corner lies over it";
+
+    // A view that is already inside stays where it is.
+    component->setForegroundOverlayColor(UIColor::withWhite(0, 0.5));
+    const size_t before = position(*inserted);
+    component->insertBelowTreatmentOverlay(inserted);
+    EXPECT_EQ(position(*inserted), before);
+    EXPECT_EQ(position(*component->foregroundOverlayView()) + 1,
+              position(*component->_treatmentOverlayView()));
+    const auto nested = make<UIView>();
+    inserted->addSubview(nested);
+    component->insertBelowTreatmentOverlay(nested);
+    EXPECT_EQ(nested->superview(), inserted.get());
 }
 
 TEST_F(ArtworkComponentScreen, ForegroundOverlayTintsTheImageWhileItHasColour) {

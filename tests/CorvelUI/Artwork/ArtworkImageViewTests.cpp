@@ -112,6 +112,26 @@ TEST_F(ArtworkBadge, GoingToNoneTakesTheBadgeAway) {
     EXPECT_FALSE(imageView().accessoryArtworkCatalog());
 }
 
+TEST_F(ArtworkBadge, OnlyTheCatalogItWaitsForFillsTheBadge) {
+    enum class Awaited { requested, none, another };
+    for (const auto& [awaited, isFilled] :
+         {std::pair{Awaited::requested, true}, {Awaited::none, false}, {Awaited::another, false}}) {
+        // Artwork of its own each time, so that none is at hand already.
+        const std::string shapes = "<!-- awaited " + std::to_string(static_cast<int>(awaited)) + " -->";
+        const auto requested = catalogOf(picture("blue", 100, 100, shapes), 0.2);
+        component->setAccessoryStyle(AccessoryStyle::custom(requested));
+        const Ref<MPArtworkCatalog> assigned = awaited == Awaited::requested ? requested
+                                               : awaited == Awaited::another ? catalogOf(picture("green"))
+                                                                             : nullptr;
+        imageView().setAccessoryArtworkCatalog(assigned);
+        EXPECT_EQ(imageView().accessoryArtworkCatalog(), assigned);
+        device.advance(0.5);
+        const auto badge = imageView().accessoryImageView();
+        ASSERT_TRUE(badge) << "an answer that is not awaited does not take the badge away either";
+        EXPECT_EQ(badge->image() != nullptr, isFilled) << static_cast<int>(awaited);
+    }
+}
+
 TEST_F(ArtworkBadge, ArtworkThatCannotBeHadRemovesTheBadge) {
     component->setAccessoryStyle(AccessoryStyle::custom(catalogOf("not a picture")));
     device.flush();

@@ -282,6 +282,14 @@ TEST_F(Controls, StandInOneChainFromTheChevronToTheBottomRow) {
     EXPECT_TRUE(controls->subtitleButton()->isEnabled());
 }
 
+TEST_F(Controls, TheChevronDismissAreaAndGuidesAreNamedForLayoutDebugging) {
+    show();
+    EXPECT_EQ(controls->chevronView()->_layoutDebuggingIdentifier(), "chevronView");
+    EXPECT_EQ(controls->dismissButton()->_layoutDebuggingIdentifier(), "dismissButton");
+    EXPECT_EQ(controls->artworkLayoutGuide()->identifier, "artworkLayoutGuide");
+    EXPECT_EQ(controls->secondaryTransportControlsGuide()->identifier, "secondaryTransportControlsGuide");
+}
+
 TEST_F(Controls, PlayingArtworkGlowsAndSpringsBackOnPause) {
     host->player->setQueue({episodeOf("Slack Water", "Ines Varga", "Harbour Radio")});
     show();

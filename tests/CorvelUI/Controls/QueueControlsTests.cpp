@@ -252,6 +252,30 @@ TEST_F(QueueControls, LargeTextGrowsAndWrapsTheTitles) {
     EXPECT_EQ(view->sleepButton()->titleLabel()->lineBreakMode(), NSLineBreakMode::byTruncatingMiddle);
 }
 
+TEST_F(QueueControls, ANewTextSizeIsReportedOnceTheTitlesHaveIt) {
+    const CGFloat standard = view->sleepButton()->titleLabel()->font().pointSize;
+    std::vector<CGFloat> reported;
+    view->layoutInvalidationHandler = [&](CorvelQueueControlsView& changed) {
+        EXPECT_EQ(&changed, view.get());
+        EXPECT_TRUE(changed.needsLayout());
+        reported.push_back(changed.sleepButton()->titleLabel()->font().pointSize);
+    };
+    for (const auto category :
+         {UIContentSizeCategory::accessibilityExtraExtraExtraLarge, UIContentSizeCategory::large})
+        DeviceProfile::update([category](DeviceProfile& profile) { profile.contentSizeCategory = category; });
+    ASSERT_EQ(reported.size(), 2U);
+    EXPECT_GT(reported[0], standard);
+    EXPECT_EQ(reported[1], standard);
+
+    // The row has no repeat or shuffle button for these to update.
+    device.flush();
+    view->accessibilityUpdateRepeatButton();
+    view->accessibilityUpdateShuffleButton();
+    EXPECT_FALSE(view->needsLayout());
+    EXPECT_EQ(sleepTitle(), "Sleep Timer");
+    EXPECT_EQ(view->subviews().size(), 2U);
+}
+
 TEST_F(QueueControls, ADisabledButtonIsGrey) {
     view->shareButton()->setEnabled(false);
     device.flush();

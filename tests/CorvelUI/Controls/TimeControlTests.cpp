@@ -361,6 +361,21 @@ TEST_F(TimeControl, AccessibilityAdjustmentsSeekLikeAScrub) {
     EXPECT_EQ(control->accessibilityTotalDuration(), 100);
 }
 
+TEST_F(TimeControl, EachPartIsNamedForLayoutDebugging) {
+    const std::vector<std::pair<Ref<UIView>, std::string>> parts{
+        {control->elapsedTrack(), "elapsedTrack"},
+        {control->remainingTrack(), "remainingTrack"},
+        {control->knobView(), "knobView"},
+        {control->knobKnockoutView(), "knobKnockoutView"},
+        {control->elapsedTimeLabel(), "elapsedTimeLabel"},
+        {control->remainingTimeLabel(), "remainingTimeLabel"},
+        {control->liveLabel(), "liveLabel"},
+        {control->liveBackground(), "liveBackground"},
+    };
+    for (const auto& [part, name] : parts)
+        EXPECT_EQ(part->_layoutDebuggingIdentifier(), name);
+}
+
 TEST_F(TimeControl, TheTrackGuideSpansTheTrack) {
     EXPECT_THAT(control->trackLayoutGuide()->layoutFrame(), IsRect({0, 18, 335, 3}));
     EXPECT_EQ(control->intrinsicContentSize().height, 44);

@@ -8,6 +8,9 @@
 #include "CorvelUI/Utilities/Views/ViewControllers.h"
 #include "CorvelUI/Utilities/Views/ViewLayout.h"
 #include "CorvelUI/Utilities/Views/ViewStyle.h"
+#include "Platform/UI/Collections/UICollectionView.h"
+#include "Platform/UI/Collections/UICollectionViewDataSource.h"
+#include "Platform/UI/Collections/UICollectionViewTableLayout.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
 #include "Platform/UI/Controls/UIVisualEffectView.h"
 
@@ -135,6 +138,52 @@ TEST(GlobalIndex, CountsAcrossSectionsAndAnswersNoneOutside) {
 
     EXPECT_FALSE(isLast(std::span(counts).first(2), {0, 2}));
     EXPECT_FALSE(isLast({}, {0, 0}));
+}
+
+/// Rows in sections of the sizes it is given.
+class CountedRows : public Object, public UICollectionViewDataSource {
+public:
+    long numberOfSections(UICollectionView&) override { return std::ssize(counts); }
+    long numberOfItemsInSection(UICollectionView&, long section) override { return counts.at(section); }
+    Ref<UICollectionViewCell> cellForItemAtIndexPath(UICollectionView& list, const IndexPath& path) override {
+        return list.dequeueReusableCellWithReuseIdentifier("Row", path);
+    }
+
+    std::vector<long> counts;
+};
+
+TEST_F(Views, ACollectionViewCountsItsOwnItems) {
+    const auto rows = make<CountedRows>();
+    rows->counts = {3, 0, 2};
+    const auto list = make<UICollectionView>(CGRect{0, 100, 375, 300}, make<UICollectionViewTableLayout>());
+    list->registerCell<UICollectionViewCell>("Row");
+    list->setDataSource(rows);
+    root->addSubview(list);
+    device.flush();
+
+    EXPECT_EQ(totalItemCount(*list), 5);
+    EXPECT_EQ(indexPathForGlobalIndex(*list, 3), (IndexPath{2, 0}));
+    EXPECT_EQ(indexPathForGlobalIndex(*list, 5), std::nullopt);
+    EXPECT_EQ(globalIndex(*list, {2, 1}), 4);
+    EXPECT_EQ(globalIndex(*list, {2, 2}), std::nullopt);
+    EXPECT_EQ(globalIndex(*list, {3, 0}), std::nullopt);
+    EXPECT_TRUE(isLast(*list, {2, 1}));
+    EXPECT_FALSE(isLast(*list, {0, 2}));
+
+    // What the data source says now counts only once the view has taken it.
+    rows->counts = {2, 0};
+    EXPECT_EQ(totalItemCount(*list), 5);
+    list->reloadData();
+    EXPECT_EQ(totalItemCount(*list), 2);
+    EXPECT_EQ(globalIndex(*list, {0, 1}), 1);
+    EXPECT_FALSE(isLast(*list, {0, 1})) << "the last section is empty";
+
+    rows->counts = {};
+    list->reloadData();
+    EXPECT_EQ(totalItemCount(*list), 0);
+    EXPECT_EQ(indexPathForGlobalIndex(*list, 0), std::nullopt);
+    EXPECT_EQ(globalIndex(*list, {0, 0}), std::nullopt);
+    EXPECT_FALSE(isLast(*list, {0, 0}));
 }
 
 TEST_F(Views, OnlyPhonesTakeRestorationSettings) {

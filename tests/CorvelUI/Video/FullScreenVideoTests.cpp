@@ -94,8 +94,12 @@ public:
     int pictureInPictureRequests = 0;
 };
 
-HVNQueueItem movie(std::string title) {
-    return {make<MPModelMovie>(MPModelContentItem::Basics{.title = std::move(title), .duration = 600})};
+/// With artwork of `artworkColor` when it is given.
+HVNQueueItem movie(std::string title, std::optional<std::string> artworkColor = std::nullopt) {
+    MPModelContentItem::Basics basics{.title = std::move(title), .duration = 600};
+    if (artworkColor)
+        basics.artwork = [color = *artworkColor] { return catalogOf(picture(color)); };
+    return {make<MPModelMovie>(std::move(basics))};
 }
 
 /// Every view of a kind under `view`, itself included.
@@ -289,6 +293,35 @@ TEST_F(FullScreenVideo, TheOverlayFillsTheVideosScreenHoweverTheHostFramedIt) {
         device.settle(1);
         expectArtworkAtHome();
     }
+}
+
+TEST_F(FullScreenVideo, TheNextItemsArtworkGoesToTheVideoAndComesBackWithItToTheCard) {
+    host->player->setQueue({movie("The Loom", "red"), movie("The Weft", "blue")});
+    host->player->play();
+    device.settle(1);
+    const auto& component = *artwork->artworkComponent();
+    const auto shows = [&component](const std::string& color) {
+        const Ref<MPArtworkCatalog> catalog = component.catalog();
+        return catalog && catalog->isArtworkVisuallyIdenticalToCatalog(*catalogOf(picture(color)));
+    };
+    ASSERT_TRUE(shows("red"));
+    device.tap(device.centerOf(*artwork));
+    device.settle(1);
+    const Ref<SorvaneCorvelFullScreenVideoViewController> video = retained(fullScreen());
+    ASSERT_NE(video, nullptr);
+    ASSERT_EQ(video->artworkView(), artwork);
+
+    host->player->nextItem();
+    device.settle(1);
+    ASSERT_EQ(fullScreen(), video.get()) << "a video after a video stays on the whole screen";
+    EXPECT_TRUE(shows("blue"));
+
+    overlay().events().overlayTappedBackButton(overlay());
+    device.settle(1);
+    expectArtworkAtHome();
+    EXPECT_TRUE(shows("blue"));
+    ASSERT_TRUE(component.hasActualImage());
+    EXPECT_THAT(component.imageView()->image()->cgImage()->colorAt(10, 10), IsColor(blue));
 }
 
 TEST_F(FullScreenVideo, TurningThePhoneOpensItSidewaysOverTheTurnedCardAndTurningBackClosesIt) {

@@ -1,5 +1,6 @@
 #include "Platform/UI/Constraints/NSLayoutConstraint.h"
 #include "Platform/UI/Constraints/SimplexSolver.h"
+#include "Platform/UI/Constraints/UILayoutGuide.h"
 #include "Platform/UI/Controls/UILabel.h"
 
 #include "support/LogCapture.h"
@@ -273,6 +274,32 @@ TEST_F(Constraints, AnUnsatisfiableConstraintIsDroppedAndLoggedUntilItFitsAgain)
     narrow->setActive(false);
     device.flush();
     EXPECT_EQ(view->frame().width(), 200);
+}
+
+TEST_F(Constraints, AViewOrGuideGivenANameForDebuggingIsCalledByIt) {
+    const LogCapture log;
+    const auto view = addConstrained(*root);
+    view->_setLayoutDebuggingIdentifier("knobView");
+    const auto guide = make<UILayoutGuide>();
+    guide->identifier = "trackLayoutGuide";
+    root->addLayoutGuide(guide);
+    NSLayoutConstraint::activateConstraints({
+        view->widthAnchor().constraintEqualToConstant(100),
+        view->heightAnchor().constraintEqualToConstant(10),
+        view->leftAnchor().constraintEqualTo(root->leftAnchor()),
+        view->topAnchor().constraintEqualTo(root->topAnchor()),
+        guide->leftAnchor().constraintEqualTo(root->leftAnchor()),
+        guide->topAnchor().constraintEqualTo(root->topAnchor()),
+        guide->heightAnchor().constraintEqualToConstant(3),
+        guide->widthAnchor().constraintEqualTo(view->widthAnchor()),
+    });
+    device.flush();
+    view->widthAnchor().constraintEqualToConstant(200)->setActive(true);
+    guide->heightAnchor().constraintEqualToConstant(5)->setActive(true);
+    device.flush();
+    EXPECT_THAT(log.text(), testing::HasSubstr("dropping UIView \"knobView\".width = 200"));
+    EXPECT_THAT(log.text(), testing::HasSubstr("dropping UILayoutGuide \"trackLayoutGuide\".height = 5"));
+    EXPECT_EQ(view->frame().width(), 100) << "the name changes nothing else";
 }
 
 TEST_F(Constraints, MovingAViewDropsTheConstraintsThatCrossedItsEdge) {

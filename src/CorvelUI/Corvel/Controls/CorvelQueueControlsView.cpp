@@ -92,9 +92,17 @@ void CorvelQueueControlsView::init() {
         if (const auto handler = self.shareHandler)
             handler();
     }));
-    preferredContentSizeDidChangeObserver_ = make<NotificationObserver>(
-        VTUFontDescriptorPreferredContentSizeCategoryDidChangeNotification,
-        VTUFontDescriptor::invalidationHandler(), weakly(this, &CorvelQueueControlsView::updateFonts));
+    preferredContentSizeDidChangeObserver_ =
+        make<NotificationObserver>(VTUFontDescriptorPreferredContentSizeCategoryDidChangeNotification,
+                                   VTUFontDescriptor::invalidationHandler(),
+                                   weakly(this, &CorvelQueueControlsView::preferredContentSizeDidChange));
+}
+
+void CorvelQueueControlsView::preferredContentSizeDidChange() {
+    updateFonts();
+    setNeedsLayout();
+    if (const auto handler = layoutInvalidationHandler)
+        handler(*this);
 }
 
 void CorvelQueueControlsView::updateButtons(std::optional<TimeInterval> sleepTimerTimeRemaining) {

@@ -29,6 +29,9 @@ public:
 
     std::function<void()> sleepHandler;
     std::function<void()> shareHandler;
+    /// Runs with the view once the titles have taken a new text size and a layout has been asked for, so
+    /// that whoever sizes the view can measure it again.
+    std::function<void(CorvelQueueControlsView&)> layoutInvalidationHandler;
 
     const Ref<UIButton>& shareButton() const { return shareButton_; }
     /// Stores the button only: it gets its look at the next update, and joins the view at the next layout.
@@ -49,6 +52,9 @@ public:
 
     UIButton* accessibilitySleepButton() const { return sleepButton_.get(); }
     UIButton* accessibilityShareButton() const { return shareButton_.get(); }
+    // The row has neither a repeat nor a shuffle button, so there is nothing to update.
+    void accessibilityUpdateRepeatButton() {}
+    void accessibilityUpdateShuffleButton() {}
 
     static constexpr CGFloat contentSpacing = 12;
     static constexpr UIEdgeInsets contentEdgeInsets{.top = 0, .left = 12, .bottom = 0, .right = 12};
@@ -58,6 +64,8 @@ protected:
     void layoutSubviews() override;
 
 private:
+    void preferredContentSizeDidChange();
+
     PlayerControlsLayoutManager layoutManager_;
     Ref<UIButton> shareButton_;
     Ref<UIButton> sleepButton_;

@@ -119,6 +119,14 @@ void PlayerTimeControl::addParts() {
     liveBackground_->setTintColor(Theme::tintColor());
     applyFonts();
 
+    elapsedTrack_->_setLayoutDebuggingIdentifier("elapsedTrack");
+    remainingTrack_->_setLayoutDebuggingIdentifier("remainingTrack");
+    elapsedTimeLabel_->_setLayoutDebuggingIdentifier("elapsedTimeLabel");
+    liveBackground_->_setLayoutDebuggingIdentifier("liveBackground");
+    liveLabel_->_setLayoutDebuggingIdentifier("liveLabel");
+    remainingTimeLabel_->_setLayoutDebuggingIdentifier("remainingTimeLabel");
+    knobKnockoutView_->_setLayoutDebuggingIdentifier("knobKnockoutView");
+    knobView_->_setLayoutDebuggingIdentifier("knobView");
     for (const Ref<UIView>& part : std::initializer_list<Ref<UIView>>{
              elapsedTrack_, remainingTrack_, elapsedTimeLabel_, liveBackground_, liveLabel_,
              remainingTimeLabel_, knobKnockoutView_, knobView_}) {

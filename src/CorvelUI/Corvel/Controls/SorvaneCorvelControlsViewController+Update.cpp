@@ -6,6 +6,7 @@
 #include "CorvelUI/Corvel/Player/PlaybackExtensions.h"
 #include "CorvelUI/Corvel/Player/PlayerProtocol.h"
 #include "CorvelUI/Corvel/Transport/CorvelTransportButton.h"
+#include "CorvelUI/Corvel/Video/SorvaneCorvelFullScreenVideoViewController.h"
 #include "CorvelUI/Localization/Localization.h"
 #include "CorvelUI/Utilities/Dispatch/Dispatch.h"
 #include "CorvelUI/Utilities/Other/Theme/Theme.h"
@@ -284,6 +285,11 @@ void SorvaneCorvelControlsViewController::requestArtworkCatalog(const Ref<MPMode
 void SorvaneCorvelControlsViewController::setArtworkCatalog(const Ref<MPArtworkCatalog>& catalog) {
     if (artworkView_)
         artworkView_->artworkComponent()->setCatalog(catalog);
+    // While full-screen video holds the artwork view, it is the one that comes back to the card.
+    const auto* fullscreen =
+        dynamic_cast<const SorvaneCorvelFullScreenVideoViewController*>(fullscreenVideoViewController_.get());
+    if (fullscreen && fullscreen->artworkView())
+        fullscreen->artworkView()->artworkComponent()->setCatalog(catalog);
 }
 
 void SorvaneCorvelControlsViewController::updateMarqueeDirections() {

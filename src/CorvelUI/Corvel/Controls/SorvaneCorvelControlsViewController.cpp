@@ -119,12 +119,14 @@ void SorvaneCorvelControlsViewController::viewDidLoad() {
 void SorvaneCorvelControlsViewController::makeChevronAndDismissArea() {
     UIView& root = *view();
     chevronView_ = make<CorvelChevronView>();
+    chevronView_->_setLayoutDebuggingIdentifier("chevronView");
     chevronView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     chevronView_->setState(CorvelChevronView::State::down);
     chevronView_->setTintColor(Theme::corvelChevronColor());
     root.addSubview(chevronView_);
 
     dismissButton_ = make<UIButton>(UIButtonType::custom);
+    dismissButton_->_setLayoutDebuggingIdentifier("dismissButton");
     dismissButton_->setTranslatesAutoresizingMaskIntoConstraints(false);
     root.addSubview(dismissButton_);
     // Weakly, as every handler that a view keeps: a finger that is still down keeps its view, and so the

@@ -1,10 +1,23 @@
 #include "CorvelUI/Utilities/Views/GlobalIndex.h"
 
 #include "CorvelUI/Utilities/Other/Collections.h"
+#include "Platform/UI/Collections/UICollectionView.h"
 
+#include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace corvel {
+namespace {
+
+std::vector<long> sectionCounts(UICollectionView& collectionView) {
+    std::vector<long> counts(std::max(collectionView.numberOfSections(), 0L));
+    for (size_t section = 0; section < counts.size(); ++section)
+        counts[section] = collectionView.numberOfItemsInSection(static_cast<long>(section));
+    return counts;
+}
+
+} // namespace
 
 long totalItemCount(SectionCounts counts) {
     return std::reduce(counts.begin(), counts.end());
@@ -34,6 +47,22 @@ std::optional<long> globalIndex(SectionCounts counts, const IndexPath& indexPath
 bool isLast(SectionCounts counts, const IndexPath& indexPath) {
     return !counts.empty() && counts.back() > 0 &&
            globalIndex(counts, indexPath) == totalItemCount(counts) - 1;
+}
+
+long totalItemCount(UICollectionView& collectionView) {
+    return totalItemCount(sectionCounts(collectionView));
+}
+
+std::optional<IndexPath> indexPathForGlobalIndex(UICollectionView& collectionView, long index) {
+    return indexPathForGlobalIndex(sectionCounts(collectionView), index);
+}
+
+std::optional<long> globalIndex(UICollectionView& collectionView, const IndexPath& indexPath) {
+    return globalIndex(sectionCounts(collectionView), indexPath);
+}
+
+bool isLast(UICollectionView& collectionView, const IndexPath& indexPath) {
+    return isLast(sectionCounts(collectionView), indexPath);
 }
 
 } // namespace corvel

@@ -6,6 +6,10 @@
 #include <optional>
 #include <span>
 
+namespace platform {
+class UICollectionView;
+}
+
 namespace corvel {
 
 // An item's global index is its position when the items of all sections are counted in order.
@@ -21,5 +25,12 @@ std::optional<long> globalIndex(SectionCounts counts, const IndexPath& indexPath
 
 /// Whether this is the last item of the last section. No item is, while that section is empty.
 bool isLast(SectionCounts counts, const IndexPath& indexPath);
+
+// The same, of the counts the collection view holds: inside a batch update, those from before it.
+
+long totalItemCount(UICollectionView& collectionView);
+std::optional<IndexPath> indexPathForGlobalIndex(UICollectionView& collectionView, long index);
+std::optional<long> globalIndex(UICollectionView& collectionView, const IndexPath& indexPath);
+bool isLast(UICollectionView& collectionView, const IndexPath& indexPath);
 
 } // namespace corvel

@@ -1,6 +1,7 @@
 #include "Platform/UI/Constraints/NSLayoutConstraint.h"
 
 #include "Platform/Foundation/Log.h"
+#include "Platform/UI/Constraints/UILayoutGuide.h"
 #include "Platform/UI/Constraints/ViewConstraints.h"
 #include "Platform/UI/Views/UIView.h"
 
@@ -24,13 +25,26 @@ UIView* viewOf(const NSLayoutAnchor& anchor) {
     return anchor.item->asView() ? anchor.item->asView() : anchor.item->layoutParent();
 }
 
+/// The name a view or a guide was given for debugging, if any.
+std::string debuggingIdentifier(LayoutItem& item) {
+    if (const UIView* view = item.asView())
+        return view->_layoutDebuggingIdentifier();
+    const auto* guide = dynamic_cast<const UILayoutGuide*>(&item);
+    return guide ? guide->identifier : "";
+}
+
 std::string describe(const NSLayoutAnchor& anchor) {
     constexpr const char* names[] = {"left",          "right",        "leading", "trailing",
                                      "centerX",       "top",          "bottom",  "centerY",
                                      "firstBaseline", "lastBaseline", "width",   "height"};
+    const char* const attribute = names[static_cast<size_t>(anchor.attribute)];
     const Ref<Object> item = anchor.lifetime.lock();
-    return fmt::format("{}.{}", item ? item->className() : "(released)",
-                       names[static_cast<size_t>(anchor.attribute)]);
+    if (!item)
+        return fmt::format("(released).{}", attribute);
+    const std::string identifier = debuggingIdentifier(*anchor.item);
+    if (identifier.empty())
+        return fmt::format("{}.{}", item->className(), attribute);
+    return fmt::format("{} \"{}\".{}", item->className(), identifier, attribute);
 }
 
 } // namespace

@@ -82,6 +82,13 @@ public:
     void setTag(int tag) { tag_ = tag; }
     UIView* viewWithTag(int tag);
 
+    /// Names the view where its constraints are described, as when one cannot be satisfied. Nothing else
+    /// reads it.
+    const std::string& _layoutDebuggingIdentifier() const { return layoutDebuggingIdentifier_; }
+    void _setLayoutDebuggingIdentifier(std::string identifier) {
+        layoutDebuggingIdentifier_ = std::move(identifier);
+    }
+
     // MARK: Geometry
 
     /// The box around the transformed view. Setting it under a scale sets the size that comes out as asked.
@@ -348,6 +355,7 @@ private:
     UISemanticContentAttribute semanticContentAttribute_ = UISemanticContentAttribute::unspecified;
     UIViewAutoresizing autoresizingMask_ = UIViewAutoresizing::none;
     int tag_ = 0;
+    std::string layoutDebuggingIdentifier_;
     bool hasBackgroundColor_ = false;
     bool isUserInteractionEnabled_ = true;
 
