@@ -123,8 +123,6 @@ CorvelViewController::~CorvelViewController() {
 void CorvelViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     UIView& page = *view();
-    // Until the card gives the background its material, the list stands on white.
-    page.setBackgroundColor(UIColor::white());
 
     const auto request = make<HVNPlayerRequest>();
     request->label = "Corvel";
