@@ -63,7 +63,7 @@ expect_picture mini-player
 point_at 44 697
 xdotool click 1
 expect_picture tip
-point_at 187 511
+point_at 187 494
 xdotool click 1
 expect_picture card-paused
 point_at 187 450

@@ -123,8 +123,6 @@ CorvelViewController::~CorvelViewController() {
 void CorvelViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     UIView& page = *view();
-    // Until the card gives the background its material, the list stands on white.
-    page.setBackgroundColor(UIColor::white());
 
     const auto request = make<HVNPlayerRequest>();
     request->label = "Corvel";
@@ -243,9 +241,7 @@ void CorvelViewController::viewDidLayoutSubviews() {
         scrollingTipDimmingView_->setFrame(bounds);
     if (scrollingTipView_) {
         const CGRect safe = view()->safeAreaLayoutGuide().layoutFrame();
-        // The tip rests inside the safe area, where nothing covers it: measured with the screen's own insets
-        // it would keep room for them that its card then leaves empty below the button.
-        const CGFloat height = scrollingTipView_->sizeThatFits(safe.size, UIEdgeInsets{}).height;
+        const CGFloat height = scrollingTipView_->sizeThatFits(safe.size, view()->safeAreaInsets()).height;
         scrollingTipView_->setFrame(centeringAlong({0, 0, safe.width(), height}, LayoutAxis::allAxes, safe,
                                                    safeDisplayScale(traitCollection())));
     }
@@ -260,6 +256,10 @@ bool CorvelViewController::isDescriptionCellVisible() const {
         return false;
     const auto attributes = collectionView_->layoutAttributesForItemAtIndexPath({*section, rows - 1});
     return attributes && collectionView_->bounds().intersects(attributes->frame);
+}
+
+void CorvelViewController::updateLyricsVisibilityStatus() {
+    // Nothing here follows whether the description's text is in sight; it is asked when needed.
 }
 
 std::optional<long> CorvelViewController::firstIndex(Section section) const {
@@ -346,6 +346,7 @@ void CorvelViewController::applyResponseReplacement(const Block& replacement,
     collectionView_->reloadData();
     UIApplication::shared()._performBlockAfterCATransactionCommits(
         [self = retained(this)] { self->presentScrollingTipIfNeeded(); });
+    collectionView_->reloadData();
 
     const auto& request = controller.request();
     if (request && request->tracklistRange.length == 0) {

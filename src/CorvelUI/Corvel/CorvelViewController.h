@@ -89,6 +89,9 @@ public:
 
     /// Whether the description's text is on screen.
     bool isDescriptionCellVisible() const;
+    /// Tells the screen that the description's text may have come into sight or gone out of it. The screen
+    /// keeps no state of it, so there is nothing to do.
+    void updateLyricsVisibilityStatus();
 
     // MARK: Responses
 

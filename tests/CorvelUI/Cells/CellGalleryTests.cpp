@@ -116,6 +116,9 @@ const std::vector<Row>& trackRows() {
     return rows;
 }
 
+/// What the popularity star's text says.
+const std::string popularityStar = "\u2605";
+
 using support::GallerySetting;
 using support::with;
 
@@ -169,11 +172,25 @@ protected:
         const auto indicatorOnArtwork = [](const std::string& a, const std::string& b) {
             return a == "artwork" && b == "VTUCorvelIndicatorView";
         };
-        for (const auto& cell : cells)
-            support::expectApart(shownParts(*cell), cell->bounds().width(),
-                                 "the " + std::to_string(static_cast<int>(cell->layoutStyle())) +
-                                     " row titled '" + cell->title() + "'",
-                                 indicatorOnArtwork);
+        for (const auto& cell : cells) {
+            const std::string where = "the " + std::to_string(static_cast<int>(cell->layoutStyle())) +
+                                      " row titled '" + cell->title() + "'";
+            support::ShownParts parts = shownParts(*cell);
+            // The popularity star stands in the row's leading margin, and may reach past the row's edge; it
+            // still keeps clear of everything else.
+            const auto star =
+                std::ranges::find(parts, popularityStar, &support::ShownParts::value_type::first);
+            if (star != parts.end()) {
+                const CGRect starFrame = star->second;
+                parts.erase(star);
+                for (const auto& [name, frame] : parts) {
+                    const CGRect shared = starFrame.intersection(frame);
+                    EXPECT_TRUE(shared.isEmpty() || shared.width() < 0.5 || shared.height() < 0.5)
+                        << "the star overlaps '" << name << "' in " << where;
+                }
+            }
+            support::expectApart(parts, cell->bounds().width(), where, indicatorOnArtwork);
+        }
     }
 };
 

@@ -196,6 +196,42 @@ TEST_F(SongRow, TheSeparatorStartsUnderTheTextsWhicheverSideTheReorderControlTak
     EXPECT_NEAR(insets[1], insets[0], 0.5);
 }
 
+TEST_F(SongRow, InAListTheTextStartsWhereTheNumberEnds) {
+    for (const Style style : {Style::songsList, Style::playlistTrackList, Style::seasonsList}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        const auto cell = showSong();
+        cell->setLayoutStyle(style);
+        cell->setTrackNumber(7);
+        cell->setMaximumTrackNumberForSizing(12);
+        device.flush();
+        Text::StackView* number = cell->trackNumberTextStackView();
+        ASSERT_TRUE(shows(number, *cell));
+        const CGRect text = frameIn(*cell->textStackView(), *cell);
+        EXPECT_GT(frameIn(*number, *cell).width(), 0);
+        EXPECT_NEAR(text.minX(), frameIn(*number, *cell).maxX(), 0.01);
+        cell->removeFromSuperview();
+    }
+}
+
+TEST_F(SongRow, ThePopularityStarStandsInTheLeadingMarginOfACompactRow) {
+    for (const auto direction :
+         {UIUserInterfaceLayoutDirection::leftToRight, UIUserInterfaceLayoutDirection::rightToLeft}) {
+        DeviceProfile::update([&](DeviceProfile& profile) { profile.layoutDirection = direction; });
+        const auto cell = showSong();
+        cell->setLayoutStyle(Style::albumTrackList);
+        cell->setTrackNumber(3);
+        cell->setPopularity(1);
+        device.flush();
+        Text::StackView* star = cell->popularityBadgeTextStackView();
+        ASSERT_TRUE(shows(star, *cell));
+        const CGFloat width = cell->contentView().bounds().width();
+        const bool rightToLeft = direction == UIUserInterfaceLayoutDirection::rightToLeft;
+        EXPECT_NEAR(star->center().x, rightToLeft ? width - 4 : 4, 0.01);
+        EXPECT_NEAR(star->center().y, cell->contentView().bounds().height() / 2, 0.01);
+        cell->removeFromSuperview();
+    }
+}
+
 TEST_F(SongRow, TheDefaultHeightHoldsTheArtwork) {
     const UITraitCollection traits = root->traitCollection();
     EXPECT_GE(SongCell::defaultSize(traits, {375, 0}).height, 56);
@@ -289,6 +325,37 @@ TEST_F(WideSongRow, ARowThatLosesItsNumberHasNoNumberColumn) {
     const CGFloat textStart = cell->artworkComponent()->imageView()->frame().maxX() + 16;
     EXPECT_NEAR(cell->titleTextDrawingView()->frame().minX(), textStart, 0.5);
     EXPECT_LT(cell->titleTextDrawingView()->frame().minX(), numbered);
+}
+
+TEST_F(WideSongRow, ThePopularityStarStandsJustOutsideTheMarginOrInsideItAtTheLargestSizes) {
+    struct Case {
+        UIUserInterfaceLayoutDirection direction;
+        UIContentSizeCategory textSize;
+        CGFloat x;
+        bool fromTheRight;
+    };
+    using enum UIUserInterfaceLayoutDirection;
+    const CGFloat largest = margin + 8;
+    for (const Case& c : {Case{leftToRight, UIContentSizeCategory::large, -2, false},
+                          Case{rightToLeft, UIContentSizeCategory::large, -2, true},
+                          Case{leftToRight, UIContentSizeCategory::accessibilityExtraLarge, largest, false},
+                          Case{rightToLeft, UIContentSizeCategory::accessibilityExtraLarge, largest, true}}) {
+        SCOPED_TRACE(testing::Message() << c.x << (c.fromTheRight ? " from the right" : ""));
+        DeviceProfile::update([&](DeviceProfile& profile) {
+            profile.layoutDirection = c.direction;
+            profile.contentSizeCategory = c.textSize;
+        });
+        const auto cell = showSong(700);
+        cell->setLayoutStyle(Style::albumTrackList);
+        cell->setTrackNumber(3);
+        cell->setPopularity(1);
+        device.flush();
+        Text::StackView* star = cell->popularityBadgeTextStackView();
+        ASSERT_TRUE(shows(star, *cell));
+        const CGFloat width = cell->contentView().bounds().width();
+        EXPECT_NEAR(star->center().x, c.fromTheRight ? width - c.x : c.x, 0.01);
+        cell->removeFromSuperview();
+    }
 }
 
 TEST_F(WideSongRow, AnHourLongDurationIsShownWhole) {

@@ -163,11 +163,10 @@ TEST_F(TitleHeader, AnImageButtonIsARoundPictureOnTheTitlesBaseline) {
     device.settle(1);
     UIButton* button = header->accessibilityImageButton();
     ASSERT_NE(button, nullptr);
-    // Its bottom 8 below the title's first baseline, which goes down as far as the button needs to fit.
+    // Its bottom 8 below the title's first baseline.
     const auto& title = header->titleTextDrawingView();
     const CGFloat first = title.frame().minY() + title.firstBaselineOffsetFromTop();
     EXPECT_THAT(button->frame(), IsRect({375 - 32, first - 32 + 8, 32, 32}, 0.5));
-    EXPECT_GE(button->frame().minY(), 0);
     EXPECT_EQ(button->layer().model().cornerRadius, 16);
     EXPECT_NE(button->imageForState(UIControlState::normal), nullptr);
     EXPECT_LE(header->titleTextDrawingView().frame().maxX(), 375 - 48 + 0.5);
@@ -176,6 +175,96 @@ TEST_F(TitleHeader, AnImageButtonIsARoundPictureOnTheTitlesBaseline) {
     header->setImageStyleButtonArtworkPlaceholder(std::nullopt);
     device.flush();
     EXPECT_EQ(header->accessibilityImageButton(), nullptr);
+}
+
+TEST_F(TitleHeader, TheTitlesFirstBaselineStaysWhereItsStyleSetsItWhateverStandsBesideIt) {
+    const CGFloat first = TitleSectionHeaderView::scaledValue(20, Style::system);
+    ASSERT_NEAR(first, 20, 1e-6) << "at the standard text size";
+    const std::vector<std::pair<std::string, std::function<void(TitleSectionHeaderView&)>>> besides{
+        {"nothing", [](TitleSectionHeaderView&) {}},
+        {"an image button",
+         [](TitleSectionHeaderView& header) {
+             header.setImageStyleButtonSize({32, 32});
+             header.setImageStyleButtonArtworkPlaceholder(
+                 Artwork::Placeholder::backgroundColor(UIColor::systemGray(), std::nullopt));
+         }},
+        {"a text button",
+         [](TitleSectionHeaderView& header) { header.setSystemStyleButtonTitle("See All"); }},
+        {"a subtitle", [](TitleSectionHeaderView& header) { header.setSubtitle("From the Tides"); }},
+    };
+    for (const auto& [name, configure] : besides) {
+        SCOPED_TRACE(name);
+        const auto header = show();
+        configure(*header);
+        device.flush();
+        const auto& title = header->titleTextDrawingView();
+        EXPECT_NEAR(title.frame().minY() + title.firstBaselineOffsetFromTop(), first, 0.01);
+        if (UIButton* button = header->accessibilityImageButton()) {
+            EXPECT_NEAR(button->frame().minY(), -4, 0.01);
+        }
+        header->removeFromSuperview();
+    }
+}
+
+TEST_F(TitleHeader, TextsAreMeasuredWithinTheRoomTheyHave) {
+    const auto header = show("Up Next");
+    header->setSubtitle("From the Tides of the Northern Harbours, the Lighthouses and the Long Quays Beyond");
+    device.flush();
+    const auto& titleText = header->titleComponent();
+    const auto& subtitleText = header->subtitleComponent();
+    const auto title = header->titleTextDrawingView().textDrawingContext();
+    const auto subtitle = header->subtitleTextDrawingView()->textDrawingContext();
+    ASSERT_TRUE(title && subtitle);
+    // Beside a subtitle the title may take four fifths of the width; the subtitle takes what is left.
+    EXPECT_EQ(*title,
+              cache->textDrawingContext(titleText.textValue(), titleText.labelProperties(), {300, 60}));
+    const CGFloat rest = 375 - title->boundingSize.width;
+    EXPECT_EQ(*subtitle, cache->textDrawingContext(subtitleText.textValue(), subtitleText.labelProperties(),
+                                                   {rest, 60}));
+    EXPECT_NE(*subtitle, cache->textDrawingContext(subtitleText.textValue(), subtitleText.labelProperties(),
+                                                   {rest - 12, 0}))
+        << "the subtitle is cut short, so its room tells";
+
+    // A title of more lines than fit in the header's height.
+    setTextSize(UIContentSizeCategory::accessibilityExtraExtraExtraLarge);
+    const auto low = show("Episodes of the Season and of Every Season Before It", {0, 100, 375, 40});
+    const auto lowTitle = low->titleTextDrawingView().textDrawingContext();
+    ASSERT_TRUE(lowTitle);
+    EXPECT_EQ(*lowTitle, cache->textDrawingContext(low->titleComponent().textValue(),
+                                                   low->titleComponent().labelProperties(), {375, 40}));
+    EXPECT_LT(lowTitle->numberOfLineFragments,
+              cache
+                  ->textDrawingContext(low->titleComponent().textValue(),
+                                       low->titleComponent().labelProperties(), {375, 0})
+                  .numberOfLineFragments);
+}
+
+TEST_F(TitleHeader, AtTheLargestSizesTheButtonGoesUnderTheTitleAndTheSubtitleFollowsItsFirstLine) {
+    setTextSize(UIContentSizeCategory::accessibilityExtraExtraExtraLarge);
+    const auto header = show("Episodes of the Season and More", {0, 100, 375, 600});
+    header->setSubtitle("Tides");
+    header->setSystemStyleButtonTitle("See All");
+    device.flush();
+    const auto& title = header->titleTextDrawingView();
+    const auto& subtitle = *header->subtitleTextDrawingView();
+    const CGRect button = header->accessibilitySystemStyleButton()->frame();
+    const CGFloat first = title.frame().minY() + title.firstBaselineOffsetFromTop();
+    const CGFloat last = title.frame().maxY() - title.lastBaselineOffsetFromBottom();
+    ASSERT_GT(last, first) << "the title takes more than one line";
+    // The title takes four fifths of the whole width while a subtitle follows it.
+    EXPECT_LE(title.frame().width(), 375 * 0.8 + 0.01);
+    EXPECT_NEAR(subtitle.frame().minX(), title.frame().maxX() + 12, 0.01);
+    EXPECT_NEAR(subtitle.frame().maxY() - subtitle.lastBaselineOffsetFromBottom(), first, 0.01);
+    EXPECT_NEAR(button.minX(), title.frame().minX(), 0.01);
+    EXPECT_NEAR(button.minY(), first - button.height() + last, 0.01);
+    // The parts count one after another, the subtitle from its own top.
+    const CGFloat titleExtent =
+        last + header->titleComponent().labelProperties().scaledDefaultLastBaselineToBottomOffset(
+                   header->titleComponent().textValue());
+    const CGFloat subtitleExtent =
+        subtitle.frame().height() - subtitle.lastBaselineOffsetFromBottom() +
+        header->subtitleComponent().labelProperties().scaledDefaultLastBaselineToBottomOffset("Tides");
+    EXPECT_NEAR(header->currentPreferredHeight(), titleExtent + button.height() + subtitleExtent, 0.01);
 }
 
 TEST_F(TitleHeader, AtTheLargestSizesTheButtonGoesUnderTheTitle) {

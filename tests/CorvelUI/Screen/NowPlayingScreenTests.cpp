@@ -6,11 +6,13 @@
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/Screen/CorvelChevronView.h"
+#include "CorvelUI/Corvel/Screen/CorvelCollectionViewLayout.h"
 #include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Utilities/Settings/Settings.h"
 #include "Platform/Media/Model/MPModelPodcastKeys.h"
 #include "Platform/Media/Playback/HVNPlayerRequest.h"
+#include "Platform/UI/Collections/UICollectionViewLayoutInvalidationContext.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
 
 #include "support/Artwork.h"
@@ -54,6 +56,16 @@ HVNQueueItem describedEpisode(std::string title, std::string description) {
         MPModelContentItem::Basics{.title = std::move(title), .duration = 100},
         MPModelPodcastEpisode::Details{.descriptionText = std::move(description)})};
 }
+
+/// The screen's layout, counting the times that its list drops all it knew, as a reload does.
+class ReloadCountingLayout : public CorvelCollectionViewLayout {
+public:
+    int reloads = 0;
+    void invalidateLayoutWithContext(const Ref<UICollectionViewLayoutInvalidationContext>& context) override {
+        reloads += context->invalidateEverything() && context->invalidateDataSourceCounts();
+        CorvelCollectionViewLayout::invalidateLayoutWithContext(context);
+    }
+};
 
 class NowPlayingScreen : public ScreenTest {
 protected:
@@ -238,6 +250,12 @@ TEST_F(NowPlayingScreen, ExpandsAndCollapsesThroughTheHeaderButtonAndRemembersIt
     device.settle(1);
     EXPECT_EQ(rows(Section::description), 2);
     EXPECT_TRUE(screen->isDescriptionCellVisible());
+    // Told that the text may have come into sight or gone, the screen has nothing more to do.
+    const CGPoint offset = list.contentOffset();
+    screen->updateLyricsVisibilityStatus();
+    EXPECT_FALSE(screen->view()->needsLayout());
+    EXPECT_EQ(list.contentOffset(), offset);
+    EXPECT_EQ(rows(Section::description), 2);
     EXPECT_TRUE(corvelDescriptionExpanded(*UserDefaults::standardUserDefaults()));
     EXPECT_EQ(header->systemStyleButtonTitle(), "Hide");
     // The text row is as high as its text, and the queue still follows it.
@@ -399,11 +417,12 @@ TEST_F(NowPlayingScreen, OffersTheTipOnceUntilItsButtonIsPressed) {
     const CGRect safe = screen->view()->safeAreaLayoutGuide().layoutFrame();
     EXPECT_NEAR(tip->frame().width(), safe.width(), 0.5);
     EXPECT_NEAR(tip->frame().midY(), safe.midY(), 1);
-    // The card keeps only its own margin and inset below the button, whatever the screen's insets.
-    const CGRect button = tip->doneButton().convertRectToView(tip->doneButton().bounds(), tip.get());
-    EXPECT_NEAR(tip->visualEffectView().frame().maxY() - button.maxY(),
-                CorvelScrollingTipView::margin(tip->bounds().width(), 2) + CorvelScrollingTipView::cardInset,
-                1);
+    // Measured with the screen's safe-area insets, it keeps room for them.
+    const UIEdgeInsets insets = screen->view()->safeAreaInsets();
+    ASSERT_GT(insets.top + insets.bottom, 0);
+    EXPECT_NEAR(tip->frame().height(), tip->sizeThatFits(safe.size, insets).height, 0.5);
+    EXPECT_NEAR(tip->frame().height(), tip->sizeThatFits(safe.size, {}).height + insets.top + insets.bottom,
+                0.5);
     // It hints at what lies below by scrolling the list a little.
     EXPECT_GT(screen->collectionView()->contentOffset().y, 0);
     EXPECT_FALSE(didPresentCorvelScrollingTip(defaults));
@@ -421,6 +440,22 @@ TEST_F(NowPlayingScreen, OffersTheTipOnceUntilItsButtonIsPressed) {
     open();
     device.advance(1);
     EXPECT_FALSE(screen->scrollingTipView());
+}
+
+TEST_F(NowPlayingScreen, EachResponseReloadsTheListAgainOnceTheTipIsAskedFor) {
+    host->player->setQueue({describedEpisode("A", "The harbour master walks the quay."), episode("B")});
+    open();
+    const auto layout = make<ReloadCountingLayout>();
+    layout->_setFloatingElementKinds({});
+    screen->collectionView()->setCollectionViewLayout(layout);
+    device.settle();
+    layout->reloads = 0;
+    screen->applyResponseReplacement([] {}, *screen->playerRequestController());
+    EXPECT_EQ(layout->reloads, 2);
+    // The list comes back whole.
+    device.settle();
+    EXPECT_EQ(rows(Section::queue), 1);
+    EXPECT_FALSE(screen->collectionView()->visibleCells().empty());
 }
 
 TEST_F(NowPlayingScreen, AtTheLargestTextEveryHeaderIsAsHighAsItReads) {

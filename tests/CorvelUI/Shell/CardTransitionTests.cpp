@@ -138,6 +138,37 @@ TEST_F(CardTransition, ATapFliesTheSameArtworkUpAndAPullBringsItBack) {
     EXPECT_FALSE(tabs->tabBar()->isHidden());
 }
 
+TEST_F(CardTransition, TheRisingCardShowsItsMaterialAndIsWhiteAtRest) {
+    // Something coloured behind the card, for its material to show.
+    addBox(window->bounds(), UIColor::systemRed(), tabs->selectedViewController()->view().get());
+    device.flush();
+    device.tap(*artwork);
+    device.advance(0.1);
+    ASSERT_TRUE(card());
+    // Near the card's leading edge, below the strip that rides on its top and clear of the flying artwork,
+    // wherever the card is now.
+    const auto pointOfCard = [&] {
+        // The card moves inside a wrapper of the presentation's.
+        const UIView& wrapper = *card()->view()->superview();
+        const CGRect now = wrapper.layer().presentation().frame();
+        return CGPoint{6, wrapper.superview()->convertPointToView({now.minX(), now.minY() + 100}, nullptr).y};
+    };
+    const UIColor rising = device.colorAt(pointOfCard());
+    keepPicture("card-rising");
+    EXPECT_THAT(rising, testing::Not(IsColor(UIColor::white(), 0.05)));
+    EXPECT_GT(rising.red, rising.green + 0.02) << "the red behind shows through";
+
+    device.settle();
+    EXPECT_THAT(device.colorAt(pointOfCard()), IsColor(UIColor::white()));
+    pullCardDown();
+    ASSERT_EQ(tabs->presentedViewController(), nullptr);
+
+    tabs->presentCorvel(false);
+    device.settle();
+    ASSERT_TRUE(card());
+    EXPECT_THAT(device.colorAt(pointOfCard()), IsColor(UIColor::white()));
+}
+
 TEST_F(CardTransition, TheMiniPlayersButtonsKeepTheirTaps) {
     ASSERT_NE(host->player->state(), HVNPlayerState::playing);
     device.tap(*mini->playPauseButton());

@@ -35,9 +35,6 @@ constexpr CGFloat listNumberColumnMinimum = 36;
 /// Between the artwork and the texts below it, at the largest sizes.
 constexpr CGFloat textBelowArtwork = 4;
 
-/// Between a number that leads a list's row and the title.
-constexpr CGFloat numberGap = 8;
-
 /// Every duration is drawn in a box at least as wide as this one, so that they line up.
 constexpr char durationTemplate[] = "00:00";
 
@@ -48,11 +45,12 @@ constexpr CGFloat columnGap = 16;
 /// In columns, a list's number stands this far in from the texts' leading edge.
 constexpr CGFloat columnNumberInset = 8;
 
-/// Where the popularity star is centred: near the edge of a compact row, and at the largest text sizes
-/// this far inside the layout's edge; in regular width it ends this far short of the layout's edge.
+/// Where the popularity star is centred, in the row's leading margin before the texts: near the edge of a
+/// compact row, just outside the content's edge of a regular one, and at the largest text sizes this far
+/// inside the layout's edge.
 constexpr CGFloat compactStarCentre = 4;
+constexpr CGFloat regularStarCentre = -2;
 constexpr CGFloat accessibilityStarInset = 8;
-constexpr CGFloat starGap = 2;
 
 /// The artist column of a track list without album column ends this far before the trailing end.
 constexpr CGFloat fixedTrailingColumns = 301;
@@ -282,8 +280,8 @@ void SongCell::layOutStackedText(Pass& pass) {
             pass.advanceLeading(std::max(contentWidth + pieceSpacing, shelfNumberColumnMinimum));
             pass.separatorLeft = contentLeft + pass.initialRect.minX();
         } else {
-            // Numbers are as wide as the widest of the list, so a gap keeps the widest off the title.
-            pass.advanceLeading(frame.maxX() + numberGap - pass.rect.minX());
+            // The number's box is as wide as the widest number of the list, and the text follows it.
+            pass.advanceLeading(width);
         }
         number.setBounds({0, 0, width, height});
         placeText();
@@ -461,11 +459,9 @@ void SongCell::layOutPopularity(Pass& pass) {
     // The star's own size, which only it knows; the layout gives it a place.
     const CGSize size = star.sizeThatFits(pass.bounds.size);
     star.setBounds({0, 0, size.width, size.height});
-    // In regular width it stands in the margin before the number, ending just short of the layout's edge;
-    // wherever it stands, it is kept whole on the screen.
-    const CGFloat regularX = pass.accessibility ? pass.initialRect.minX() + accessibilityStarInset
-                                                : pass.initialRect.minX() - size.width / 2 - starGap;
-    const CGFloat x = std::max(pass.regular ? regularX : compactStarCentre, size.width / 2);
+    const CGFloat regularX =
+        pass.accessibility ? pass.initialRect.minX() + accessibilityStarInset : regularStarCentre;
+    const CGFloat x = pass.regular ? regularX : compactStarCentre;
     const CGFloat y = pass.bounds.height() * (pass.accessibility ? 0.25 : 0.5);
     star.setCenter({flippedHorizontally(x, pass.direction, pass.bounds), y});
 }

@@ -91,27 +91,18 @@ struct TitleSectionHeaderView::Pass {
     CGFloat scale;
     UIUserInterfaceLayoutDirection direction;
     CGRect content;
-    /// At the accessibility text sizes the title, the button and the subtitle stand one under another.
-    bool stacksVertically = false;
-    /// Where the parts that go under the title start.
-    CGFloat leadingEdge = 0;
+    /// At the accessibility text sizes a text button goes under the title, and the parts' heights add up.
+    bool accessibilitySize = false;
     CGSize buttonSize;
-    /// How far above the title's first baseline the parts beside the title reach.
-    CGFloat ascentBesideTitle = 0;
     CGFloat titleWidth = 0;
     /// The title's first baseline, from the top of the bounds.
     CGFloat firstBaseline = 0;
     CGFloat titleExtent = 0;
     CGFloat buttonHeight = 0;
+    /// From the top of the bounds, for parts that stand side by side.
     CGFloat subtitleExtent = 0;
-    /// The bottom of the image button, which stays beside the title at every size.
-    CGFloat imageButtonBottom = 0;
-
-    /// Where the title and the button end, when they stand one under the other.
-    CGFloat partsBottom() const {
-        return imageButtonBottom > 0 ? std::max(titleExtent, imageButtonBottom)
-                                     : std::max(titleExtent, content.minY()) + buttonHeight;
-    }
+    /// From the subtitle's own top, for parts that stand one after another.
+    CGFloat subtitleOwnExtent = 0;
 
     CGRect mirrored(CGRect rect) const { return flippedHorizontally(rect, direction, bounds); }
 };
@@ -159,8 +150,7 @@ void TitleSectionHeaderView::layoutSubviews() {
     };
     const CGFloat hairlines = layOutHairlines(pass.bounds, pass.insets, pass.scale);
     pass.content = pass.bounds.inset(pass.insets);
-    pass.leadingEdge = pass.content.minX();
-    pass.stacksVertically = LargeTextUtilities::isAccessibilityContentSizeCategory();
+    pass.accessibilitySize = LargeTextUtilities::isAccessibilityContentSizeCategory();
     updateImageButton();
 
     if (imageButton_) {
@@ -169,7 +159,7 @@ void TitleSectionHeaderView::layoutSubviews() {
     } else if (systemStyleButton_) {
         pass.buttonSize = systemStyleButtonSize(pass.content);
         // At the accessibility sizes the button goes under the title, which takes the whole width.
-        pass.titleWidth = pass.stacksVertically
+        pass.titleWidth = pass.accessibilitySize
                               ? pass.content.width()
                               : pass.content.width() - pass.buttonSize.width - buttonSpacing;
     } else {
@@ -177,7 +167,6 @@ void TitleSectionHeaderView::layoutSubviews() {
     }
     if (additionalContentViewReservedWidth_ > comparisonEpsilon)
         pass.titleWidth -= additionalContentViewReservedWidth_;
-    pass.ascentBesideTitle = ascentBesideTitle(pass);
 
     layOutTitle(pass);
     if (imageButton_)
@@ -189,11 +178,11 @@ void TitleSectionHeaderView::layoutSubviews() {
     if (floatingBackgroundView_)
         floatingBackgroundView_->setFrame(pass.bounds);
 
-    // At the accessibility sizes the parts stand one under another, but for an image button, which stays
-    // beside the title; otherwise all of them stand side by side.
+    // At the accessibility sizes the parts count one after another; the subtitle's extent then counts from
+    // its own top, since the title's extent already holds the room above it.
     currentPreferredHeight_ =
-        hairlines + (pass.stacksVertically
-                         ? pass.partsBottom() + pass.subtitleExtent
+        hairlines + (pass.accessibilitySize
+                         ? pass.titleExtent + pass.buttonHeight + pass.subtitleOwnExtent
                          : std::max({pass.titleExtent, pass.buttonHeight, pass.subtitleExtent}));
 }
 
@@ -230,30 +219,6 @@ void TitleSectionHeaderView::updateImageButton() {
     }
 }
 
-CGFloat TitleSectionHeaderView::ascentBesideTitle(const Pass& pass) {
-    CGFloat ascent = 0;
-    if (imageButton_) {
-        ascent = pass.buttonSize.height - imageButtonBaselineOverhang;
-    } else if (systemStyleButton_ && !pass.stacksVertically) {
-        MPButton& button = *systemStyleButton_;
-        button.setFrame({{}, pass.buttonSize});
-        button.layoutIfNeeded();
-        const UILabel& label = *button.titleLabel();
-        ascent = label.frame().maxY() - label._baselineOffsetFromBottom();
-    }
-    if (textDrawingCache_ && subtitleTextDrawingView_ && !pass.stacksVertically) {
-        const Text::StackView::Component& subtitle = *textComponents_.subtitle;
-        const Text::Drawing::Context context =
-            textDrawingCache_->textDrawingContext(subtitle.textValue(), subtitle.labelProperties(),
-                                                  {pass.content.width(), Text::Drawing::unlimitedLength});
-        ascent = std::max(ascent, context.boundingSize.height - context.lastBaselineOffsetFromBottom);
-    }
-    return ascent;
-}
-
-// Texts are measured without a height limit: their line counts limit them, and the height a header wants must
-// not depend on the height it was last given.
-
 void TitleSectionHeaderView::layOutTitle(Pass& pass) {
     if (!textDrawingCache_) {
         // Nothing is measured: a button sits at the bottom, and the texts take no height.
@@ -261,24 +226,18 @@ void TitleSectionHeaderView::layOutTitle(Pass& pass) {
         return;
     }
     const Text::StackView::Component& title = *textComponents_.title;
-    const CGFloat share =
-        subtitleTextDrawingView_ && !pass.stacksVertically ? titleWidthShareBesideSubtitle : 1;
-    const Text::Drawing::Context context =
-        textDrawingCache_->textDrawingContext(title.textValue(), title.labelProperties(),
-                                              {pass.titleWidth * share, Text::Drawing::unlimitedLength});
+    const CGFloat share = subtitleTextDrawingView_ ? titleWidthShareBesideSubtitle : 1;
+    const Text::Drawing::Context context = textDrawingCache_->textDrawingContext(
+        title.textValue(), title.labelProperties(), {pass.titleWidth * share, pass.content.height()});
     titleTextDrawingView_->setTextDrawingContext(context);
-    // Never so high that the title would stand out of the header.
+    // Where the style puts it, whatever stands beside it.
     pass.firstBaseline =
-        pass.content.minY() +
-        std::max({title.labelProperties().scaledDefaultFirstBaselineOffset(title.textValue()),
-                  context.firstBaselineOffsetFromTop, pass.ascentBesideTitle});
+        pass.content.minY() + title.labelProperties().scaledDefaultFirstBaselineOffset(title.textValue());
     const CGRect frame{pass.content.minX(), pass.firstBaseline - context.firstBaselineOffsetFromTop,
                        context.boundingSize.width, context.boundingSize.height};
     titleTextDrawingView_->setFrame(pass.mirrored(frame));
     pass.titleExtent = frame.maxY() - context.lastBaselineOffsetFromBottom +
                        title.labelProperties().scaledDefaultLastBaselineToBottomOffset(title.textValue());
-    if (pass.stacksVertically)
-        return;
     pass.content = {pass.content.minX() + context.boundingSize.width, pass.content.minY(),
                     pass.content.width() - context.boundingSize.width, pass.content.height()};
 }
@@ -289,7 +248,6 @@ void TitleSectionHeaderView::layOutImageButton(Pass& pass) {
                                           pass.firstBaseline - size.height + imageButtonBaselineOverhang,
                                           size.width, size.height}));
     imageButton_->layer().setCornerRadius(size.width * 0.5);
-    pass.imageButtonBottom = pass.firstBaseline + imageButtonBaselineOverhang;
     requestImageButtonArtwork(size, pass.scale);
     pass.buttonHeight = size.height;
     pass.content.size.width -= size.width + buttonSpacing;
@@ -329,16 +287,18 @@ void TitleSectionHeaderView::layOutSystemStyleButton(Pass& pass) {
     button.layoutIfNeeded();
     const UILabel& label = *button.titleLabel();
     CGFloat x = 0, y = 0;
-    if (!pass.stacksVertically) {
+    if (!pass.accessibilitySize) {
         // The button's title sits on the header title's first baseline.
         button.setContentHorizontalAlignment(UIControlContentHorizontalAlignment::trailing);
         x = pass.content.maxX() - size.width;
         y = pass.firstBaseline - (label.frame().maxY() - label._baselineOffsetFromBottom());
     } else {
-        // Under the title, at its leading edge.
+        // Under the title, at its leading edge: its bottom as far below the title's last baseline as the
+        // title's first baseline is below the top.
         button.setContentHorizontalAlignment(UIControlContentHorizontalAlignment::leading);
-        x = pass.leadingEdge;
-        y = std::max(pass.titleExtent, pass.content.minY());
+        const Text::Drawing::View& title = *titleTextDrawingView_;
+        x = pass.mirrored(title.frame()).minX();
+        y = pass.firstBaseline - size.height + (title.frame().maxY() - title.lastBaselineOffsetFromBottom());
     }
     button.setFrame(pass.mirrored({x, y, size.width, size.height}));
     pass.buttonHeight = size.height;
@@ -364,30 +324,19 @@ void TitleSectionHeaderView::layOutSubtitle(Pass& pass) {
         return;
     const Text::StackView::Component& subtitle = *textComponents_.subtitle;
     const Text::LabelProperties& properties = subtitle.labelProperties();
-    if (pass.stacksVertically) {
-        // Under the title and the button, across the whole width.
-        const CGFloat top = pass.partsBottom();
-        const Text::Drawing::Context context = textDrawingCache_->textDrawingContext(
-            subtitle.textValue(), properties, {pass.content.width(), Text::Drawing::unlimitedLength});
-        subtitleTextDrawingView_->setTextDrawingContext(context);
-        subtitleTextDrawingView_->setFrame(
-            pass.mirrored({pass.leadingEdge, top, context.boundingSize.width, context.boundingSize.height}));
-        pass.subtitleExtent = context.boundingSize.height - context.lastBaselineOffsetFromBottom +
-                              properties.scaledDefaultLastBaselineToBottomOffset(subtitle.textValue());
-        return;
-    }
-    // What is left after the title and the trailing control, less the gap before the subtitle.
-    const Text::Drawing::Context context = textDrawingCache_->textDrawingContext(
-        subtitle.textValue(), properties,
-        {pass.content.width() - subtitleSpacing, Text::Drawing::unlimitedLength});
+    // What is left after the title and the trailing control.
+    const Text::Drawing::Context context =
+        textDrawingCache_->textDrawingContext(subtitle.textValue(), properties, pass.content.size);
     subtitleTextDrawingView_->setTextDrawingContext(context);
-    // Its last baseline on the title's first.
+    // Its last baseline on the title's first, after the title's end even where the title and the trailing
+    // control have left no room, and so the area's width is negative.
     const CGFloat y = pass.firstBaseline - context.boundingSize.height + context.lastBaselineOffsetFromBottom;
-    const CGRect frame{pass.content.minX() + subtitleSpacing, y, context.boundingSize.width,
+    const CGRect frame{pass.content.origin.x + subtitleSpacing, y, context.boundingSize.width,
                        context.boundingSize.height};
     subtitleTextDrawingView_->setFrame(pass.mirrored(frame));
-    pass.subtitleExtent = y + context.boundingSize.height - context.lastBaselineOffsetFromBottom +
-                          properties.scaledDefaultLastBaselineToBottomOffset(subtitle.textValue());
+    pass.subtitleOwnExtent = context.boundingSize.height - context.lastBaselineOffsetFromBottom +
+                             properties.scaledDefaultLastBaselineToBottomOffset(subtitle.textValue());
+    pass.subtitleExtent = y + pass.subtitleOwnExtent;
 }
 
 // MARK: Measuring the text button

@@ -158,6 +158,7 @@ public:
     UIView* bottomHairlineView() const { return bottomHairlineView_.get(); }
     UIView* floatingBackgroundView() const;
     const Text::StackView::Component& titleComponent() const { return *textComponents_.title; }
+    const Text::StackView::Component& subtitleComponent() const { return *textComponents_.subtitle; }
 
     void applyLayoutAttributes(const UICollectionViewLayoutAttributes& attributes) override;
     void sorvane_inheritedLayoutInsetsDidChange() override;
@@ -192,7 +193,6 @@ private:
     CGFloat layOutHairlines(CGRect bounds, UIEdgeInsets insets, CGFloat scale);
     void updateImageButton();
     /// Parts on the title's baseline keep it low enough that none of them stands out of the header.
-    CGFloat ascentBesideTitle(const Pass& pass);
     void layOutTitle(Pass& pass);
     void layOutImageButton(Pass& pass);
     void layOutSystemStyleButton(Pass& pass);
