@@ -224,8 +224,12 @@ TEST_F(SheetsOnATablet, SwitchOnceTheTransitionThatAWidthChangeCameInEnds) {
         window->transitionToFrame({0, 0, endWidth, window->bounds().height()});
         device.settle();
         ASSERT_TRUE(sheet()) << what;
+        keepPicture(endsAsPopover ? "switched-to-popover" : "switched-to-sheet");
         EXPECT_EQ(sheet()->_isInPopoverPresentation(), endsAsPopover) << what;
         EXPECT_EQ(sheet()->cancelActionGroupView() != nullptr, !endsAsPopover) << what;
+        EXPECT_DOUBLE_EQ(sheet()->presentationController()->presentedView()->frame().width(),
+                         endsAsPopover ? ContextActionsViewController::popoverWidth : endWidth)
+            << what;
         rootController->dismissViewControllerAnimated(false);
         device.settle();
     }

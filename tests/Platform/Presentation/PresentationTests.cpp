@@ -522,6 +522,11 @@ TEST_F(Presenting, APopoverPointsAtItsAnchorAndHasACompactWidth) {
     EXPECT_EQ(content->traitCollection().horizontalSizeClass, UIUserInterfaceSizeClass::compact);
     EXPECT_THAT(device.colorAt({180, 200}), IsColor(red));
 
+    // A content that asks for another size once it is shown gets it.
+    content->setPreferredContentSize({240, 100});
+    device.flush();
+    EXPECT_THAT(popover.presentedView()->frame(), IsRect({60, 130, 240, 113}));
+
     const auto low = UIPopoverPresentationController::place({200, 150}, {150, 600, 60, 30}, {0, 0, 375, 667});
     EXPECT_EQ(low.arrow, UIPopoverArrowDirection::down);
     EXPECT_THAT(low.frame, IsRect({80, 437, 200, 163}));
