@@ -1,6 +1,7 @@
 #include "CorvelUI/Components/Cells/ChapterCell.h"
 #include "CorvelUI/Components/Cells/SongCell.h"
 #include "CorvelUI/Components/OtherViews/TitleSectionHeaderView.h"
+#include "CorvelUI/ContextActions/ContextActionsViewController.h"
 #include "CorvelUI/Corvel/Content/CorvelContentView.h"
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
@@ -13,6 +14,7 @@
 #include "CorvelUI/Shell/Window.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Media/Playback/HVNPlayer.h"
+#include "Platform/Media/Widgets/MPButton.h"
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Application/UIDevice.h"
 
@@ -352,4 +354,29 @@ TEST_F(NowPlayingJourney, TheVideoOpensFullScreenByATapOrATurnAndTheCardComesBac
     device.flush();
     device.advance(1.5);
     expectCardAsItWas();
+}
+
+TEST_F(NowPlayingJourney, ASheetOpenedOnACardThatFallsBackGoesWithIt) {
+    // The card follows a slow pan up from the palette, falls back when flicked down, and its more button is
+    // tapped on the way down.
+    const CGPoint palette = HeadlessDevice::centerOf(*app->tabs().miniPlayerViewController()->view());
+    device.touchDown(palette);
+    device.slide({palette.x, 300}, 2);
+    ASSERT_TRUE(screen());
+    const Ref<MPButton> more = screen()->controlsViewController()->contextButton();
+    device.slide({palette.x, 400}, 0.05);
+    device.touchUp();
+    device.step();
+    device.tap(HeadlessDevice::centerOf(*more));
+    device.step();
+    ASSERT_TRUE(screen());
+    EXPECT_TRUE(dynamic_cast<ContextActionsViewController*>(screen()->presentedViewController()))
+        << "the sheet comes up on the falling card";
+
+    device.settle();
+    EXPECT_EQ(app->tabs().presentedViewController(), nullptr);
+    EXPECT_EQ(app->window().subviews().size(), 1u) << "nothing is left on screen over the tabs";
+    device.tap(*app->tabs().miniPlayerViewController()->artworkView());
+    device.settle();
+    EXPECT_TRUE(screen()) << "the card opens again";
 }

@@ -42,21 +42,50 @@ void ContextActionsViewController::traitCollectionDidChange(
     if (traitCollection().horizontalSizeClass != UIUserInterfaceSizeClass::regular)
         return;
     // Traits change in the middle of layout and transitions; the switch waits for a quiet moment.
-    RunLoop::main().post(weakly(this, [](ContextActionsViewController& self) {
-        if (self.traitCollection().horizontalSizeClass != UIUserInterfaceSizeClass::regular ||
-            self.isTransitioning() || !self.presentingViewController() || self._isInPopoverPresentation())
-            return;
-        self.dismissViewControllerAnimated(false,
-                                           weakly(&self, &ContextActionsViewController::presentAsPopover));
-    }));
+    RunLoop::main().post(weakly(this, &ContextActionsViewController::followWidthClass));
 }
 
 UIModalPresentationStyle
 ContextActionsViewController::adaptivePresentationStyleForPresentationController(UIPresentationController&,
                                                                                  const UITraitCollection&) {
-    if (!isTransitioning() && presentingViewController())
+    if (presentingViewController() && !waitForTransitionEnd())
         dismissViewControllerAnimated(false, weakly(this, &ContextActionsViewController::presentAsSheet));
     return UIModalPresentationStyle::none;
+}
+
+void ContextActionsViewController::followWidthClass() {
+    UIViewController* presenting = presentingViewController();
+    if (!presenting || waitForTransitionEnd())
+        return;
+    if (_isInPopoverPresentation()) {
+        if (presenting->traitCollection().horizontalSizeClass != UIUserInterfaceSizeClass::regular)
+            dismissViewControllerAnimated(false, weakly(this, &ContextActionsViewController::presentAsSheet));
+    } else if (traitCollection().horizontalSizeClass == UIUserInterfaceSizeClass::regular) {
+        dismissViewControllerAnimated(false, weakly(this, &ContextActionsViewController::presentAsPopover));
+    }
+}
+
+bool ContextActionsViewController::waitForTransitionEnd() {
+    if (!isTransitioning())
+        return false;
+    // A switch that comes while the sheet still moves would be lost: it is weighed again once the move
+    // has ended, against the width there is then.
+    if (isWaitingForTransitionEnd_)
+        return true;
+    UIViewControllerTransitionCoordinator* coordinator = transitionCoordinator();
+    if (!coordinator)
+        return true;
+    isWaitingForTransitionEnd_ = true;
+    coordinator->animateAlongsideTransition(
+        nullptr, [self = weak(this)](UIViewControllerTransitionCoordinator*) {
+            RunLoop::main().post([self] {
+                if (const Ref<ContextActionsViewController> sheet = self.lock()) {
+                    sheet->isWaitingForTransitionEnd_ = false;
+                    sheet->followWidthClass();
+                }
+            });
+        });
+    return true;
 }
 
 void ContextActionsViewController::presentAsPopover() {

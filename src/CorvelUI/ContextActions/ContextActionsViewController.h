@@ -104,6 +104,10 @@ private:
     void armTakeover();
     void watchTakeover(UIGestureRecognizer& recognizer);
     bool isTransitioning() const { return isBeingPresented() || isBeingDismissed(); }
+    /// Moves between the bottom sheet and the popover as the width class asks, once the sheet is at rest.
+    void followWidthClass();
+    /// While the sheet moves, has it follow the width class once the move ends, and says so.
+    bool waitForTransitionEnd();
 
     const Ref<ContextActionsConfiguration> configuration_;
     std::vector<Ref<NSLayoutConstraint>> constraints_;
@@ -119,6 +123,7 @@ private:
     Ref<UIGestureRecognizer> systemRecognizer_;
     Ref<ContextActionPresentationController> transitionPresentationController_;
     Ref<GestureRecognizerHandler> dismissTapHandler_;
+    bool isWaitingForTransitionEnd_ = false;
 };
 
 } // namespace corvel

@@ -17,6 +17,7 @@ public:
         : ContextActionsConfiguration(std::move(presentationSource)), modelObject_(std::move(modelObject)) {}
 
     const Ref<MPModelPodcastEpisode>& modelObject() const { return modelObject_; }
+    void setModelObject(Ref<MPModelPodcastEpisode> modelObject) { modelObject_ = std::move(modelObject); }
 
 private:
     Ref<MPModelPodcastEpisode> modelObject_;

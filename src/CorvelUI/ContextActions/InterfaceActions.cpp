@@ -42,6 +42,13 @@ Ref<UIInterfaceAction> makeInterfaceAction(std::string title, Ref<UIImage> image
     return action;
 }
 
+Ref<UIInterfaceAction> makeInterfaceAction(std::string title, Ref<UIImage> image,
+                                           Ref<ContextActionsConfiguration> configuration,
+                                           ContextActionHandler handler) {
+    return makeInterfaceAction(std::move(title), std::move(image), UIInterfaceActionType::default_,
+                               std::move(configuration), std::move(handler));
+}
+
 Ref<UIInterfaceAction> makeInterfaceAction(Ref<UIViewController> viewController,
                                            Ref<ContextActionsConfiguration> configuration,
                                            ContextActionHandler handler) {

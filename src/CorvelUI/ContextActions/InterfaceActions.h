@@ -52,6 +52,10 @@ inline constexpr CGSize emptyTrailingImageSize{32, 32};
 Ref<UIInterfaceAction> makeInterfaceAction(std::string title, Ref<UIImage> image, UIInterfaceActionType type,
                                            Ref<ContextActionsConfiguration> configuration,
                                            ContextActionHandler handler);
+/// The same, of the default type.
+Ref<UIInterfaceAction> makeInterfaceAction(std::string title, Ref<UIImage> image,
+                                           Ref<ContextActionsConfiguration> configuration,
+                                           ContextActionHandler handler);
 
 /// A row that shows `viewController`, such as the item's header. It holds itself only weakly in its
 /// handler, so the row, its storage and its handler do not keep each other alive.

@@ -217,12 +217,27 @@ TEST_F(PresentationSources, EveryHolderOfAConfigurationSeesTheLatestSource) {
     const auto later = make<UIView>();
     configuration->setPresentationSource({rootController, Position::viewFor(later)});
     EXPECT_EQ(received->presentationSource().popoverSource(), later);
+    const auto next = make<MPModelPodcastEpisode>(MPModelContentItem::Basics{.title = "Shoals"});
+    configuration->setModelObject(next);
+    EXPECT_EQ(dynamic_cast<CorvelContextActionConfiguration&>(*received).modelObject(), next);
 }
 
-TEST(ContextActionValues, CompareByWhatTheyHold) {
+/// Whether the host could change one field of an identifier set that it holds.
+template <class Set>
+constexpr bool uuidIsWritable = requires(Set set) {
+    set.uuid = std::optional<std::string>();
+};
+template <class Set>
+constexpr bool storeTrackIdIsWritable = requires(Set set) {
+    set.storeTrackId = std::optional<std::int64_t>();
+};
+
+TEST(ContextActionValues, CompareByWhatTheyHoldAndKeepItFromTheHost) {
     EXPECT_EQ(static_cast<int>(PerformableContextActions::presentPodcast), 2);
     EXPECT_EQ((EpisodeIdentifierSet{"u", 7}), (EpisodeIdentifierSet{"u", 7}));
     EXPECT_NE((EpisodeIdentifierSet{"u", 7}), (EpisodeIdentifierSet{"u", std::nullopt}));
+    EXPECT_FALSE(uuidIsWritable<EpisodeIdentifierSet>);
+    EXPECT_FALSE(storeTrackIdIsWritable<EpisodeIdentifierSet>);
 }
 
 } // namespace

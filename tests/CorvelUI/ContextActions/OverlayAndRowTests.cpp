@@ -87,6 +87,14 @@ TEST_F(Rows, GetAnImageWhoseAlignmentIsFiftySixHigh) {
     EXPECT_FALSE(didDismissHandler(*small)) << "none leaves nothing to do afterwards";
 }
 
+TEST_F(Rows, AreOfTheDefaultTypeUnlessGivenOne) {
+    const auto handler = [](UIInterfaceAction&) { return DismissAction::none(); };
+    EXPECT_EQ(makeInterfaceAction("Row", nullptr, configuration, handler)->type(),
+              UIInterfaceActionType::default_);
+    for (const auto type : {UIInterfaceActionType::cancel, UIInterfaceActionType::destructive})
+        EXPECT_EQ(makeInterfaceAction("Row", nullptr, type, configuration, handler)->type(), type);
+}
+
 TEST_F(Rows, OfCustomContentDoNotKeepThemselvesAlive) {
     WeakRef<UIInterfaceAction> weakRow;
     WeakRef<UIViewController> weakContent;

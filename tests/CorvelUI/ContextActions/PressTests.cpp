@@ -6,6 +6,8 @@
 #include "SheetFixture.h"
 #include "support/LogCapture.h"
 
+#include <sstream>
+
 using namespace corvel;
 using namespace support;
 
@@ -41,6 +43,17 @@ protected:
 class FirmPresses : public Presses {
 protected:
     FirmPresses() : Presses(DeviceProfile::phone()) {}
+};
+
+/// A wide window, where the sheet would be a popover, on a screen that measures force.
+class FirmPressesInAWideWindow : public Presses {
+protected:
+    FirmPressesInAWideWindow()
+        : Presses([] {
+              DeviceProfile profile = DeviceProfile::tablet();
+              profile.hasForceTouch = true;
+              return profile;
+          }()) {}
 };
 
 TEST_F(Presses, ALongPressOpensTheSheetAndItsFingerChoosesARow) {
@@ -194,6 +207,30 @@ TEST_F(FirmPresses, CommitAfterASecondOrGiveUpWhenReleased) {
     EXPECT_EQ(box->ended, 2);
     EXPECT_THAT(log.text(), testing::HasSubstr("[UIPreviewInteraction] cancel\n"));
     EXPECT_FALSE(registration->previewPhasePropertyAnimator());
+}
+
+TEST_F(FirmPressesInAWideWindow, GiveUpTheirStartAndEndThePreviewOnce) {
+    LogCapture log;
+    device.touchDown(HeadlessDevice::centerOf(*box));
+    device.touchPress(2);
+    device.touchPress(4);
+    device.touchUp();
+    device.settle();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(sheet());
+    EXPECT_FALSE(registration->previewPhasePropertyAnimator()) << "no preview started";
+    EXPECT_EQ(box->began, 0);
+    EXPECT_EQ(box->ended, 1) << "told once that the preview ended";
+    EXPECT_FALSE(box->isHidden());
+    std::vector<std::string> previewLines;
+    std::istringstream lines(log.text());
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("[UIPreviewInteraction] "))
+            previewLines.push_back(line);
+    EXPECT_THAT(previewLines,
+                testing::ElementsAre("[UIPreviewInteraction] transitionPresentationController == nil"));
+    EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("A dismissal was refused")))
+        << "the sheet is dismissed once";
 }
 
 } // namespace

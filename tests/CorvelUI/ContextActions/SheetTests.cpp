@@ -202,4 +202,38 @@ TEST_F(SheetsOnATablet, BecomePopoversPointingAtTheirSourceAndSwitchWithTheWidth
     EXPECT_TRUE(sheet()->backgroundView()->isHidden()) << "a sheet that turns into a popover drops its blur";
 }
 
+TEST_F(SheetsOnATablet, SwitchOnceTheTransitionThatAWidthChangeCameInEnds) {
+    struct Case {
+        const char* what;
+        CGFloat startWidth, endWidth;
+        bool endsAsPopover;
+    };
+    provider->top = {rows("Top", 2)};
+    provider->scrollable = {rows("Row", 3)};
+    const CGFloat wide = UIScreen::main().bounds().width();
+    for (const auto [what, startWidth, endWidth, endsAsPopover] :
+         {Case{"a sheet widened as it comes up", 320, wide, true},
+          Case{"a popover narrowed as it comes up", wide, 320, false}}) {
+        window->transitionToFrame({0, 0, startWidth, window->bounds().height()});
+        device.settle();
+        presentContextActions(*rootController, anchor, {10, 10, 40, 20}, configuration);
+        device.step();
+        device.step();
+        ASSERT_TRUE(sheet()) << what;
+        ASSERT_TRUE(sheet()->isBeingPresented()) << what;
+        window->transitionToFrame({0, 0, endWidth, window->bounds().height()});
+        device.settle();
+        ASSERT_TRUE(sheet()) << what;
+        keepPicture(endsAsPopover ? "switched-to-popover" : "switched-to-sheet");
+        EXPECT_EQ(sheet()->_isInPopoverPresentation(), endsAsPopover) << what;
+        EXPECT_EQ(sheet()->cancelActionGroupView() != nullptr, !endsAsPopover) << what;
+        EXPECT_DOUBLE_EQ(sheet()->presentationController()->presentedView()->frame().width(),
+                         endsAsPopover ? ContextActionsViewController::popoverWidth : endWidth)
+            << what;
+        rootController->dismissViewControllerAnimated(false);
+        device.settle();
+    }
+    window->transitionToFrame(UIScreen::main().bounds());
+}
+
 } // namespace

@@ -4,9 +4,11 @@
 #include "CorvelUI/Utilities/Views/LayoutInsets.h"
 #include "Platform/Media/Support/VTUFontDescriptor.h"
 #include "Platform/UI/Application/UIApplication.h"
+#include "Platform/UI/Application/UIDevice.h"
 #include "Platform/UI/Controllers/UINavigationItem.h"
 #include "Platform/UI/Presentation/UIAlertController.h"
 
+#include "support/LogCapture.h"
 #include "support/Screen.h"
 
 using namespace corvel;
@@ -61,17 +63,12 @@ TEST_F(LyricsText, StartsEmptyReadOnlyAndStillWithItsInsets) {
     EXPECT_EQ(textView.dataDetectorTypes(), UIDataDetectorTypes::link);
 }
 
-TEST_F(LyricsText, KeepsItsTextOnTheInheritedSideInsets) {
+TEST_F(LyricsText, KeepsItsInsetsWhateverTheInheritedInsets) {
     show();
-    for (const auto& [inset, expected] :
-         {std::pair{20.0, 15.0}, std::pair{52.0, 47.0}, std::pair{8.0, 15.0}}) {
+    for (const CGFloat inset : {20.0, 52.0, 8.0}) {
         sorvane_setLayoutInsets(*root, {0, inset, 0, inset});
         device.flush();
-        const UIEdgeInsets shown = controller->textView()->textContainerInset();
-        EXPECT_EQ(shown.left, expected) << inset;
-        EXPECT_EQ(shown.right, expected) << inset;
-        EXPECT_EQ(shown.top, 20);
-        EXPECT_EQ(shown.bottom, 10);
+        EXPECT_EQ(controller->textView()->textContainerInset(), (UIEdgeInsets{20, 15, 10, 15})) << inset;
     }
 }
 
@@ -165,9 +162,6 @@ TEST_F(LyricsSheet, StacksTitleSubtitleHairlineAndText) {
     EXPECT_EQ(hairline().frame().minY(), subtitle.maxY() + 16);
     EXPECT_EQ(hairline().frame().minX(), title.minX());
     EXPECT_EQ(hairline().frame().maxX(), view.bounds().maxX());
-    // The heading starts where the lines of the text do.
-    const UITextView& lines = *sheet->lyricsTextViewController()->textView();
-    EXPECT_NEAR(title.minX(), lines.textContainerInset().left + lines.lineFragmentPadding(), 0.01);
     EXPECT_EQ(hairline().frame().height(), 0.5);
     const CGRect text = sheet->lyricsTextViewController()->view()->frame();
     EXPECT_THAT(text, IsRect({0, hairline().frame().maxY(), view.bounds().width(),
@@ -177,6 +171,31 @@ TEST_F(LyricsSheet, StacksTitleSubtitleHairlineAndText) {
     EXPECT_EQ(sheet->subtitleLabel().textColor(), Theme::subtitleColor());
     EXPECT_EQ(sheet->navigationItem().largeTitleDisplayMode(),
               UINavigationItem::LargeTitleDisplayMode::never);
+}
+
+TEST_F(LyricsSheet, StandsItsHeadingOnTheMarginsAndSettlesUprightAndSideways) {
+    struct Case {
+        UIDeviceOrientation orientation;
+        CGFloat leading;
+    };
+    LogCapture log;
+    present();
+    // The platform's margin, and sideways the side safe area of the notch besides.
+    for (const auto [orientation, leading] :
+         {Case{UIDeviceOrientation::portrait, 16}, Case{UIDeviceOrientation::landscapeLeft, 44 + 20},
+          Case{UIDeviceOrientation::portrait, 16}}) {
+        UIDevice::current().setOrientation(orientation);
+        device.settle();
+        if (orientation == UIDeviceOrientation::landscapeLeft)
+            keepPicture("lyrics-sideways");
+        for (int pass = 0; pass < 2; ++pass) {
+            sheet->view()->setNeedsLayout();
+            device.flush();
+            EXPECT_EQ(sheet->titleLabel().frame().minX(), leading) << static_cast<int>(orientation);
+            EXPECT_EQ(sheet->view()->layoutMargins().left, leading) << static_cast<int>(orientation);
+        }
+    }
+    EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("does not settle")));
 }
 
 class LyricsSheetAt3x : public LyricsSheet {

@@ -379,6 +379,38 @@ TEST_F(Presenting, ACancelledInteractiveTransitionLeavesNothingBehind) {
     EXPECT_EQ(sheet->presentationController(), nullptr);
 }
 
+TEST_F(Presenting, WhatAControllerPresentsGoesWithItWhenItsPresentationIsCalledOff) {
+    delegate->interactive = true;
+    const size_t subviews = window->subviews().size();
+    for (const bool comingUp : {true, false}) {
+        delegate->context = nullptr;
+        const auto sheet = presentSheet();
+        device.flush();
+        ASSERT_NE(delegate->context, nullptr);
+        const auto over = controller(red);
+        over->setModalPresentationStyle(UIModalPresentationStyle::formSheet);
+        sheet->presentViewController(over, true);
+        if (comingUp)
+            device.step();
+        else
+            device.settle();
+        const char* when = comingUp ? "while it comes up" : "once it is up";
+        ASSERT_EQ(sheet->presentedViewController(), over.get()) << when;
+
+        const auto animator = delegate->animator->interruptibleAnimatorForTransition(*delegate->context);
+        delegate->context->cancelInteractiveTransition();
+        animator->setReversed(true);
+        animator->continueAnimation(nullptr, 0);
+        device.settle();
+        EXPECT_EQ(rootController->presentedViewController(), nullptr) << when;
+        EXPECT_EQ(sheet->presentedViewController(), nullptr) << when;
+        EXPECT_EQ(over->presentingViewController(), nullptr) << when;
+        EXPECT_EQ(over->presentationController(), nullptr) << when;
+        EXPECT_EQ(window->subviews().size(), subviews) << "no container is left over nothing " << when;
+        takeLog();
+    }
+}
+
 TEST_F(Presenting, DismissingClosesOnlyWhatTheControllerPresents) {
     const auto first = controller(green);
     const auto second = controller(red);
@@ -489,6 +521,11 @@ TEST_F(Presenting, APopoverPointsAtItsAnchorAndHasACompactWidth) {
     EXPECT_THAT(popover.presentedView()->frame(), IsRect({80, 130, 200, 163}));
     EXPECT_EQ(content->traitCollection().horizontalSizeClass, UIUserInterfaceSizeClass::compact);
     EXPECT_THAT(device.colorAt({180, 200}), IsColor(red));
+
+    // A content that asks for another size once it is shown gets it.
+    content->setPreferredContentSize({240, 100});
+    device.flush();
+    EXPECT_THAT(popover.presentedView()->frame(), IsRect({60, 130, 240, 113}));
 
     const auto low = UIPopoverPresentationController::place({200, 150}, {150, 600, 60, 30}, {0, 0, 375, 667});
     EXPECT_EQ(low.arrow, UIPopoverArrowDirection::down);

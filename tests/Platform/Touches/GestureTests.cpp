@@ -1,6 +1,7 @@
 #include "Platform/UI/Touches/UILongPressGestureRecognizer.h"
 #include "Platform/UI/Touches/UIPanGestureRecognizer.h"
 #include "Platform/UI/Touches/UIPinchGestureRecognizer.h"
+#include "Platform/UI/Touches/UIPreviewInteraction.h"
 #include "Platform/UI/Touches/UITapGestureRecognizer.h"
 
 #include "support/Screen.h"
@@ -221,6 +222,42 @@ TEST_F(Touches, APinchReportsItsScaleAndVelocity) {
     device.pinch({187, 300}, 50, 150, 0.5);
     EXPECT_NEAR(lastScale, 3, 0.05);
     EXPECT_NEAR(lastVelocity, 4, 1) << "two more of the first distance in half a second";
+}
+
+TEST_F(Touches, APreviewCancelledWhileItsStartIsAskedNeverBeginsNorReportsTheCancel) {
+    /// Answers as it is told, and writes down what it hears.
+    class Listener : public Object, public UIPreviewInteractionDelegate {
+    public:
+        bool cancelsWhileAsked = false;
+        std::vector<std::string> heard;
+
+        bool previewInteractionShouldBegin(UIPreviewInteraction& interaction) override {
+            heard.push_back("should begin");
+            if (cancelsWhileAsked)
+                interaction.cancelInteraction();
+            return true;
+        }
+        void previewInteractionDidUpdatePreviewTransition(UIPreviewInteraction&, CGFloat, bool) override {
+            heard.push_back("update");
+        }
+        void previewInteractionDidCancel(UIPreviewInteraction&) override { heard.push_back("cancel"); }
+    };
+    const auto box = addBox({50, 100, 200, 200}, support::blue);
+    for (const bool cancels : {false, true}) {
+        const auto interaction = make<UIPreviewInteraction>(*box);
+        const auto listener = make<Listener>();
+        listener->cancelsWhileAsked = cancels;
+        interaction->delegate = WeakRef<UIPreviewInteractionDelegate>(listener);
+        device.touchDown(HeadlessDevice::centerOf(*box));
+        device.touchPress(2);
+        device.touchPress(3);
+        device.touchUp();
+        device.flush();
+        if (cancels)
+            EXPECT_THAT(listener->heard, ElementsAre("should begin"));
+        else
+            EXPECT_THAT(listener->heard, ElementsAre("should begin", "update", "update", "cancel"));
+    }
 }
 
 } // namespace

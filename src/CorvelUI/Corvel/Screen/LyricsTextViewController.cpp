@@ -1,11 +1,8 @@
 #include "CorvelUI/Corvel/Screen/LyricsTextViewController.h"
 
-#include "CorvelUI/Utilities/Views/LayoutInsets.h"
 #include "Platform/Media/Support/VTUFontDescriptor.h"
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Constraints/NSLayoutConstraint.h"
-
-#include <algorithm>
 
 namespace corvel {
 
@@ -26,7 +23,6 @@ void LyricsTextViewController::viewDidLoad() {
     root.addSubview(textView_);
     textView_->setAttributedText(attributedLyricsText_);
     textView_->setDelegate(weak(this));
-    updateTextContainerInset();
     NSLayoutConstraint::activateConstraints({
         textView_->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
         textView_->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
@@ -39,19 +35,6 @@ void LyricsTextViewController::viewDidLayoutSubviews() {
     UIViewController::viewDidLayoutSubviews();
     textView_->setNeedsLayout();
     textView_->layoutIfNeeded();
-}
-
-void LyricsTextViewController::sorvane_viewInheritedLayoutInsetsDidChange() {
-    UIViewController::sorvane_viewInheritedLayoutInsetsDidChange();
-    updateTextContainerInset();
-}
-
-void LyricsTextViewController::updateTextContainerInset() {
-    const UIEdgeInsets inherited = sorvane_inheritedLayoutInsets(*view());
-    const CGFloat padding = textView_->lineFragmentPadding();
-    textView_->setTextContainerInset(
-        {textContainerInset.top, std::max(textContainerInset.left, inherited.left - padding),
-         textContainerInset.bottom, std::max(textContainerInset.right, inherited.right - padding)});
 }
 
 void LyricsTextViewController::setTextContent(std::optional<NSAttributedString> text) {

@@ -27,8 +27,7 @@ public:
 
     const Ref<UITextView>& textView() const { return textView_; }
 
-    /// The least room around the text. At the sides it grows to keep the text on the inherited layout insets,
-    /// as the rest of the screen is.
+    /// The room around the text.
     static constexpr UIEdgeInsets textContainerInset{20, 15, 10, 15};
 
     bool textViewShouldInteractWithURL(UITextView& textView, const std::string& url, NSRange range,
@@ -37,10 +36,8 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    void sorvane_viewInheritedLayoutInsetsDidChange() override;
 
 private:
-    void updateTextContainerInset();
     /// Restyles `text` and shows it, unless it is what shows already.
     void setAttributedLyricsText(const NSAttributedString& text);
 

@@ -95,26 +95,6 @@ void LyricsViewController::viewDidLoad() {
     });
 }
 
-void LyricsViewController::viewDidLayoutSubviews() {
-    UIViewController::viewDidLayoutSubviews();
-    alignHeadingWithText();
-}
-
-void LyricsViewController::alignHeadingWithText() {
-    // The text keeps the insets that it inherits, which may be wider than the sheet's own margins: the
-    // heading moves in with it, so that the sheet reads down one edge.
-    const UITextView& text = *lyricsTextViewController_->textView();
-    const CGFloat padding = text.lineFragmentPadding();
-    UIEdgeInsets margins = view()->layoutMargins();
-    const CGFloat left = text.textContainerInset().left + padding,
-                  right = text.textContainerInset().right + padding;
-    if (margins.left == left && margins.right == right)
-        return;
-    margins.left = left;
-    margins.right = right;
-    view()->setLayoutMargins(margins);
-}
-
 UIModalPresentationStyle
 LyricsViewController::adaptivePresentationStyleForPresentationController(UIPresentationController&,
                                                                          const UITraitCollection& traits) {

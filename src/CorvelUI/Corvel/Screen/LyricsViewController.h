@@ -54,12 +54,8 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
 
 private:
-    /// The title, the subtitle and the hairline start where the lines of the text start.
-    void alignHeadingWithText();
-
     const Ref<LyricsTextViewController> lyricsTextViewController_;
     const Ref<UILabel> titleLabel_;
     const Ref<UILabel> subtitleLabel_;

@@ -71,6 +71,12 @@ bool UIViewController::_isInPopoverPresentation() const {
     return false;
 }
 
+void UIViewController::setPreferredContentSize(CGSize size) {
+    if (std::exchange(preferredContentSize_, size) == size || !presentationController_)
+        return;
+    presentationController_->_activePresentationController()->preferredContentSizeDidChange(*this);
+}
+
 UIViewController* UIViewController::presentingViewController() const {
     if (presenting_)
         return presenting_;

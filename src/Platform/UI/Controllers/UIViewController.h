@@ -116,9 +116,10 @@ public:
     /// The controller that presents this one or, for a child, its presented ancestor.
     UIViewController* presentingViewController() const;
 
-    /// The size that the controller would like in a popover; zero leaves the choice to the popover.
+    /// The size that the controller would like in a popover; zero leaves the choice to the popover. Its
+    /// presentation hears of each change.
     CGSize preferredContentSize() const { return preferredContentSize_; }
-    void setPreferredContentSize(CGSize size) { preferredContentSize_ = size; }
+    void setPreferredContentSize(CGSize size);
 
     UIModalPresentationStyle modalPresentationStyle() const { return modalPresentationStyle_; }
     void setModalPresentationStyle(UIModalPresentationStyle style) { modalPresentationStyle_ = style; }

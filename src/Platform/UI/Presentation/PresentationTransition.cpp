@@ -288,7 +288,26 @@ void PresentationTransition::finish(bool completed) {
         if (UIView* container = controller->containerView())
             container->setNeedsLayout();
         presented_->presentationController()->_updateAdaptation();
+    } else if (kind_ == Kind::presentation) {
+        // A controller may present while it still comes up. Called off, it goes, and what it presents
+        // would stay on screen over nothing.
+        dismissWhatItPresents(*presented_);
     }
+}
+
+void PresentationTransition::dismissWhatItPresents(UIViewController& controller) {
+    const Ref<UIViewController> over = controller.presented_;
+    // Presented again in the meantime, it keeps what it shows.
+    if (!over || controller.presenting_)
+        return;
+    if (over->transition_) {
+        over->transition_->animateAlongsideTransition(nullptr, [owner = retained(&controller)](auto*) {
+            RunLoop::main().post([owner] { dismissWhatItPresents(*owner); });
+        });
+        return;
+    }
+    UIViewController::_performWithoutDeferringTransitions(
+        [&] { controller.dismissViewControllerAnimated(false); });
 }
 
 void PresentationTransition::rememberPresentersHome() {

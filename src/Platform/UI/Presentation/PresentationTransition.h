@@ -55,6 +55,7 @@ private:
     void finish(bool completed);
     void endAppearance(bool completed);
     void unlink();
+    static void dismissWhatItPresents(UIViewController& controller);
     void rememberPresentersHome();
     void returnPresentersViewHome();
     UIPresentationController& presentation() const;

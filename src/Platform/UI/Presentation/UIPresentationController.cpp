@@ -47,6 +47,11 @@ UIView* UIPresentationController::presentedView() const {
     return presented ? presented->view().get() : nullptr;
 }
 
+void UIPresentationController::preferredContentSizeDidChange(UIViewController&) {
+    if (containerView_)
+        containerView_->setNeedsLayout();
+}
+
 CGRect UIPresentationController::frameOfPresentedViewInContainerView() const {
     return containerView_ ? containerView_->bounds() : CGRect();
 }

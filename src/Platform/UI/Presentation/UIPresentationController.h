@@ -90,6 +90,9 @@ public:
     virtual void dismissalTransitionWillBegin() {}
     virtual void dismissalTransitionDidEnd(bool /*completed*/) {}
     virtual void containerViewDidLayoutSubviews() {}
+    /// The presented controller would like another size; the container lays out again, so that a
+    /// presentation that sizes the view by it places it anew.
+    virtual void preferredContentSizeDidChange(UIViewController& presented);
 
     /// Puts the container view into `superview`, where the presentation takes place.
     virtual void _initViewHierarchyForPresentationSuperview(UIView& superview);

@@ -63,15 +63,16 @@ void UIPreviewInteraction::pressChanged(UITouch& touch) {
     if (!isActive_) {
         if (touch.force() < beginForce)
             return;
-        isActive_ = true;
-        if (!delegate->previewInteractionShouldBegin(*this)) {
-            isActive_ = false;
+        // Under way only once the delegate agrees: a cancel from inside its answer has nothing to end.
+        isAskingToBegin_ = true;
+        const bool begins = delegate->previewInteractionShouldBegin(*this);
+        isAskingToBegin_ = false;
+        if (!begins || std::exchange(wasCancelledWhileAsking_, false)) {
             wasDeclined_ = true;
             return;
         }
+        isActive_ = true;
     }
-    if (!isActive_)
-        return;
     const CGFloat progress = std::clamp((touch.force() - 1) / (commitForce - 1), 0.0, 1.0);
     const bool ended = progress >= 1;
     if (ended)
@@ -87,6 +88,8 @@ void UIPreviewInteraction::pressLifted() {
 }
 
 void UIPreviewInteraction::cancelInteraction() {
+    if (isAskingToBegin_)
+        wasCancelledWhileAsking_ = true;
     if (!isActive_)
         return;
     // Cleared first, so that a cancel from inside the delegate's answer does not come back to it.

@@ -39,7 +39,8 @@ public:
     CGPoint locationInCoordinateSpace(const UIView* space) const;
 
     /// Ends a preview under way, telling the delegate once. Does nothing when none runs, also when called
-    /// again from the delegate's answer.
+    /// again from the delegate's answer; called while the delegate is asked whether to begin, it stops the
+    /// preview from beginning.
     void cancelInteraction();
 
     /// The haptic tap of a preview; counted, for those who check that it came.
@@ -65,6 +66,8 @@ private:
     bool isActive_ = false;
     bool hasEnded_ = false;
     bool wasDeclined_ = false;
+    bool isAskingToBegin_ = false;
+    bool wasCancelledWhileAsking_ = false;
     int feedbackCount_ = 0;
 };
 
