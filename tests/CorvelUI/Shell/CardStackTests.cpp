@@ -155,6 +155,27 @@ TEST_F(CardStack, TheCardBehindShrinksAndDimsWithTheRisingCardAndRestsBelowTheSt
     EXPECT_THAT(onScreen(*tabs->view()), IsRect(resting, 0.01));
 }
 
+TEST_F(CardStack, BothCardsRoundTheirTopCornersAlongTheContinuousCurve) {
+    for (const bool animatesCorners : {false, true}) {
+        SCOPED_TRACE(animatesCorners ? "rounded along with the transition" : "rounded at once");
+        const auto card = present(*tabs);
+        auto* controller = cardStackPresentationController(*card);
+        ASSERT_NE(controller, nullptr);
+        controller->setShouldAnimatePresentedCorners(animatesCorners);
+        device.settle();
+        for (const UIView* view : {static_cast<UIView*>(controller->presentingContainerView().get()),
+                                   static_cast<UIView*>(controller->presentedContainerView().get())}) {
+            const LayerState& layer = view->layer().model();
+            EXPECT_EQ(layer.cornerRadius, _UICardStackPresentationController::cornerRadius);
+            EXPECT_EQ(layer.cornerCurve, CALayerCornerCurve::continuous);
+            EXPECT_EQ(layer.maskedCorners, CACornerMask::top);
+        }
+        tabs->dismissViewControllerAnimated(true);
+        device.settle();
+        expectTreeAsBefore();
+    }
+}
+
 TEST_F(CardStack, APullOfSeventyFivePointsDismissesAndLessDoesNot) {
     const auto card = present(*tabs);
     device.settle();
