@@ -42,12 +42,12 @@ public:
     /// The platform's interruptible animator, and the source of the transition's duration.
     const Ref<UIViewPropertyAnimator>& animator() const { return easingAnimator_; }
     const DonationItems& items() const { return items_; }
+    UIViewControllerContextTransitioning& transitionContext() const { return context_; }
 
     /// The group whose blurred backdrops would share one picture during the transition. Kept for whoever
     /// sets it; nothing here reads it.
     const std::string& backdropGroupName() const { return backdropGroupName_; }
     void setBackdropGroupName(std::string name) { backdropGroupName_ = std::move(name); }
-    UIViewControllerContextTransitioning& transitionContext() const { return context_; }
 
     /// Where a release of the pan leads, from its speed and, for a slow one, how far the card has come.
     UIViewAnimatingPosition _completionPosition() const;
