@@ -44,6 +44,11 @@ public:
     const DonationItems& items() const { return items_; }
     UIViewControllerContextTransitioning& transitionContext() const { return context_; }
 
+    /// The group whose blurred backdrops would share one picture during the transition. Kept for whoever
+    /// sets it; nothing here reads it.
+    const std::string& backdropGroupName() const { return backdropGroupName_; }
+    void setBackdropGroupName(std::string name) { backdropGroupName_ = std::move(name); }
+
     /// Where a release of the pan leads, from its speed and, for a slow one, how far the card has come.
     UIViewAnimatingPosition _completionPosition() const;
     double _progressForRecognizer(const UIPanGestureRecognizer& recognizer) const;
@@ -71,6 +76,7 @@ private:
     const Ref<UIViewPropertyAnimator> basicAnimator_;
     const Ref<UIViewPropertyAnimator> easingAnimator_;
 
+    std::string backdropGroupName_;
     CGPoint initialLocation_;
     CGRect interactionRect_;
     const Ref<DispatchGroup> completionGroup_ = make<DispatchGroup>();
