@@ -2,12 +2,14 @@
 #include "CorvelUI/Components/Cells/SongCell.h"
 #include "CorvelUI/Components/OtherViews/TitleSectionHeaderView.h"
 #include "CorvelUI/Corvel/Content/CorvelContentView.h"
+#include "CorvelUI/Corvel/Controls/PlayerTimeControl.h"
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
 #include "CorvelUI/Corvel/Player/KDHVNVideoView.h"
 #include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
+#include "CorvelUI/Corvel/Transport/CorvelTransportButton.h"
 #include "CorvelUI/Corvel/Video/SorvaneCorvelFullScreenVideoViewController.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Shell/Window.h"
@@ -352,4 +354,61 @@ TEST_F(NowPlayingJourney, TheVideoOpensFullScreenByATapOrATurnAndTheCardComesBac
     device.flush();
     device.advance(1.5);
     expectCardAsItWas();
+}
+
+TEST_F(NowPlayingJourney, OnAPhoneOnItsSideTheCardKeepsItsControlsWhole) {
+    UIApplication::shared().setSupportedInterfaceOrientations(UIInterfaceOrientationMask::all);
+    const auto turn = [&](UIDeviceOrientation orientation) {
+        UIDevice::current().setOrientation(orientation);
+        device.flush();
+        device.advance(1);
+        device.settle();
+    };
+    const auto windowFrameOf = [&](const UIView& view) {
+        return view.convertRectToView(view.bounds(), &app->window());
+    };
+    open();
+    const CGFloat uprightTimeWidth = screen()->controlsViewController()->timeControl()->bounds().width();
+    close();
+
+    for (const bool opensSideways : {false, true}) {
+        SCOPED_TRACE(opensSideways ? "opened on its side" : "turned while open");
+        if (opensSideways)
+            turn(UIDeviceOrientation::landscapeLeft);
+        open();
+        if (!opensSideways)
+            turn(UIDeviceOrientation::landscapeLeft);
+        ASSERT_TRUE(UIInterfaceOrientationIsLandscape(UIApplication::shared().interfaceOrientation()));
+        SorvaneCorvelControlsViewController& controls = *screen()->controlsViewController();
+
+        const PlayerTimeControl& time = *controls.timeControl();
+        EXPECT_GE(time.bounds().width(), uprightTimeWidth) << "at least as wide as upright";
+        EXPECT_LE(windowFrameOf(*time.elapsedTimeLabel()).maxX(),
+                  windowFrameOf(*time.remainingTimeLabel()).minX())
+            << "the times stand apart";
+        const std::vector<const UIView*> buttons{
+            controls.leftButton().get(), controls.playPauseStopButton().get(), controls.rightButton().get()};
+        for (size_t index = 0; index < buttons.size(); ++index) {
+            EXPECT_GE(buttons[index]->bounds().width(), 44) << index;
+            EXPECT_FALSE(buttons[index]->isHidden()) << index;
+            if (index > 0) {
+                EXPECT_LE(windowFrameOf(*buttons[index - 1]).maxX(), windowFrameOf(*buttons[index]).minX())
+                    << index;
+            }
+        }
+
+        // The list scrolls to the transport buttons, which work as upright.
+        const CGRect play = windowFrameOf(*controls.playPauseStopButton());
+        list().setContentOffset(
+            list().clampedContentOffset({0, play.midY() - app->window().bounds().midY()}));
+        device.settle();
+        ASSERT_TRUE(app->window().bounds().contains(device.centerOf(*controls.playPauseStopButton())));
+        const HVNPlayerState before = player().state();
+        device.tap(*controls.playPauseStopButton());
+        waitFor([&] { return player().state() != before; });
+        EXPECT_NE(player().state(), before);
+
+        close();
+        turn(UIDeviceOrientation::portrait);
+    }
 }
