@@ -270,9 +270,24 @@ TEST_F(NowPlayingJourney, TheTipShowsOnceAndTheSectionsStayAsTheyWereLeftAcrossA
     EXPECT_EQ(list().numberOfItemsInSection(sectionOf(Section::showNotes)), 1);
 }
 
+/// The same, in an app whose phone screens stand upright only, and in one whose screens turn too.
+class VideoJourney : public NowPlayingJourney,
+                     public testing::WithParamInterface<UIInterfaceOrientationMask> {
+protected:
+    VideoJourney() { UIApplication::shared().setSupportedInterfaceOrientations(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(AppOrientations, VideoJourney,
+                         testing::Values(UIInterfaceOrientationMask::portrait,
+                                         UIInterfaceOrientationMask::all),
+                         [](const auto& info) {
+                             return info.param == UIInterfaceOrientationMask::portrait ? "Upright"
+                                                                                       : "Turning";
+                         });
+
 } // namespace
 
-TEST_F(NowPlayingJourney, TheVideoOpensFullScreenByATapOrATurnAndTheCardComesBackAsItWas) {
+TEST_P(VideoJourney, TheVideoOpensFullScreenByATapOrATurnAndTheCardComesBackAsItWas) {
     const example::Episode* loom = nullptr;
     for (const example::Podcast& podcast : example::podcasts())
         for (const example::Episode& episode : podcast.episodes)
@@ -307,6 +322,8 @@ TEST_F(NowPlayingJourney, TheVideoOpensFullScreenByATapOrATurnAndTheCardComesBac
         EXPECT_NEAR(now.width(), home.width(), 0.5);
         EXPECT_NEAR(now.height(), home.height(), 0.5);
         EXPECT_EQ(UIApplication::shared().interfaceOrientation(), UIInterfaceOrientation::portrait);
+        EXPECT_TRUE(app->tabs().view()->transform().isIdentity()) << "drawn upright";
+        EXPECT_TRUE(screen()->view()->transform().isIdentity()) << "drawn upright";
     };
 
     // A tap: open in a third of a second, on its side, with the overlay up.
