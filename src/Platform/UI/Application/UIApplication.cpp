@@ -228,11 +228,10 @@ void UIApplication::releaseCarriedView(UIView* view) {
         return;
     const CarriedView carried = *found;
     carriedViews_.erase(found);
-    if (!view->superview())
-        return;
     UIView::performWithoutAnimation([&] {
         view->setTransform(CGAffineTransform::identity());
-        view->setFrame(carried.filledSuperview ? view->superview()->bounds() : carried.frame);
+        const UIView* superview = view->superview();
+        view->setFrame(superview && carried.filledSuperview ? superview->bounds() : carried.frame);
     });
 }
 
