@@ -1,6 +1,7 @@
 #include "BrowseViewController.h"
 
 #include "CorvelUI/Components/Cells/SongCell.h"
+#include "CorvelUI/Components/CompositeCollectionView/CompositeCollectionView.h"
 #include "CorvelUI/ContextActions/PresentationSource.h"
 #include "CorvelUI/Model/Utilities/SortOptionsHandlingController.h"
 #include "CorvelUI/Utilities/Settings/Settings.h"
@@ -78,6 +79,11 @@ void BrowseViewController::viewWillLayoutSubviews() {
     groups.push_back({{{episodes_, std::nullopt}}});
     groups.push_back({{{downloads_, std::nullopt}}});
     setComponentGroups(std::move(groups));
+}
+
+void BrowseViewController::viewDidLayoutSubviews() {
+    CompositeCollectionViewController::viewDidLayoutSubviews();
+    paletteInset_.apply(*this, *collectionView());
 }
 
 void BrowseViewController::presentSortOptions() {

@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/UIBarButtonItem.h"
 
 #include "BrowseComponents.h"
+#include "PaletteInset.h"
 
 namespace example {
 
@@ -22,6 +23,7 @@ public:
 protected:
     void init() override;
     void viewWillLayoutSubviews() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void presentSortOptions();
@@ -35,6 +37,7 @@ private:
     Ref<UIBarButtonItem> sortButton_;
     CGFloat laidOutWidth_ = -1;
     bool laidOutForLargeText_ = false;
+    PaletteInset paletteInset_;
 };
 
 } // namespace example

@@ -106,8 +106,11 @@ void LibraryViewController::viewDidLoad() {
     emptyView_->setActionTitle("Show All Episodes");
     emptyView_->setActionHandler(
         weakly(this, [](LibraryViewController& self) { self.setShowsDownloadsOnly(false); }));
-    emptyView_->setHidden(true);
-    view()->addSubview(emptyView_);
+    emptyScrollView_->setHidden(true);
+    emptyScrollView_->setAlwaysBounceVertical(true);
+    emptyScrollView_->setContentInsetAdjustmentBehavior(UIScrollView::ContentInsetAdjustmentBehavior::never);
+    emptyScrollView_->addSubview(emptyView_);
+    view()->addSubview(emptyScrollView_);
 
     playerChanges_ =
         player_->player()->observeChanges(weakly(this, &LibraryViewController::showPlaybackState));
@@ -115,9 +118,23 @@ void LibraryViewController::viewDidLoad() {
 
 void LibraryViewController::viewDidLayoutSubviews() {
     UIViewController::viewDidLayoutSubviews();
-    // Centred between the bars, not behind them.
+    paletteInset_.apply(*this, *collectionView_);
+    layOutEmptyState();
+}
+
+void LibraryViewController::layOutEmptyState() {
+    // Centred between the bars and the palette, not behind them; where the largest texts make it taller than
+    // that room, it scrolls, so that its button can always be brought within reach.
     const UIEdgeInsets safe = view()->safeAreaInsets();
-    emptyView_->setFrame(view()->bounds().inset({safe.top, 0, safe.bottom, 0}));
+    const UIEdgeInsets room{safe.top, 0, safe.bottom + PaletteInset::of(*this), 0};
+    const CGRect bounds = view()->bounds();
+    const CGFloat visibleHeight = std::max<CGFloat>(0, bounds.height() - room.top - room.bottom);
+    const CGFloat height =
+        std::max(visibleHeight, std::ceil(emptyView_->sizeThatFits({bounds.width(), visibleHeight}).height));
+    emptyScrollView_->setFrame(bounds);
+    emptyScrollView_->setContentInset(room);
+    emptyScrollView_->setContentSize({bounds.width(), height});
+    emptyView_->setFrame({0, 0, bounds.width(), height});
 }
 
 void LibraryViewController::traitCollectionDidChange(const std::optional<UITraitCollection>& previous) {
@@ -138,7 +155,9 @@ void LibraryViewController::setShowsDownloadsOnly(bool downloadsOnly) {
         return;
     // No episode is downloaded: the list gives way to the empty state.
     collectionView_->setHidden(downloadsOnly);
-    emptyView_->setHidden(!downloadsOnly);
+    emptyScrollView_->setHidden(!downloadsOnly);
+    if (downloadsOnly)
+        emptyScrollView_->setContentOffset({0, -emptyScrollView_->contentInset().top});
 }
 
 IndexPath LibraryViewController::indexPathOf(const Episode& episode) const {

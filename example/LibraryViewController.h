@@ -8,6 +8,7 @@
 #include "Platform/UI/Collections/UICollectionViewTableLayout.h"
 #include "Platform/UI/Controllers/UIViewController.h"
 
+#include "PaletteInset.h"
 #include "Podcasts.h"
 
 #include <unordered_map>
@@ -28,6 +29,8 @@ public:
 
     UICollectionView& collectionView() const { return *collectionView_; }
     InformativeView& emptyView() const { return *emptyView_; }
+    /// Holds the empty state, which scrolls where it is taller than the room between the bars.
+    UIScrollView& emptyScrollView() const { return *emptyScrollView_; }
     /// The header above the list, whose button shows the downloaded episodes.
     TitleSectionHeaderView* topHeader() const;
     bool showsDownloadsOnly() const { return showsDownloadsOnly_; }
@@ -56,6 +59,7 @@ protected:
 
 private:
     void configure(TitleSectionHeaderView& header, long section) const;
+    void layOutEmptyState();
     void showPlaybackState();
     void playLatest();
     /// Has a press on an episode's row open the actions of the episode that the row shows at that moment.
@@ -67,6 +71,8 @@ private:
     /// Measures header heights without being shown.
     const Ref<TitleSectionHeaderView> sizingHeader_ = make<TitleSectionHeaderView>();
     const Ref<InformativeView> emptyView_ = make<InformativeView>();
+    const Ref<UIScrollView> emptyScrollView_ = make<UIScrollView>();
+    PaletteInset paletteInset_;
     bool showsDownloadsOnly_ = false;
     const Episode* shownEpisode_ = nullptr;
     VTUCorvelIndicatorPlaybackState shownState_ = VTUCorvelIndicatorPlaybackState::none;

@@ -120,12 +120,23 @@ private:
         if (!header || !header->accessibilitySystemStyleButton())
             return stop("empty", [] { return false; });
         device_.tap(*header->accessibilitySystemStyleButton());
-        return stop("empty",
-                    [&] { return library().showsDownloadsOnly() && !library().emptyView().isHidden(); });
+        return stop("empty", [&] {
+            return library().showsDownloadsOnly() && !library().emptyScrollView().isHidden();
+        });
     }
 
     bool showAllAgain() {
-        device_.tap(library().emptyView().actionButton());
+        // Where the text is large the button may lie below the room between the bars, as far as a person
+        // scrolls to bring it up.
+        UIScrollView& scroller = library().emptyScrollView();
+        const UIView& button = library().emptyView().actionButton();
+        const CGFloat buttonEnd = button.convertRectToView(button.bounds(), &scroller).maxY();
+        const CGFloat roomEnd = scroller.bounds().height() - scroller.contentInset().bottom;
+        if (buttonEnd - scroller.contentOffset().y > roomEnd) {
+            scroller.setContentOffset(scroller.clampedContentOffset({0, buttonEnd - roomEnd}));
+            device_.settle();
+        }
+        device_.tap(button);
         return stop("library-again", [&] { return !library().showsDownloadsOnly(); });
     }
 
@@ -265,15 +276,16 @@ private:
     /// A firm press on a row of the library grows the preview where the screen measures force; elsewhere a
     /// long press opens the sheet.
     bool pressLibraryRow() {
-        // Where the text is large the end of the library may hold only the shows without episodes.
-        if (!middleRow()) {
-            UIScrollView& list = library().collectionView();
-            list.setContentOffset({0, -list.adjustedContentInset().top});
-            device_.settle();
-        }
-        if (!middleRow())
+        // Where the text is large the end of the library may hold only the shows without episodes, or an
+        // episode's row only partly: the first episode's row is brought to the middle.
+        const IndexPath path = library().indexPathOf(podcasts().front().episodes.front());
+        library().collectionView().scrollToItemAtIndexPath(
+            path, UICollectionViewScrollPosition::centeredVertically, false);
+        device_.settle();
+        const UICollectionViewCell* row = library().collectionView().cellForItemAtIndexPath(path).get();
+        if (!row)
             return snap("preview", [] { return false; });
-        const CGPoint point = device_.centerOf(*middleRow());
+        const CGPoint point = device_.centerOf(*row);
         device_.touchDown(point);
         const bool measuresForce = DeviceProfile::current()->hasForceTouch;
         if (measuresForce)
@@ -507,21 +519,6 @@ private:
     }
 
     LibraryViewController& library() const { return app_.library(); }
-    /// The episode row nearest the middle of the screen, if one is on screen.
-    const UIView* middleRow() const {
-        const CGFloat middle = app_.window().bounds().midY();
-        std::vector<Ref<UICollectionViewCell>> rows;
-        for (const Ref<UICollectionViewCell>& cell : library().collectionView().visibleCells())
-            if (dynamic_cast<const SongCell*>(cell.get()))
-                rows.push_back(cell);
-        if (rows.empty())
-            return nullptr;
-        return std::ranges::min(rows, {},
-                                [&](const Ref<UICollectionViewCell>& row) {
-                                    return std::abs(device_.centerOf(*row).y - middle);
-                                })
-            .get();
-    }
 
     const std::filesystem::path folder_;
     const ScratchSettings settings_;

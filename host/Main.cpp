@@ -14,8 +14,10 @@
 #include "Platform/Media/Model/MPModelPodcastEpisode.h"
 #include "Platform/Media/Playback/HVNPlayer.h"
 #include "Platform/Media/Playback/MPAVRoutingController.h"
+#include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Controllers/UITabBarItem.h"
+#include "Platform/UI/Scrolling/UIScrollView.h"
 
 #include <cstring>
 #include <string>
@@ -70,6 +72,34 @@ public:
     PlayerChapterInfo chapter(const IndexPath&) const override { return {}; }
 };
 
+/// The one tab: a long page that scrolls. The palette band with the mini player covers the tab's bottom
+/// without taking it from the safe area, so the page insets its end by the band's height itself.
+class Home : public UIViewController {
+public:
+    explicit Home(SorvaneTabController& tabs) : tabs_(weak(&tabs)) {}
+
+protected:
+    void viewDidLoad() override {
+        page_->setContentSize({0, 2000});
+        page_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
+        view()->addSubview(page_);
+        if (const Ref<SorvaneTabController> tabs = tabs_.lock())
+            paletteChanges_ = tabs->observeKey(
+                "paletteVisible", weakly(this, [](Home& self) { self.view()->setNeedsLayout(); }));
+    }
+
+    void viewDidLayoutSubviews() override {
+        const Ref<SorvaneTabController> tabs = tabs_.lock();
+        page_->setFrame(view()->bounds());
+        page_->setContentInset({.bottom = tabs ? tabs->bottomInsetForPalette() : 0});
+    }
+
+private:
+    const WeakRef<SorvaneTabController> tabs_;
+    const Ref<UIScrollView> page_ = make<UIScrollView>();
+    Subscription paletteChanges_;
+};
+
 int main(int argc, char** argv) {
     const bool isWindowed = argc == 2 && std::strcmp(argv[1], "--window") == 0;
     const int frames = argc == 3 && std::strcmp(argv[1], "--frames") == 0 ? std::stoi(argv[2]) : 120;
@@ -81,13 +111,17 @@ int main(int argc, char** argv) {
     std::unique_ptr<WindowedDevice> windowed = isWindowed ? WindowedDevice::open("Minimal host") : nullptr;
     std::unique_ptr<HeadlessDevice> headless = windowed ? nullptr : std::make_unique<HeadlessDevice>();
 
+    // The orientations the interface may take; without a list of its own the app takes all four. Full-screen
+    // video turns a phone to landscape even where this list holds only portrait.
+    UIApplication::shared().setSupportedInterfaceOrientations(UIInterfaceOrientationMask::allButUpsideDown);
+
     const auto player = make<Player>();
     player->player->setQueue({{make<MPModelPodcastEpisode>(
         MPModelContentItem::Basics{.title = "The First Episode", .duration = 1800})}});
 
     const auto tabs =
         make<TabBarController>(player, std::make_shared<ContextActions>(), std::make_shared<Chapters>());
-    const auto home = make<UIViewController>();
+    const auto home = make<Home>(*tabs);
     home->setTabBarItem(make<UITabBarItem>("Home", nullptr));
     tabs->setViewControllers({home});
 

@@ -3,12 +3,14 @@
 #include "CorvelUI/Components/OtherViews/TitleSectionHeaderView.h"
 #include "CorvelUI/ContextActions/ContextActionsViewController.h"
 #include "CorvelUI/Corvel/Content/CorvelContentView.h"
+#include "CorvelUI/Corvel/Controls/PlayerTimeControl.h"
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
 #include "CorvelUI/Corvel/Player/KDHVNVideoView.h"
 #include "CorvelUI/Corvel/Screen/CorvelScrollingTipView.h"
+#include "CorvelUI/Corvel/Transport/CorvelTransportButton.h"
 #include "CorvelUI/Corvel/Video/SorvaneCorvelFullScreenVideoViewController.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Shell/Window.h"
@@ -270,9 +272,24 @@ TEST_F(NowPlayingJourney, TheTipShowsOnceAndTheSectionsStayAsTheyWereLeftAcrossA
     EXPECT_EQ(list().numberOfItemsInSection(sectionOf(Section::showNotes)), 1);
 }
 
+/// The same, in an app whose phone screens stand upright only, and in one whose screens turn too.
+class VideoJourney : public NowPlayingJourney,
+                     public testing::WithParamInterface<UIInterfaceOrientationMask> {
+protected:
+    VideoJourney() { UIApplication::shared().setSupportedInterfaceOrientations(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(AppOrientations, VideoJourney,
+                         testing::Values(UIInterfaceOrientationMask::portrait,
+                                         UIInterfaceOrientationMask::all),
+                         [](const auto& info) {
+                             return info.param == UIInterfaceOrientationMask::portrait ? "Upright"
+                                                                                       : "Turning";
+                         });
+
 } // namespace
 
-TEST_F(NowPlayingJourney, TheVideoOpensFullScreenByATapOrATurnAndTheCardComesBackAsItWas) {
+TEST_P(VideoJourney, TheVideoOpensFullScreenByATapOrATurnAndTheCardComesBackAsItWas) {
     const example::Episode* loom = nullptr;
     for (const example::Podcast& podcast : example::podcasts())
         for (const example::Episode& episode : podcast.episodes)
@@ -307,6 +324,8 @@ TEST_F(NowPlayingJourney, TheVideoOpensFullScreenByATapOrATurnAndTheCardComesBac
         EXPECT_NEAR(now.width(), home.width(), 0.5);
         EXPECT_NEAR(now.height(), home.height(), 0.5);
         EXPECT_EQ(UIApplication::shared().interfaceOrientation(), UIInterfaceOrientation::portrait);
+        EXPECT_TRUE(app->tabs().view()->transform().isIdentity()) << "drawn upright";
+        EXPECT_TRUE(screen()->view()->transform().isIdentity()) << "drawn upright";
     };
 
     // A tap: open in a third of a second, on its side, with the overlay up.
@@ -379,4 +398,61 @@ TEST_F(NowPlayingJourney, ASheetOpenedOnACardThatFallsBackGoesWithIt) {
     device.tap(*app->tabs().miniPlayerViewController()->artworkView());
     device.settle();
     EXPECT_TRUE(screen()) << "the card opens again";
+}
+
+TEST_F(NowPlayingJourney, OnAPhoneOnItsSideTheCardKeepsItsControlsWhole) {
+    UIApplication::shared().setSupportedInterfaceOrientations(UIInterfaceOrientationMask::all);
+    const auto turn = [&](UIDeviceOrientation orientation) {
+        UIDevice::current().setOrientation(orientation);
+        device.flush();
+        device.advance(1);
+        device.settle();
+    };
+    const auto windowFrameOf = [&](const UIView& view) {
+        return view.convertRectToView(view.bounds(), &app->window());
+    };
+    open();
+    const CGFloat uprightTimeWidth = screen()->controlsViewController()->timeControl()->bounds().width();
+    close();
+
+    for (const bool opensSideways : {false, true}) {
+        SCOPED_TRACE(opensSideways ? "opened on its side" : "turned while open");
+        if (opensSideways)
+            turn(UIDeviceOrientation::landscapeLeft);
+        open();
+        if (!opensSideways)
+            turn(UIDeviceOrientation::landscapeLeft);
+        ASSERT_TRUE(UIInterfaceOrientationIsLandscape(UIApplication::shared().interfaceOrientation()));
+        SorvaneCorvelControlsViewController& controls = *screen()->controlsViewController();
+
+        const PlayerTimeControl& time = *controls.timeControl();
+        EXPECT_GE(time.bounds().width(), uprightTimeWidth) << "at least as wide as upright";
+        EXPECT_LE(windowFrameOf(*time.elapsedTimeLabel()).maxX(),
+                  windowFrameOf(*time.remainingTimeLabel()).minX())
+            << "the times stand apart";
+        const std::vector<const UIView*> buttons{
+            controls.leftButton().get(), controls.playPauseStopButton().get(), controls.rightButton().get()};
+        for (size_t index = 0; index < buttons.size(); ++index) {
+            EXPECT_GE(buttons[index]->bounds().width(), 44) << index;
+            EXPECT_FALSE(buttons[index]->isHidden()) << index;
+            if (index > 0) {
+                EXPECT_LE(windowFrameOf(*buttons[index - 1]).maxX(), windowFrameOf(*buttons[index]).minX())
+                    << index;
+            }
+        }
+
+        // The list scrolls to the transport buttons, which work as upright.
+        const CGRect play = windowFrameOf(*controls.playPauseStopButton());
+        list().setContentOffset(
+            list().clampedContentOffset({0, play.midY() - app->window().bounds().midY()}));
+        device.settle();
+        ASSERT_TRUE(app->window().bounds().contains(device.centerOf(*controls.playPauseStopButton())));
+        const HVNPlayerState before = player().state();
+        device.tap(*controls.playPauseStopButton());
+        waitFor([&] { return player().state() != before; });
+        EXPECT_NE(player().state(), before);
+
+        close();
+        turn(UIDeviceOrientation::portrait);
+    }
 }

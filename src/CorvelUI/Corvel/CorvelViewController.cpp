@@ -44,6 +44,7 @@
 #include "Platform/Media/Playback/HVNPlayerResponseTracklist.h"
 #include "Platform/Media/Playback/MPAVRoute.h"
 #include "Platform/UI/Application/UIApplication.h"
+#include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Collections/UICollectionViewTableCell.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
 
@@ -813,12 +814,22 @@ CGFloat CorvelViewController::measuredHeaderHeight(Section section, UICollection
     return header.currentPreferredHeight();
 }
 
+CGFloat CorvelViewController::controlsHeight(CGSize listSize) const {
+    // A phone on its side leaves the controls too little height: squeezed to it, the artwork shrinks to a
+    // thumbnail, the controls under it to its width, the times overlap and the transport buttons vanish.
+    // There the controls keep the height that the list has upright, and the list scrolls through them.
+    if (traitCollection().verticalSizeClass != UIUserInterfaceSizeClass::compact)
+        return listSize.height;
+    const CGSize screen = UIScreen::main().bounds().size;
+    return listSize.height + std::max<CGFloat>(0, screen.width - screen.height);
+}
+
 CGFloat CorvelViewController::heightForHeaderInSection(UICollectionView& list, UICollectionViewTableLayout&,
                                                        long section) {
     const CGSize size = list.bounds().size;
     switch (sections_.at(section)) {
     case Section::controls:
-        return std::min(size.height, maximumControlsHeight);
+        return std::min(controlsHeight(size), maximumControlsHeight);
     case Section::sleepShare:
         return CorvelSleepShareHeader::defaultSize(traitCollection(), size).height;
     case Section::description:

@@ -221,6 +221,8 @@ private:
     /// The template header of `section`, made on first use.
     TitleSectionHeaderView& sizingHeader(Section section);
     CGFloat measuredHeaderHeight(Section section, UICollectionView& view);
+    /// What the controls header is high in a list of `listSize`, before the upper bound.
+    CGFloat controlsHeight(CGSize listSize) const;
     static bool isExpanded(Section section);
     static void storeExpanded(bool expanded, Section section);
 

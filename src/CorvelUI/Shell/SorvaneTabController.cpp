@@ -27,6 +27,9 @@ void SorvaneTabController::init() {
 void SorvaneTabController::setPaletteVisible(bool visible) {
     if (std::exchange(paletteVisible_, visible) == visible)
         return;
+    // The band covers the tabs' content without taking it from their safe area: hosts that inset their
+    // content by `bottomInsetForPalette` hear of it here.
+    didChange("paletteVisible");
     // Layout that was already pending must not ride along with the palette's animation.
     if (const Ref<UIViewController> selected = selectedViewController())
         UIView::performWithoutAnimation([&] { selected->view()->layoutIfNeeded(); });
@@ -91,8 +94,6 @@ void SorvaneTabController::layOutBand(CGFloat hairline) {
     setPaletteBottomInset(bandOverlap);
     paletteView_->setFrame({0, top, bar.width(), paletteHeight + bandOverlap});
     separator_->setFrame({0, 0, bar.width(), hairline});
-    // The band lies over the tabs' content, which must be able to scroll its end out from under it.
-    _setAdditionalContentOverlayInsets({.bottom = paletteVisible_ ? paletteHeight : 0});
 }
 
 void SorvaneTabController::layOutColumn(CGFloat hairline) {
@@ -100,8 +101,6 @@ void SorvaneTabController::layOutColumn(CGFloat hairline) {
     const bool isRightToLeft =
         traitCollection().layoutDirection == UIUserInterfaceLayoutDirection::rightToLeft;
     setPaletteBottomInset(0);
-    // The column is part of the bar, whose room the content already keeps.
-    _setAdditionalContentOverlayInsets({});
     paletteView_->setFrame(
         {isRightToLeft ? size.width - paletteColumnWidth : hairline, 0, paletteColumnWidth, size.height});
     separator_->setFrame({isRightToLeft ? size.width : 0, columnSeparatorInset, hairline,

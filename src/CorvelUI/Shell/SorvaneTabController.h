@@ -45,11 +45,13 @@ public:
     SorvaneTabController() = default;
     explicit SorvaneTabController(const NSCoder&) {}
 
-    /// The palette moves in the next layout, so laying out inside an animation animates it.
+    /// The palette moves in the next layout, so laying out inside an animation animates it. Observable under
+    /// the key "paletteVisible".
     bool paletteVisible() const { return paletteVisible_; }
     void setPaletteVisible(bool visible);
 
-    /// How much more of a tab the palette covers in compact width, for hosts to inset their content by.
+    /// How much more of a tab the palette covers in compact width. The tabs' safe area leaves the band out:
+    /// a host insets its content by this itself.
     CGFloat bottomInsetForPalette() const;
 
     const Ref<PaletteVisualEffectView>& paletteView() const { return paletteView_; }

@@ -170,10 +170,9 @@ void WindowedDevice::handleKey(int key) {
         isClosed_ = true;
     else if (key == SDLK_r)
         // Turns the device; the interface follows where the app lets it.
-        UIDevice::current().setOrientation(
-            UIInterfaceOrientationIsLandscape(UIApplication::shared().interfaceOrientation())
-                ? UIDeviceOrientation::portrait
-                : UIDeviceOrientation::landscapeLeft);
+        UIDevice::current().setOrientation(UIDeviceOrientationIsLandscape(UIDevice::current().orientation())
+                                               ? UIDeviceOrientation::portrait
+                                               : UIDeviceOrientation::landscapeLeft);
     else if (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS)
         stepTextSize(1);
     else if (key == SDLK_MINUS || key == SDLK_KP_MINUS)

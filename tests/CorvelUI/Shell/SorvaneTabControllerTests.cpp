@@ -140,27 +140,30 @@ TEST_F(Palette, OnlyThePaletteMovesInTheAnimationThatHidesIt) {
     EXPECT_EQ(box->layer().presentation().frame().width(), 100);
 }
 
-TEST_F(Palette, TheEndOfATabsContentScrollsClearOfTheBand) {
+TEST_F(Palette, TheBandStaysOutOfTheTabsSafeAreaAndAHostInsetsByItsHeight) {
     const auto scroller = make<UIScrollView>(library->view()->bounds());
     scroller->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
     scroller->setContentSize({375, 2000});
     library->view()->addSubview(scroller);
     const auto end = addBox({0, 1990, 375, 10}, blue, scroller.get());
+    int heard = 0;
+    const Subscription visibility = tabs->observeKey("paletteVisible", [&] { ++heard; });
+    const auto scrollToEnd = [&] {
+        scroller->setContentInset({.bottom = tabs->bottomInsetForPalette()});
+        scroller->setContentOffset(scroller->clampedContentOffset({0, 5000}));
+        device.flush();
+    };
     show();
-    scroller->setContentOffset(scroller->clampedContentOffset({0, 5000}));
-    device.flush();
+    EXPECT_EQ(library->view()->safeAreaInsets().bottom, tabs->tabBar()->frame().height());
+    scrollToEnd();
     EXPECT_EQ(onScreen(end).maxY(), onScreen(palette).minY());
 
-    // Without the band the end comes down to the bar.
     hidePalette();
-    scroller->setContentOffset(scroller->clampedContentOffset({0, 5000}));
-    device.flush();
+    EXPECT_EQ(heard, 1);
+    scrollToEnd();
     EXPECT_EQ(onScreen(end).maxY(), tabs->tabBar()->frame().minY());
-
-    // The column is inside the bar, so it takes no more room.
-    tabs->setPaletteVisible(true);
-    show(DeviceProfile::tablet());
-    EXPECT_EQ(library->view()->safeAreaInsets().bottom, tabs->tabBar()->frame().height());
+    tabs->setPaletteVisible(false);
+    EXPECT_EQ(heard, 1) << "only a change is told";
 }
 
 TEST_F(Palette, ItsControllersStayChildrenAndNeverBecomeTabs) {

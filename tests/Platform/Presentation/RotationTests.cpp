@@ -140,6 +140,56 @@ TEST_F(Rotation, ADismissalWithTheDeviceStillTurnedGoesBackToTheFirstOrientation
     EXPECT_EQ(window->bounds().size, CGSize(375, 667));
 }
 
+TEST_F(Rotation, LeavingAPresentationThatTurnedTheInterfaceGoesBackToTheDeviceWhereAllowed) {
+    struct Case {
+        UIInterfaceOrientationMask app;
+        UIDeviceOrientation deviceOnLeaving;
+        UIInterfaceOrientation expected;
+    };
+    using Mask = UIInterfaceOrientationMask;
+    using Device = UIDeviceOrientation;
+    using Interface = UIInterfaceOrientation;
+    for (const Case& step : std::vector<Case>{
+             {Mask::all, Device::portrait, Interface::portrait},
+             {Mask::allButUpsideDown, Device::portrait, Interface::portrait},
+             {Mask::all, Device::landscapeRight, Interface::landscapeLeft},
+             // Neither lying flat nor upside down is an orientation the root takes: the interface stays.
+             {Mask::all, Device::faceUp, Interface::landscapeRight},
+             {Mask::all, Device::portraitUpsideDown, Interface::landscapeRight},
+             {Mask::landscape, Device::portrait, Interface::landscapeRight},
+         }) {
+        SCOPED_TRACE(testing::Message() << "device " << int(step.deviceOnLeaving));
+        application.setSupportedInterfaceOrientations(Mask::all);
+        turn(Device::portrait);
+        const auto video = make<TurningController>(Mask::landscape);
+        rootController->presentViewController(video, true);
+        device.settle();
+        ASSERT_EQ(application.interfaceOrientation(), Interface::landscapeRight);
+        application.setSupportedInterfaceOrientations(step.app);
+        turn(step.deviceOnLeaving);
+        video->dismissViewControllerAnimated(true);
+        device.settle();
+        EXPECT_EQ(application.interfaceOrientation(), step.expected);
+        const bool landscape = UIInterfaceOrientationIsLandscape(step.expected);
+        EXPECT_EQ(window->bounds().size, landscape ? CGSize(667, 375) : CGSize(375, 667));
+        EXPECT_TRUE(root->transform().isIdentity());
+        EXPECT_THAT(root->frame(), IsRect(window->bounds()));
+        application.setSupportedInterfaceOrientations(Mask::all);
+    }
+}
+
+TEST_F(Rotation, AnInterfaceTurnedByAPresentationLeavesTheDeviceAsItIsHeld) {
+    const auto video = make<TurningController>(UIInterfaceOrientationMask::landscape);
+    rootController->presentViewController(video, false);
+    device.settle();
+    ASSERT_TRUE(UIInterfaceOrientationIsLandscape(application.interfaceOrientation()));
+    EXPECT_EQ(UIDevice::current().orientation(), UIDeviceOrientation::portrait) << "nobody turned it";
+    video->dismissViewControllerAnimated(false);
+    device.settle();
+    EXPECT_EQ(application.interfaceOrientation(), UIInterfaceOrientation::portrait);
+    EXPECT_TRUE(root->transform().isIdentity());
+}
+
 namespace {
 
 class TabletRotation : public Rotation {

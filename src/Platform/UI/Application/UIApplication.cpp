@@ -151,6 +151,7 @@ void UIApplication::deviceDidChange(const DeviceProfile& previous) {
         interfaceOrientation_ = DeviceProfile::current()->isLandscape ? UIInterfaceOrientation::landscapeRight
                                                                       : UIInterfaceOrientation::portrait;
         carriedViews_.clear();
+        UIDevice::current()._standAsTheScreen();
     }
     const CGRect previousBounds({}, previous.orientedScreenSize());
     const CGRect bounds = UIScreen::main().bounds();
@@ -200,17 +201,38 @@ void UIApplication::_updateInterfaceOrientationForTransition(UIView* carrier) {
     if (!controller)
         return;
     const UIInterfaceOrientationMask allowed = controller->_allowedInterfaceOrientations();
-    if (intersects(allowed, maskOf(interfaceOrientation_)))
-        return;
+    // The device comes first even when the present orientation is allowed too: leaving a presentation that
+    // turned the interface must stand it as the device is held again, not leave it on its side.
     const UIInterfaceOrientation device = interfaceOrientationFor(UIDevice::current().orientation());
-    if (device != UIInterfaceOrientation::unknown && intersects(allowed, maskOf(device)))
-        return turnInterface(device, carrier);
+    if (device != UIInterfaceOrientation::unknown && intersects(allowed, maskOf(device))) {
+        turnInterface(device, carrier);
+        return releaseCarriedView(controller->viewIfLoaded());
+    }
+    if (intersects(allowed, maskOf(interfaceOrientation_)))
+        return releaseCarriedView(controller->viewIfLoaded());
     for (const UIInterfaceOrientation orientation :
          {UIInterfaceOrientation::portrait, UIInterfaceOrientation::landscapeRight,
           UIInterfaceOrientation::landscapeLeft, UIInterfaceOrientation::portraitUpsideDown}) {
         if (intersects(allowed, maskOf(orientation)))
             return turnInterface(orientation, carrier);
     }
+}
+
+void UIApplication::releaseCarriedView(UIView* view) {
+    // The view of a controller that takes the orientation the interface now stands in has nothing to keep:
+    // turned on, it would show the controller on its side for as long as the interface stands so.
+    const auto found = std::ranges::find_if(carriedViews_, [view](const CarriedView& carried) {
+        return view && carried.view.lock().get() == view;
+    });
+    if (found == carriedViews_.end())
+        return;
+    const CarriedView carried = *found;
+    carriedViews_.erase(found);
+    UIView::performWithoutAnimation([&] {
+        view->setTransform(CGAffineTransform::identity());
+        const UIView* superview = view->superview();
+        view->setFrame(superview && carried.filledSuperview ? superview->bounds() : carried.frame);
+    });
 }
 
 void UIApplication::turnInterface(UIInterfaceOrientation orientation, UIView* carrier) {
@@ -227,17 +249,25 @@ void UIApplication::turnInterface(UIInterfaceOrientation orientation, UIView* ca
         carriedViews_.push_back({retained(carrier),
                                  previous,
                                  carrier->frame(),
-                                 {center.x - window.bounds().midX(), center.y - window.bounds().midY()}});
+                                 {center.x - window.bounds().midX(), center.y - window.bounds().midY()},
+                                 carrier->frame() == carrier->superview()->bounds()});
     }
     interfaceOrientation_ = orientation;
+    UIDevice::current()._holdAsItIs();
     if (UIInterfaceOrientationIsLandscape(orientation) != UIInterfaceOrientationIsLandscape(previous))
         DeviceProfile::update([&](DeviceProfile& device) { device.isLandscape = !device.isLandscape; });
 
     UIView::performWithoutAnimation([&] {
         std::erase_if(carriedViews_, [&](const CarriedView& carried) {
             const Ref<UIView> view = carried.view.lock();
-            if (!view || !view->superview() || !view->window())
+            if (!view)
                 return true;
+            if (!view->superview() || !view->window()) {
+                // Taken off the screen, it would come back on its side; whoever puts it back places it.
+                view->setTransform(CGAffineTransform::identity());
+                view->setBounds({view->bounds().origin, carried.frame.size});
+                return true;
+            }
             const double angle = carriedRotation(carried.laidOutFor, orientation);
             if (angle == 0) {
                 view->setTransform(CGAffineTransform::identity());

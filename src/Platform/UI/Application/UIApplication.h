@@ -69,10 +69,10 @@ public:
     /// the key window and not on its way out, or else the root.
     UIViewController* _orientationController() const;
 
-    /// When the controller with the say does not take the present orientation, turns the interface: to the
-    /// device's, if it may, else to the first one allowed. `carrier`, the view on screen, keeps its size and
-    /// is turned the other way, so that it looks as it did, until the interface stands as it was laid out
-    /// for again.
+    /// Turns the interface to the device's orientation where the controller with the say takes it; else,
+    /// when that controller does not take the present one, to the first one allowed. `carrier`, the view on
+    /// screen, keeps its size and is turned the other way, so that it looks as it did, until the interface
+    /// stands as it was laid out for again.
     void _updateInterfaceOrientationForTransition(UIView* carrier);
 
     /// Opens links. The host supplies it; without one, links lead nowhere.
@@ -123,6 +123,8 @@ private:
 
     void deviceOrientationDidChange();
     void turnInterface(UIInterfaceOrientation orientation, UIView* carrier);
+    /// Lets `view` be laid out for the present orientation, if it was kept in the look of another.
+    void releaseCarriedView(UIView* view);
     void placeStatusBar();
     /// With the controller's animation when none is given.
     void showStatusBarAppearance(std::optional<UIStatusBarAnimation> animation);
@@ -153,6 +155,7 @@ private:
         CGRect frame;
         /// From the centre of its window, in the window's coordinates then.
         CGPoint offset;
+        bool filledSuperview;
     };
     std::vector<CarriedView> carriedViews_;
 };

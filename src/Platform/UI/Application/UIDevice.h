@@ -47,6 +47,15 @@ public:
     }
     void setOrientation(UIDeviceOrientation orientation);
 
+    /// Keeps an unturned device as it is held now, before the interface turns on its own: the screen then
+    /// stands otherwise, yet nobody turned the device.
+    void _holdAsItIs() {
+        if (!orientation_)
+            orientation_ = orientation();
+    }
+    /// Lets the device stand as the profile's screen stands, once something turned the screen itself.
+    void _standAsTheScreen() { orientation_.reset(); }
+
 private:
     std::optional<UIDeviceOrientation> orientation_;
 };
