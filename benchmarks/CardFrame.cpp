@@ -8,33 +8,28 @@
 
 #include "Figures.h"
 #include "SampleApp.h"
-
-#include <algorithm>
-#include <chrono>
-#include <cmath>
+#include "Sampling.h"
 
 namespace benchmarks {
 namespace {
 
 using namespace corvel;
 
-struct CardOpening {
-    /// From the lifting of the finger that taps the mini player to the first frame on the screen.
-    double tapToFirstFrame = 0;
-    /// Each frame after that until the card is at rest, layout included.
+/// Every figure of the card is in blits, each opening's divided by a blit timed right beside it.
+struct CardOpenings {
+    /// From the lifting of the finger that taps the mini player to the first frame on the screen, one for
+    /// each opening.
+    std::vector<double> tapToFirstFrame;
+    /// The median frame of each opening, from the first frame until the card is at rest, layout included.
+    std::vector<double> medianFrame;
+    /// Every frame of every opening.
     std::vector<double> frames;
 };
 
-double secondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// The card rising out of the sample's mini player on a phone, after one opening and closing has warmed the
-/// caches as any earlier use of the app would.
-const CardOpening& cardOpening() {
-    static const CardOpening measured = [] {
+/// The card rising out of the sample's mini player on a phone, opened and closed again several times, after
+/// one opening and closing has warmed the caches as any earlier use of the app would.
+const CardOpenings& cardOpenings() {
+    static const CardOpenings measured = [] {
         const example::ScratchSettings settings;
         // The tip would cover the card at its first appearance, which is not what is measured here.
         setDidPresentCorvelScrollingTip(*UserDefaults::standardUserDefaults(), true);
@@ -47,32 +42,40 @@ const CardOpening& cardOpening() {
         app.closeNowPlaying();
         device.settle();
 
-        CardOpening opening;
+        CardOpenings openings;
         const CGPoint artwork = device.centerOf(*app.tabs().miniPlayerViewController()->artworkView());
-        device.touchDown(artwork);
-        device.advance(0.05);
-        opening.tapToFirstFrame = secondsOf([&] { device.touchUp(); });
         const auto isMoving = [&] {
             return app.tabs().miniPlayerPaletteInteraction()->animation() != nullptr;
         };
-        for (int frame = 0; frame < 600 && isMoving(); ++frame)
-            opening.frames.push_back(secondsOf([&] { device.step(); }));
-        return opening;
+        for (int sample = 0; sample < samplesPerFigure; ++sample) {
+            const double blitBefore = blitNow();
+            device.touchDown(artwork);
+            device.advance(0.05);
+            const double tapToFirstFrame = secondsOf([&] { device.touchUp(); });
+            std::vector<double> frames;
+            for (int frame = 0; frame < 600 && isMoving(); ++frame)
+                frames.push_back(secondsOf([&] { device.step(); }));
+            const double unit = (blitBefore + blitNow()) / 2;
+            if (frames.empty() || !app.nowPlaying())
+                return CardOpenings{};
+            openings.tapToFirstFrame.push_back(tapToFirstFrame / unit);
+            for (double& frame : frames)
+                frame /= unit;
+            openings.medianFrame.push_back(median(frames));
+            openings.frames.insert(openings.frames.end(), frames.begin(), frames.end());
+            app.closeNowPlaying();
+            device.settle();
+        }
+        return openings;
     }();
     return measured;
 }
 
-double percentile(std::vector<double> values, double fraction) {
-    if (values.empty())
-        return NAN;
-    const auto index = static_cast<long>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    std::nth_element(values.begin(), values.begin() + index, values.end());
-    return values[static_cast<size_t>(index)];
-}
-
-const Figure cardFrame("card-frame", [] { return percentile(cardOpening().frames, 0.5) / blit(); });
-const Figure cardFrameP99("card-frame-p99", [] { return percentile(cardOpening().frames, 0.99) / blit(); });
-const Figure cardOpen("card-open", [] { return cardOpening().tapToFirstFrame / blit(); });
+const Figure cardFrame("card-frame", [] { return median(cardOpenings().medianFrame); });
+const Figure cardFrameSpread("card-frame-spread", [] { return spread(cardOpenings().medianFrame); });
+const Figure cardFrameP99("card-frame-p99", [] { return percentile(cardOpenings().frames, 0.99); });
+const Figure cardOpen("card-open", [] { return median(cardOpenings().tapToFirstFrame); });
+const Figure cardOpenSpread("card-open-spread", [] { return spread(cardOpenings().tapToFirstFrame); });
 
 } // namespace
 } // namespace benchmarks

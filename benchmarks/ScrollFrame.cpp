@@ -7,9 +7,7 @@
 #include "Figures.h"
 #include "LibraryViewController.h"
 #include "SampleApp.h"
-
-#include <algorithm>
-#include <chrono>
+#include "Sampling.h"
 
 namespace benchmarks {
 namespace {
@@ -52,37 +50,43 @@ private:
         UIImage::named("Cover-NightTimetable")};
 };
 
-/// The median frame of a fling through song rows that pass under the blurred mini player, with the rows'
-/// layout and the blur made anew in each frame, in blits.
-double scrollFrame() {
-    const example::ScratchSettings settings;
-    HeadlessDevice device;
-    const example::SampleApp app;
-    UIView& screen = *app.library().view();
-    const auto list = make<UICollectionView>(screen.bounds(), make<UICollectionViewTableLayout>());
-    list->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
-    list->setBackgroundColor(UIColor::white());
-    list->registerCell<SongCell>(SongCell::reuseIdentifier());
-    const auto songs = make<SongList>();
-    list->setDataSource(songs);
-    list->setDelegate(songs);
-    screen.addSubview(list);
-    device.settle();
+/// The median frame of each of several flings through song rows that pass under the blurred mini player, with
+/// the rows' layout and the blur made anew in each frame, in blits timed beside that fling.
+const std::vector<double>& scrollFrames() {
+    static const std::vector<double> measured = [] {
+        const example::ScratchSettings settings;
+        HeadlessDevice device;
+        const example::SampleApp app;
+        UIView& screen = *app.library().view();
+        const auto list = make<UICollectionView>(screen.bounds(), make<UICollectionViewTableLayout>());
+        list->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
+        list->setBackgroundColor(UIColor::white());
+        list->registerCell<SongCell>(SongCell::reuseIdentifier());
+        const auto songs = make<SongList>();
+        list->setDataSource(songs);
+        list->setDelegate(songs);
+        screen.addSubview(list);
+        device.settle();
 
-    const CGRect bounds = screen.window()->bounds();
-    device.drag({bounds.midX(), bounds.height() * 0.7}, {bounds.midX(), bounds.height() * 0.25}, 0.1,
-                HeadlessDevice::Release::whileMoving);
-    std::vector<double> frames;
-    for (int frame = 0; frame < 90; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        device.step();
-        frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(frames.begin(), frames.begin() + static_cast<long>(frames.size() / 2), frames.end());
-    return frames[frames.size() / 2];
+        const CGRect bounds = screen.window()->bounds();
+        std::vector<double> flings;
+        for (int sample = 0; sample < samplesPerFigure; ++sample) {
+            const double blitBefore = blitNow();
+            device.drag({bounds.midX(), bounds.height() * 0.7}, {bounds.midX(), bounds.height() * 0.25}, 0.1,
+                        HeadlessDevice::Release::whileMoving);
+            std::vector<double> frames;
+            for (int frame = 0; frame < 90; ++frame)
+                frames.push_back(secondsOf([&] { device.step(); }));
+            flings.push_back(median(std::move(frames)) / ((blitBefore + blitNow()) / 2));
+            device.settle();
+        }
+        return flings;
+    }();
+    return measured;
 }
 
-const Figure scrollFrameFigure("scroll-frame", [] { return scrollFrame() / blit(); });
+const Figure scrollFrame("scroll-frame", [] { return median(scrollFrames()); });
+const Figure scrollFrameSpread("scroll-frame-spread", [] { return spread(scrollFrames()); });
 
 } // namespace
 } // namespace benchmarks

@@ -1,4 +1,5 @@
 #include "CorvelUI/Components/Text/TextDrawingCache.h"
+#include "Platform/Graphics/TypesetText.h"
 
 #include "Figures.h"
 
@@ -34,6 +35,30 @@ void TextMeasureFresh(benchmark::State& state) {
             Text::Drawing::Context::measured(title, properties, {300, 0}, 2, &attributes));
 }
 BENCHMARK(TextMeasureFresh);
+
+// Breaking a word that is wider than many lines falls back to breaking between characters. It may cost a few
+// times what breaking at spaces does, never dozens: the same length of ordinary words is the unit.
+constexpr size_t breakingLength = 65536;
+
+void TypesetOneLongWord(benchmark::State& state) {
+    const NSAttributedString word(std::string(breakingLength, 'x'), {.font = UIFont::systemFont(17)});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TypesetText(word, TypesetText::Limits{{200, 0}}));
+}
+BENCHMARK(TypesetOneLongWord)->Unit(benchmark::kMillisecond);
+
+void TypesetOrdinaryWords(benchmark::State& state) {
+    std::string words;
+    while (words.size() < breakingLength)
+        words += "word ";
+    const NSAttributedString text(words, {.font = UIFont::systemFont(17)});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TypesetText(text, TypesetText::Limits{{200, 0}}));
+}
+BENCHMARK(TypesetOrdinaryWords)->Unit(benchmark::kMillisecond);
+
+const Figure longWord("long-word",
+                      [] { return seconds("TypesetOneLongWord") / seconds("TypesetOrdinaryWords"); });
 
 const Figure textCacheHit("text-cache-hit",
                           [] { return seconds("TextCacheHit") / seconds("TextMeasureFresh"); });

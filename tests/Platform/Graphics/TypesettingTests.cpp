@@ -3,7 +3,6 @@
 
 #include "support/Screen.h"
 
-#include <chrono>
 #include <thread>
 
 namespace platform {
@@ -67,27 +66,16 @@ TEST(Typesetting, MetricsAreFractionalAndTabularDigitsShareOneWidth) {
     EXPECT_GT(width("Bold", UIFont::systemFont(15, UIFontWeight::bold)), width("Bold", font));
 }
 
-TEST(Typesetting, AWordLongerThanManyLinesFillsEveryLineAndTakesNoLongerThanOrdinaryText) {
-    const auto timed = [](const std::string& string) {
-        const auto start = std::chrono::steady_clock::now();
-        auto typeset = std::make_unique<TypesetText>(text(string), Limits{{200, 0}});
-        return std::pair{std::move(typeset), std::chrono::steady_clock::now() - start};
-    };
-    std::string word, words;
-    while (words.size() < 65536)
-        words += "word ";
-    word.assign(words.size(), 'x');
-    const auto [wordLines, wordTime] = timed(word);
-    const auto [ordinaryLines, ordinaryTime] = timed(words);
-
-    // Breaking by characters may cost a few times what breaking at spaces does, not dozens.
-    EXPECT_LT(wordTime, ordinaryTime * 8);
-    const auto& lines = wordLines->lines();
+TEST(Typesetting, AWordLongerThanManyLinesFillsEveryLine) {
+    std::string word(65536, 'x');
+    const TypesetText typeset(text(word), Limits{{200, 0}});
+    const auto& lines = typeset.lines();
     ASSERT_GT(lines.size(), 100u);
     const CGFloat widthOfX = TypesetText(text("x"), {}).size().width;
     for (size_t index = 0; index + 1 < lines.size(); ++index) {
         EXPECT_EQ(lines[index].range.end(), lines[index + 1].range.location);
         EXPECT_GT(lines[index].width, 200 - widthOfX) << "line " << index;
+        EXPECT_LE(lines[index].width, 200) << "line " << index;
     }
     EXPECT_EQ(lines.back().range.end(), word.size());
 }
