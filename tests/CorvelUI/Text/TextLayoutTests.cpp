@@ -72,6 +72,53 @@ TEST_F(TextLayoutOfPlatformViews, ATextViewMeasuresItsLinesInsideItsInsets) {
     EXPECT_TRUE(isTruncated(*textView)) << "the line limit cuts it";
 }
 
+// Lines of 15 points are about 18 high: two end near 36 below the top of the text, three near 54.
+TEST_F(TextLayoutOfPlatformViews, ATextViewIsTruncatedWhenItsTextOverflowsAContainerTheSizeOfItsBounds) {
+    const UIEdgeInsets standardInset{8, 0, 8, 0}, wideSides{0, 100, 0, 100};
+    const std::string wideLine = "Seven words that fill one wide line";
+    const struct {
+        std::string text;
+        CGSize size;
+        int maximumNumberOfLines;
+        UIEdgeInsets containerInset;
+        bool truncated;
+    } cases[] = {
+        {"", {200, 50}, 0, standardInset, false},
+        {"One\nTwo", {200, 50}, 0, standardInset, false},
+        {"One\nTwo\nThree", {200, 50}, 0, standardInset, true},
+        {"One\nTwo\nThree", {200, 400}, 0, standardInset, false},
+        {"One\nTwo\nThree", {200, 400}, 2, standardInset, true},
+        // The side insets take no width from the container, so the line does not wrap.
+        {wideLine, {300, 20}, 0, wideSides, false},
+        {wideLine, {140, 20}, 0, {}, true},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.text + " in " + testing::PrintToString(example.size));
+        const auto textView = make<UITextView>(CGRect{{0, 0}, example.size});
+        root->addSubview(textView);
+        textView->setFont(UIFont::systemFont(15));
+        textView->setTextContainerInset(example.containerInset);
+        textView->setMaximumNumberOfLines(example.maximumNumberOfLines);
+        textView->setText(example.text);
+        device.settle();
+        EXPECT_EQ(isTruncated(*textView), example.truncated);
+        textView->removeFromSuperview();
+    }
+}
+
+TEST_F(TextLayoutOfPlatformViews, ATextThatFillsTheBoundsExactlyIsNotTruncated) {
+    const auto textView = make<UITextView>(CGRect{0, 0, 200, 400});
+    root->addSubview(textView);
+    textView->setFont(UIFont::systemFont(15));
+    textView->setText("One\nTwo\nThree");
+    device.settle();
+    const CGFloat bottom = textView->typesetText().lines().back().bottom;
+    textView->setFrame({0, 0, 200, bottom});
+    EXPECT_FALSE(isTruncated(*textView));
+    textView->setFrame({0, 0, 200, bottom - 1});
+    EXPECT_TRUE(isTruncated(*textView));
+}
+
 TEST(FontDescriptorBaselineProperties, OffsetsFollowTheTextSize) {
     const FontDescriptorBaselineProperties properties{
         VTUFontDescriptor::fontDescriptorWithTextStyle(VTUFontTextStyle::body), 18, 0};

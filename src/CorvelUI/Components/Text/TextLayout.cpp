@@ -138,13 +138,14 @@ std::unique_ptr<TextLayout> textLayout(UITextView& textView) {
     return std::make_unique<TextViewTextLayout>(textView);
 }
 
+// The text is laid out afresh in a container of the bounds' own size, so the container insets take no room
+// from it: a line counts as cut off only when it does not fit the whole height of the view.
 bool isTruncated(const UITextView& textView) {
-    const TypesetText& text = textView.typesetText();
+    const CGSize container = textView.bounds().size;
+    const TypesetText& text = textView.typesetTextInContainer(container.width);
     if (text.lines().empty())
         return false;
-    const UIEdgeInsets inset = textView.textContainerInset();
-    const CGFloat room = textView.bounds().height() - inset.vertical();
-    return text.isTruncated() || text.lines().back().bottom > room + 0x1p-23;
+    return text.isTruncated() || text.lines().back().bottom > container.height + 0x1p-23;
 }
 
 } // namespace corvel

@@ -59,6 +59,11 @@ public:
 
     /// The lines at the view's present width, measured from the corner of `textRect()`.
     const TypesetText& typesetText() const { return typeset(shown_, bounds().width()); }
+    /// The lines as they fall in a text container `width` wide, whatever the view's own width and side
+    /// insets.
+    const TypesetText& typesetTextInContainer(CGFloat width) const {
+        return typeset(fitted_, width + textContainerInset_.horizontal());
+    }
     CGRect textRect() const;
 
     CGSize sizeThatFits(CGSize size) const override;
