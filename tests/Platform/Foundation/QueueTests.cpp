@@ -133,7 +133,7 @@ TEST(Timers, RepeatWithoutDriftSkipMissedTurnsAndCanEndThemselves) {
 }
 
 // The main thread only waits here, turning no run loop, so whatever runs the blocks is the queue's own.
-TEST(Timers, AQueueOtherThanTheMainOneTimesItsOwnDelayedWork) {
+TEST(QueueThreads, AQueueOtherThanTheMainOneTimesItsOwnDelayedWork) {
     const auto queue = make<DispatchQueue>("timed");
     const auto hasRun = [](std::future<bool>& ran) {
         return ran.wait_for(std::chrono::seconds(20)) == std::future_status::ready && ran.get();
