@@ -86,6 +86,7 @@ TEST_F(TextLayoutOfPlatformViews, ATextViewIsTruncatedWhenItsTextOverflowsAConta
         {"", {200, 50}, 0, standardInset, false},
         {"One\nTwo", {200, 50}, 0, standardInset, false},
         {"One\nTwo\nThree", {200, 50}, 0, standardInset, true},
+        {"One", {200, 5}, 0, standardInset, true},
         {"One\nTwo\nThree", {200, 400}, 0, standardInset, false},
         {"One\nTwo\nThree", {200, 400}, 2, standardInset, true},
         // The side insets take no width from the container, so the line does not wrap.

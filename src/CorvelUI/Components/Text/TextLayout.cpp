@@ -3,7 +3,8 @@
 namespace corvel {
 
 // The text is laid out afresh in a container of the bounds' own size, so the container insets take no room
-// from it: a line counts as cut off only when it does not fit the whole height of the view.
+// from it: a line counts as cut off only when it does not fit the whole height of the view. A view too short
+// for even the first line shows none of its text, so that is cut off as well, not reported as fitting.
 bool isTruncated(const UITextView& textView) {
     const CGSize container = textView.bounds().size;
     const TypesetText& text = textView.typesetTextInContainer(container.width);
