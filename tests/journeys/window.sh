@@ -20,12 +20,16 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^CorvelUI$')
 
 # The status bar is left out, because it shows the time. A pixel may be a level or two apart: the artwork's
 # glow is blurred from whatever the clock had shown of its fade, and the two clocks step differently.
+# expect_picture NAME [RECTANGLE]: a rectangle of pixels, "x0,y0 x1,y1", is left out too, in both pictures.
 expect_picture() {
     local below_status_bar='[750x1536+0+88]' differing deadline=$((SECONDS + 60))
+    local masked=(-fill black -draw "rectangle ${2:--1,-1 -1,-1}")
+    convert "$work/$1.png" "${masked[@]}" "$work/expected.png"
     while [ $SECONDS -lt $deadline ]; do
         import -window "$window" "$work/window.ppm"
-        differing=$(compare -metric AE -fuzz 1% "$work/window.ppm$below_status_bar" "$work/$1.png$below_status_bar" \
-            null: 2>&1) && return
+        convert "$work/window.ppm" "${masked[@]}" "$work/window.png"
+        differing=$(compare -metric AE -fuzz 1% "$work/window.png$below_status_bar" \
+            "$work/expected.png$below_status_bar" null: 2>&1) && return
     done
     echo "The window does not show $1.png: $differing pixels differ" >&2
     exit 1
@@ -62,7 +66,9 @@ expect_picture mini-player
 # as it did, its artwork back in place.
 point_at 44 697
 xdotool click 1
-expect_picture tip
+# The card plays on in real time, as fast as the machine lets it: the elapsed and remaining times may be a
+# second on from those of the stepped tour.
+expect_picture tip "0,455 750,505"
 point_at 187 494
 xdotool click 1
 expect_picture card-paused
