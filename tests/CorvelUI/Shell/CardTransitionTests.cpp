@@ -156,7 +156,7 @@ TEST_F(CardTransition, TheRisingCardShowsItsMaterialAndIsWhiteAtRest) {
         return CGPoint{6, wrapper.superview()->convertPointToView({now.minX(), now.minY() + 100}, nullptr).y};
     };
     const UIColor rising = device.colorAt(pointOfCard());
-    keepPicture("card-rising");
+    keepPicture("card-material-rising");
     EXPECT_THAT(rising, testing::Not(IsColor(UIColor::white(), 0.05)));
     EXPECT_GT(rising.red, rising.green + 0.02) << "the red behind shows through";
 

@@ -192,7 +192,6 @@ private:
     // The steps of a layout.
     CGFloat layOutHairlines(CGRect bounds, UIEdgeInsets insets, CGFloat scale);
     void updateImageButton();
-    /// Parts on the title's baseline keep it low enough that none of them stands out of the header.
     void layOutTitle(Pass& pass);
     void layOutImageButton(Pass& pass);
     void layOutSystemStyleButton(Pass& pass);

@@ -5,23 +5,15 @@ namespace {
 
 constexpr const char* selectedIndexKey = "UITabBarControllerSelectedIndex";
 
-/// Holds the selected tab's view, and keeps its safe area clear of the bar and of what lies over it.
+/// Holds the selected tab's view, and keeps its safe area clear of the bar.
 class TabContentView : public UIView {
 public:
     using UIView::UIView;
 
-    void setOverlayInsets(UIEdgeInsets insets) {
-        if (std::exchange(overlayInsets_, insets) != insets)
-            safeAreaInsetsForSubviewsDidChange();
-    }
-
 protected:
     UIEdgeInsets safeAreaInsetsForSubviews() const override {
-        return safeAreaInsets() + UIEdgeInsets{.bottom = UITabBar::contentHeight} + overlayInsets_;
+        return safeAreaInsets() + UIEdgeInsets{.bottom = UITabBar::contentHeight};
     }
-
-private:
-    UIEdgeInsets overlayInsets_;
 };
 
 std::optional<size_t> indexOf(const Ref<UIViewController>& controller,
@@ -39,18 +31,10 @@ void UITabBarController::init() {
 
 void UITabBarController::loadView() {
     UIViewController::loadView();
-    const auto content = make<TabContentView>(view()->bounds());
-    content->setOverlayInsets(additionalContentOverlayInsets_);
-    contentView_ = content;
+    contentView_ = make<TabContentView>(view()->bounds());
     contentView_->setAutoresizingMask(UIViewAutoresizing::flexibleSize);
     view()->addSubview(contentView_);
     view()->addSubview(tabBar_);
-}
-
-void UITabBarController::_setAdditionalContentOverlayInsets(UIEdgeInsets insets) {
-    additionalContentOverlayInsets_ = insets;
-    if (contentView_)
-        static_cast<TabContentView&>(*contentView_).setOverlayInsets(insets);
 }
 
 void UITabBarController::viewDidLoad() {

@@ -38,10 +38,6 @@ protected:
 
     void _setAccessoryView(Ref<UIView> view) { tabBar_->_setAccessoryView(std::move(view)); }
 
-    /// Room that views of the controller's own take over the tabs' content, besides the bar's: it joins
-    /// the safe area of the selected tab, so that the tab's content can scroll clear of them.
-    void _setAdditionalContentOverlayInsets(UIEdgeInsets insets);
-
     // Every child counts as a tab. A subclass with children of another kind overrides these.
 
     /// Replaces all the children.
@@ -61,7 +57,6 @@ private:
 
     const Ref<UITabBar> tabBar_ = make<UITabBar>();
     Ref<UIView> contentView_;
-    UIEdgeInsets additionalContentOverlayInsets_;
     Ref<UIViewController> selected_;
     std::vector<Subscription> itemChanges_;
 };
