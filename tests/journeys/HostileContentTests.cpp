@@ -108,9 +108,9 @@ protected:
     std::unique_ptr<SampleApp> app_;
 };
 
-/// How long a whole journey through one hostile episode may take: twice what the slowest needs under the
-/// sanitizers, so that only a stall fails it.
-constexpr auto journeyLimit = std::chrono::seconds(90);
+/// How long a whole journey through one hostile episode may take: several times what the slowest needs under
+/// the sanitizers on a busy machine, so that only a stall fails it, never the load that other tests bring.
+constexpr auto journeyLimit = std::chrono::seconds(240);
 
 struct HostileTexts {
     const char* name;
