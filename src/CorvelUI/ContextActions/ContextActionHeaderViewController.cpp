@@ -174,7 +174,7 @@ void ContextActionHeaderViewController::updateMetadata(std::optional<std::string
     const auto addLine = [this](std::string text, const VTUFontDescriptor& descriptor, int lines) {
         const auto label = make<UILabel>();
         label->setText(std::move(text));
-        textLayout(*label)->setTallestFont(descriptor.preferredFont());
+        label->setTallestFont(descriptor.preferredFont());
         label->setNumberOfLines(lines);
         titleStack_->addArrangedSubview(label);
         return label;

@@ -147,20 +147,20 @@ void ContextActionsHUDViewController::viewDidLayoutSubviews() {
     const auto primaryFont = VTUFontDescriptor::fontDescriptorWithSystemFontSize(22, VTUFontWeight::bold);
     const auto secondaryFont =
         VTUFontDescriptor::fontDescriptorWithSystemFontSize(16, VTUFontWeight::regular);
-    const auto primaryLayout = textLayout(*primaryLabel_);
-    const auto secondaryLayout = textLayout(*secondaryLabel_);
-    primaryLayout->setTallestFont(primaryFont.preferredFont());
-    secondaryLayout->setTallestFont(secondaryFont.preferredFont());
+    TextLayout& primaryLayout = *primaryLabel_;
+    TextLayout& secondaryLayout = *secondaryLabel_;
+    primaryLayout.setTallestFont(primaryFont.preferredFont());
+    secondaryLayout.setTallestFont(secondaryFont.preferredFont());
 
     TextBox textBox{box, std::max<CGFloat>(0, box.height())};
     const CGRect primary = placeLabel(*primaryLabel_, textBox,
                                       box.minY() + primaryFont.scaledValueForValue(primarySpacing) +
                                           primaryTextTopPaddingAdjustment());
-    const CGFloat primaryBaseline = primary.maxY() - primaryLayout->lastBaselineOffsetFromBottom();
+    const CGFloat primaryBaseline = primary.maxY() - primaryLayout.lastBaselineOffsetFromBottom();
     const CGRect secondary =
         placeLabel(*secondaryLabel_, textBox,
                    ceilingValue(primaryBaseline + secondaryFont.scaledValueForValue(secondarySpacing) -
-                                    secondaryLayout->firstBaselineOffsetFromTop(),
+                                    secondaryLayout.firstBaselineOffsetFromTop(),
                                 scale));
 
     const CGFloat height =

@@ -15,6 +15,7 @@ constexpr TimeInterval firstSteppedTime = 1024;
 constinit std::atomic<bool> stopped = false;
 constinit std::atomic<TimeInterval> steppedTime = firstSteppedTime;
 constinit std::atomic<TimeInterval> calendarOffset = 0;
+constinit std::atomic<void (*)()> stepHandler = nullptr;
 
 TimeInterval seconds(auto duration) {
     return std::chrono::duration<TimeInterval>(duration).count();
@@ -46,6 +47,12 @@ void Clock::stepTo(TimeInterval time) {
     if (!stopped)
         fatalError("The clock must be stopped before it is stepped");
     steppedTime = std::max(steppedTime.load(), time);
+    if (const auto handler = stepHandler.load())
+        handler();
+}
+
+void Clock::setStepHandler(void (*handler)()) {
+    stepHandler = handler;
 }
 
 } // namespace platform

@@ -35,6 +35,10 @@ public:
 
     /// Moves a stopped clock forward. Runs nothing: see `RunLoop::advance`.
     static void stepTo(TimeInterval time);
+
+    /// Called on the stepping thread after every step, so that timing kept apart from the main run loop
+    /// hears of the new time before the step returns.
+    static void setStepHandler(void (*handler)());
 };
 
 } // namespace platform

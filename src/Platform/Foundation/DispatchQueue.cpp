@@ -5,7 +5,9 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Timer.h"
 
+#include <condition_variable>
 #include <future>
+#include <map>
 #include <thread>
 
 namespace platform {
@@ -54,6 +56,70 @@ private:
     std::condition_variable hasJob_;
     std::deque<Block> jobs_;
     size_t idleCount_ = 0;
+};
+
+/// Holds the blocks due later on queues other than the main one, and hands each to its queue when its time
+/// comes: from a thread of its own while the clock follows real time, and from the stepping thread as a
+/// stopped clock is stepped. The main run loop plays no part, so a blocked main thread delays none of them.
+class QueueTimers {
+public:
+    static QueueTimers& shared() {
+        static NeverDestroyed<QueueTimers> timers;
+        return *timers;
+    }
+
+    void schedule(TimeInterval time, Ref<DispatchQueue> queue, Block block) {
+        if (time <= Clock::now())
+            return queue->async(std::move(block));
+        const std::lock_guard lock(mutex_);
+        pending_.emplace(time, Entry{std::move(queue), std::move(block)});
+        if (!hasThread_) {
+            hasThread_ = true;
+            Clock::setStepHandler([] { shared().handOverDueBlocks(); });
+            std::thread(&QueueTimers::watch, this).detach();
+        }
+        changed_.notify_all();
+    }
+
+private:
+    struct Entry {
+        Ref<DispatchQueue> queue;
+        Block block;
+    };
+
+    void handOverDueBlocks() {
+        std::vector<Entry> due;
+        {
+            const std::lock_guard lock(mutex_);
+            const TimeInterval now = Clock::now();
+            while (!pending_.empty() && pending_.begin()->first <= now) {
+                due.push_back(std::move(pending_.begin()->second));
+                pending_.erase(pending_.begin());
+            }
+        }
+        for (Entry& entry : due)
+            entry.queue->async(std::move(entry.block));
+    }
+
+    /// Sleeps until the earliest block is due by real time. A stopped clock moves only by steps, which hand
+    /// the blocks over themselves.
+    void watch() {
+        while (true) {
+            {
+                std::unique_lock lock(mutex_);
+                if (pending_.empty() || Clock::isStopped())
+                    changed_.wait(lock);
+                else if (const TimeInterval wait = pending_.begin()->first - Clock::now(); wait > 0)
+                    changed_.wait_for(lock, std::chrono::duration<TimeInterval>(wait));
+            }
+            handOverDueBlocks();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::multimap<TimeInterval, Entry> pending_;
+    bool hasThread_ = false;
 };
 
 } // namespace
@@ -106,9 +172,9 @@ void DispatchQueue::sync(const Block& block, Flags flags) {
 }
 
 void DispatchQueue::asyncAfter(TimeInterval delay, Block block) {
-    if (!isMain())
-        block = [self = retained(this), work = std::move(block)]() mutable { self->async(std::move(work)); };
-    scheduleTimer(delay, std::move(block)).detach();
+    if (isMain())
+        return scheduleTimer(delay, std::move(block)).detach();
+    QueueTimers::shared().schedule(Clock::now() + delay, retained(this), std::move(block));
 }
 
 void DispatchQueue::enqueue(Block start, Flags flags) {

@@ -92,6 +92,11 @@ std::optional<std::string> substitution(const Specifier& specifier, const Format
     return fromICU(text);
 }
 
+/// Plain ASCII is its own composed form, which spares most texts the normalizer.
+bool isASCII(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 bool isNaturallyRTL(std::string_view text) {
@@ -159,6 +164,8 @@ std::string repairedUTF8(std::string_view text) {
 }
 
 std::string canonicalForm(std::string_view text) {
+    if (isASCII(text))
+        return std::string(text);
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* composer = icu::Normalizer2::getNFCInstance(status);
     if (!composer)
@@ -184,7 +191,14 @@ size_t characterCount(std::string_view text) {
 }
 
 bool isCanonicallyEquivalent(std::string_view a, std::string_view b) {
-    return a == b || canonicalForm(a) == canonicalForm(b);
+    if (a == b)
+        return true;
+    return !(isASCII(a) && isASCII(b)) && canonicalForm(a) == canonicalForm(b);
+}
+
+size_t canonicalHash(std::string_view text) {
+    return isASCII(text) ? std::hash<std::string_view>()(text)
+                         : std::hash<std::string>()(canonicalForm(text));
 }
 
 std::string formatString(std::string_view format, const std::vector<FormatArgument>& arguments,

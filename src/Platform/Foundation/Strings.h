@@ -39,6 +39,17 @@ std::string canonicalForm(std::string_view text);
 /// Whether the two are the same characters, written perhaps in different but equivalent ways.
 bool isCanonicallyEquivalent(std::string_view a, std::string_view b);
 
+/// A hash that canonically equivalent texts share, to go with `isCanonicallyEquivalent`.
+size_t canonicalHash(std::string_view text);
+
+/// Keys a map by text so that canonically equivalent texts find one entry.
+struct CanonicalTextHash {
+    size_t operator()(std::string_view text) const { return canonicalHash(text); }
+};
+struct CanonicalTextEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return isCanonicallyEquivalent(a, b); }
+};
+
 /// Whether the first letter that has a direction of its own is written right to left. False for a text
 /// without any, such as "12:05".
 bool isNaturallyRTL(std::string_view text);

@@ -1,3 +1,4 @@
+#include "CorvelUI/Components/Text/Stacking/TextStackView.h"
 #include "CorvelUI/Components/Text/TextDrawingCache.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -183,6 +184,46 @@ TEST(TextDrawingContext, ProvidersGetTheTextAsItIs) {
     EXPECT_EQ(received, "mix");
 }
 
+// The same word, with its accent as one character and as a letter followed by a combining mark.
+const std::string composedCafe = "Caf\u00e9", decomposedCafe = "Cafe\u0301";
+
+TEST(TextAttributes, CanonicallyEquivalentTextsAreEqualAndHashAlike) {
+    const TextAttributes dictionary = Attributes(body()).attributesDictionary(UIColor::black());
+    const AttributedString composed = AttributedString::uniform(composedCafe, dictionary);
+    EXPECT_EQ(composed, AttributedString::uniform(decomposedCafe, dictionary));
+    EXPECT_EQ(composed.hash(), AttributedString::uniform(decomposedCafe, dictionary).hash());
+    EXPECT_NE(composed, AttributedString::uniform("Cafe", dictionary));
+
+    const auto plain = [](const std::string& text) { return NSAttributedString(text); };
+    EXPECT_EQ(Attributor::complex(composedCafe, plain), Attributor::complex(decomposedCafe, plain));
+    EXPECT_EQ(Attributor::complex(composedCafe, plain).hash(),
+              Attributor::complex(decomposedCafe, plain).hash());
+}
+
+TEST(TextStackViewComponent, TheSameTextTypedAgainDecomposedIsNoChange) {
+    const LabelProperties properties{Attributes(body())};
+    const auto component = make<StackView::Component>(composedCafe, properties);
+    int invalidations = 0;
+    component->invalidationHandler = [&] { ++invalidations; };
+    component->setTextValue(composedCafe);
+    EXPECT_EQ(invalidations, 1);
+    component->setTextValue(decomposedCafe);
+    EXPECT_EQ(invalidations, 1) << "no change is announced";
+    component->setTextValue("Cafe");
+    EXPECT_EQ(invalidations, 2);
+
+    const auto first = make<StackView::Component>(composedCafe, properties);
+    const auto second = make<StackView::Component>(decomposedCafe, properties);
+    first->setTextValue(composedCafe);
+    second->setTextValue(decomposedCafe);
+    EXPECT_TRUE(first->isEqual(*second));
+    EXPECT_EQ(first->hashValue(), second->hashValue());
+
+    const auto stack = make<StackView>();
+    stack->add(first);
+    EXPECT_TRUE(stack->contains(*second)) << "identifiers, too, are the same characters";
+}
+
 class TextDrawingCache : public testing::Test {
 protected:
     int invalidations() const { return *posted_; }
@@ -243,6 +284,19 @@ TEST_F(TextDrawingCache, NearlyEqualSizesShareAMeasurement) {
     cache->invalidate();
     cache->textDrawingContext("Artist", counted, {100, 40});
     EXPECT_EQ(measured, 3);
+}
+
+TEST_F(TextDrawingCache, CanonicallyEquivalentTextsShareAMeasurement) {
+    int measured = 0;
+    const LabelProperties counted("counted", [&](const std::string& text) {
+        ++measured;
+        return NSAttributedString(text);
+    });
+    cache->textDrawingContext(composedCafe, counted, {100, 40});
+    cache->textDrawingContext(decomposedCafe, counted, {100, 40});
+    EXPECT_EQ(measured, 1);
+    cache->textDrawingContext("Cafe", counted, {100, 40});
+    EXPECT_EQ(measured, 2);
 }
 
 TEST_F(TextDrawingCache, ItKeepsTwoHundredThousandCharactersOfText) {

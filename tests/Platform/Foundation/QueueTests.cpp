@@ -132,6 +132,30 @@ TEST(Timers, RepeatWithoutDriftSkipMissedTurnsAndCanEndThemselves) {
     EXPECT_EQ(count, 103);
 }
 
+// The main thread only waits here, turning no run loop, so whatever runs the blocks is the queue's own.
+TEST(QueueThreads, AQueueOtherThanTheMainOneTimesItsOwnDelayedWork) {
+    const auto queue = make<DispatchQueue>("timed");
+    const auto hasRun = [](std::future<bool>& ran) {
+        return ran.wait_for(std::chrono::seconds(20)) == std::future_status::ready && ran.get();
+    };
+
+    std::promise<bool> atOnce;
+    std::future<bool> ranAtOnce = atOnce.get_future();
+    queue->asyncAfter(0, [&] { atOnce.set_value(!isMainThread()); });
+    EXPECT_TRUE(hasRun(ranAtOnce));
+
+    std::promise<bool> later;
+    std::future<bool> ranLater = later.get_future();
+    const TimeInterval start = Clock::now();
+    queue->asyncAfter(0.5, [&] { later.set_value(Clock::now() >= start + 0.5); });
+    Clock::stepTo(start + 0.4);
+    queue->sync([] {});
+    EXPECT_EQ(ranLater.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    Clock::stepTo(start + 0.6);
+    EXPECT_TRUE(hasRun(ranLater));
+    loop.runUntilIdle();
+}
+
 TEST(RunLoop, WorkAddedDuringATurnWaitsForTheNext) {
     int runs = 0;
     loop.post([&] {

@@ -91,6 +91,11 @@ TEST(Strings, FollowTheLocaleAndSurviveInvalidBytes) {
     EXPECT_EQ(removingWhitespacePunctuationAndSymbols("L’été — 2 × «vu»!\u00a0€5\n\xff"), "Lété2vu5\xff");
     EXPECT_EQ(repairedUTF8(std::string("a\xff\0é", 5)), "a\uFFFD\uFFFDé");
     EXPECT_EQ(canonicalForm("e\u0301 \u212A"), "é K");
+    EXPECT_TRUE(isCanonicallyEquivalent("Cafe\u0301", "Café"));
+    EXPECT_FALSE(isCanonicallyEquivalent("Cafe", "Café"));
+    EXPECT_FALSE(isCanonicallyEquivalent("Cafe", "cafe"));
+    EXPECT_EQ(canonicalHash("Cafe\u0301"), canonicalHash("Café"));
+    EXPECT_EQ(canonicalHash("Cafe"), std::hash<std::string_view>()("Cafe"));
     EXPECT_EQ(characterCount(""), 0u);
     EXPECT_EQ(characterCount("e\u0301t\u00e9 \U0001F1EB\U0001F1F7 \xff"), 7u);
 }

@@ -105,7 +105,7 @@ bool Attributes::operator==(const Attributes& other) const {
 long Attributor::hash() const {
     if (const Attributes* attributes = uniformAttributes())
         return attributes->hash();
-    return ~static_cast<long>(std::hash<std::string>()(complexAttributes()->identifier));
+    return ~static_cast<long>(canonicalHash(complexAttributes()->identifier));
 }
 
 bool Attributor::operator==(const Attributor& other) const {
@@ -114,7 +114,7 @@ bool Attributor::operator==(const Attributor& other) const {
         return others && *attributes == *others;
     }
     const Complex* others = other.complexAttributes();
-    return others && complexAttributes()->identifier == others->identifier;
+    return others && isCanonicallyEquivalent(complexAttributes()->identifier, others->identifier);
 }
 
 const std::string& AttributedString::string() const {
@@ -131,15 +131,14 @@ NSAttributedString AttributedString::attributedText() const {
 
 long AttributedString::hash() const {
     if (const Uniform* uniform = uniformString())
-        return static_cast<long>(std::hash<std::string>()(uniform->text) ^
-                                 uniform->uniformTextAttributes.hash());
+        return static_cast<long>(canonicalHash(uniform->text) ^ uniform->uniformTextAttributes.hash());
     return static_cast<long>(complexString()->hash());
 }
 
 bool AttributedString::operator==(const AttributedString& other) const {
     if (const Uniform* uniform = uniformString()) {
         const Uniform* others = other.uniformString();
-        return others && uniform->text == others->text &&
+        return others && isCanonicallyEquivalent(uniform->text, others->text) &&
                uniform->uniformTextAttributes == others->uniformTextAttributes;
     }
     const NSAttributedString* others = other.complexString();

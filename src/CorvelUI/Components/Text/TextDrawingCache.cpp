@@ -12,12 +12,13 @@
 namespace corvel::Text::Drawing {
 
 bool Cache::Key::operator==(const Key& other) const {
-    return this == &other || (text == other.text && labelProperties == other.labelProperties &&
-                              isApproximatelyEqual(allowedSize, other.allowedSize));
+    return this == &other ||
+           (isCanonicallyEquivalent(text, other.text) && labelProperties == other.labelProperties &&
+            isApproximatelyEqual(allowedSize, other.allowedSize));
 }
 
 size_t Cache::KeyHash::operator()(const Key& key) const {
-    return std::hash<std::string>()(key.text) ^ static_cast<size_t>(key.labelProperties.hash()) ^
+    return canonicalHash(key.text) ^ static_cast<size_t>(key.labelProperties.hash()) ^
            static_cast<size_t>(hashValue(key.allowedSize));
 }
 

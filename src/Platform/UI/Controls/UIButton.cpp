@@ -194,4 +194,44 @@ void UIButton::_layoutImageView() {
     imageView_->placeAt(imageRectForContentRect(contentRectForBounds(bounds())));
 }
 
+// The title label always exists, and answers for the button's text through its own, overridable answers.
+
+CGFloat UIButton::scaledValue(CGFloat value) const {
+    return titleLabel_->scaledValue(value);
+}
+
+UIFont UIButton::tallestFont() const {
+    return titleLabel_->tallestFont();
+}
+
+void UIButton::setTallestFont(const UIFont& font) {
+    titleLabel_->setTallestFont(font);
+}
+
+UIEdgeInsets UIButton::textInset(CGRect bounds) const {
+    const CGRect title = titleRectForContentRect(contentRectForBounds(bounds));
+    return {title.minY() - bounds.minY(), title.minX() - bounds.minX(), bounds.maxY() - title.maxY(),
+            bounds.maxX() - title.maxX()};
+}
+
+CGFloat UIButton::firstBaselineOffsetFromTop() const {
+    return titleLabel_->firstBaselineOffsetFromTop();
+}
+
+CGFloat UIButton::lastBaselineOffsetFromBottom() const {
+    return titleLabel_->lastBaselineOffsetFromBottom();
+}
+
+int UIButton::measuredNumberOfLines() const {
+    return titleLabel_->measuredNumberOfLines();
+}
+
+int UIButton::maximumNumberOfLines() const {
+    return titleLabel_->maximumNumberOfLines();
+}
+
+void UIButton::setMaximumNumberOfLines(int count) {
+    titleLabel_->setMaximumNumberOfLines(count);
+}
+
 } // namespace platform

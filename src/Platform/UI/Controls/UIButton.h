@@ -24,7 +24,7 @@ enum class UIControlContentHorizontalAlignment {
 
 /// An image and a title side by side, on a background. Each may differ by state; a state without one of its
 /// own takes the normal state's, and setting none removes it.
-class UIButton : public UIControl {
+class UIButton : public UIControl, public TextLayout {
 public:
     explicit UIButton(UIButtonType type = UIButtonType::custom, CGRect frame = {})
         : UIControl(frame), type_(type) {}
@@ -61,6 +61,18 @@ public:
     virtual CGRect contentRectForBounds(CGRect bounds) const { return bounds.inset(contentEdgeInsets_); }
     virtual CGRect imageRectForContentRect(CGRect contentRect) const;
     virtual CGRect titleRectForContentRect(CGRect contentRect) const;
+
+    // Text layout: the title label's answers, and the title's place in the bounds.
+    UIView& renderingView() override { return *this; }
+    CGFloat scaledValue(CGFloat value) const override;
+    UIFont tallestFont() const override;
+    void setTallestFont(const UIFont& font) override;
+    UIEdgeInsets textInset(CGRect bounds) const override;
+    CGFloat firstBaselineOffsetFromTop() const override;
+    CGFloat lastBaselineOffsetFromBottom() const override;
+    int measuredNumberOfLines() const override;
+    int maximumNumberOfLines() const override;
+    void setMaximumNumberOfLines(int count) override;
 
     CGSize sizeThatFits(CGSize) const override { return naturalSize(); }
     CGSize intrinsicContentSize() const override { return naturalSize(); }

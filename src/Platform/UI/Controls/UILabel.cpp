@@ -1,6 +1,7 @@
 #include "Platform/UI/Controls/UILabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -131,6 +132,14 @@ CGFloat UILabel::_firstBaselineOffsetFromTop() const {
 
 CGFloat UILabel::_baselineOffsetFromBottom() const {
     return bounds().height() - roundToScale(bounds().height() / 2 + baselinesOf(shownText()).last, 0);
+}
+
+int UILabel::measuredNumberOfLines() const {
+    // Through the answers above, so that a subclass's own baselines or font count.
+    const CGFloat steps =
+        std::round((bounds().height() - firstBaselineOffsetFromTop() - lastBaselineOffsetFromBottom()) /
+                   tallestFont().lineHeight());
+    return std::max(0, static_cast<int>(std::isfinite(steps) ? steps : 0)) + 1;
 }
 
 void UILabel::drawRect(CGContext& context, CGRect) {

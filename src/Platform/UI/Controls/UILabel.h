@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Graphics/TypesetText.h"
+#include "Platform/UI/Controls/TextLayout.h"
 #include "Platform/UI/Views/UIView.h"
 
 namespace platform {
@@ -9,7 +10,7 @@ namespace platform {
 ///
 /// The label's font, colour, alignment and line-break mode hold wherever the text has no attributes of its
 /// own. Natural alignment is the leading side of the label.
-class UILabel : public UIView {
+class UILabel : public UIView, public TextLayout {
 public:
     using UIView::UIView;
 
@@ -45,6 +46,19 @@ public:
     /// Of the text as it lies in the present bounds.
     CGFloat _firstBaselineOffsetFromTop() const;
     CGFloat _baselineOffsetFromBottom() const;
+
+    // Text layout: the label's own font, baselines and line limit, with no inset.
+    UIView& renderingView() override { return *this; }
+    CGFloat scaledValue(CGFloat value) const override { return font()._scaledValueForValue(value); }
+    UIFont tallestFont() const override { return font(); }
+    void setTallestFont(const UIFont& font) override { setFont(font); }
+    UIEdgeInsets textInset(CGRect) const override { return {}; }
+    CGFloat firstBaselineOffsetFromTop() const override { return _firstBaselineOffsetFromTop(); }
+    CGFloat lastBaselineOffsetFromBottom() const override { return _baselineOffsetFromBottom(); }
+    /// The baseline-to-baseline steps that fit between the first and the last baseline, and the first line.
+    int measuredNumberOfLines() const override;
+    int maximumNumberOfLines() const override { return numberOfLines(); }
+    void setMaximumNumberOfLines(int count) override { setNumberOfLines(count); }
 
     /// A single line takes its whole width, whatever is offered. The height offered is no limit.
     CGSize sizeThatFits(CGSize size) const override;

@@ -160,6 +160,21 @@ CGRect UITextView::textRect() const {
             typesetText().size().height};
 }
 
+UIEdgeInsets UITextView::textInset(CGRect) const {
+    UIEdgeInsets insets = textContainerInset_;
+    insets.left += lineFragmentPadding_;
+    return insets;
+}
+
+CGFloat UITextView::lastBaselineOffsetFromBottom() const {
+    const std::vector<TypesetText::Line>& lines = typesetText().lines();
+    if (lines.empty())
+        return 0;
+    const UIEdgeInsets inset = textContainerInset_;
+    return roundToScale(bounds().maxY() - (inset.top + lines.back().baseline) - inset.bottom,
+                        traitCollection().displayScale);
+}
+
 CGSize UITextView::sizeThatFits(CGSize size) const {
     const CGSize text = typeset(fitted_, size.width).size();
     return {ceilToScale(text.width + textInsets().horizontal(), 0),

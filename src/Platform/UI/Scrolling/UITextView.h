@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Graphics/TypesetText.h"
+#include "Platform/UI/Controls/TextLayout.h"
 #include "Platform/UI/Scrolling/UIScrollView.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ enum class UIDataDetectorTypes : unsigned { none = 0, phoneNumber = 1 << 0, link
 /// A text to read, which scrolls unless told not to. Links take the tint colour and can be tapped; a long
 /// press on one offers to open it, in an action sheet. The delegate, if it is a `UITextViewDelegate`, is
 /// asked about them first.
-class UITextView : public UIScrollView {
+class UITextView : public UIScrollView, public TextLayout {
 public:
     using UIScrollView::UIScrollView;
 
@@ -54,12 +55,35 @@ public:
     void setDataDetectorTypes(UIDataDetectorTypes types) { change(dataDetectorTypes_, types); }
 
     /// 0 is no limit. A text that is cut short ends in an ellipsis.
-    int maximumNumberOfLines() const { return maximumNumberOfLines_; }
-    void setMaximumNumberOfLines(int count) { change(maximumNumberOfLines_, count); }
+    int maximumNumberOfLines() const override { return maximumNumberOfLines_; }
+    void setMaximumNumberOfLines(int count) override { change(maximumNumberOfLines_, count); }
 
     /// The lines at the view's present width, measured from the corner of `textRect()`.
     const TypesetText& typesetText() const { return typeset(shown_, bounds().width()); }
+    /// The lines as they fall in a text container `width` wide, whatever the view's own width and side
+    /// insets.
+    const TypesetText& typesetTextInContainer(CGFloat width) const {
+        return typeset(fitted_, width + textContainerInset_.horizontal());
+    }
     CGRect textRect() const;
+
+    // Text layout, measured inside the container inset.
+    UIView& renderingView() override { return *this; }
+    CGFloat scaledValue(CGFloat value) const override {
+        return font_ ? font_->_scaledValueForValue(value) : value;
+    }
+    UIFont tallestFont() const override {
+        return font_.value_or(UIFont::preferredFont(UIFontTextStyle::body));
+    }
+    void setTallestFont(const UIFont& font) override { setFont(font); }
+    /// The container inset, with the line fragment padding on the left only.
+    UIEdgeInsets textInset(CGRect bounds) const override;
+    CGFloat firstBaselineOffsetFromTop() const override {
+        return font_ ? font_->lineHeight() + font_->descender() : 0;
+    }
+    /// From the last line that holds text to the bottom of the text area, on the pixel grid.
+    CGFloat lastBaselineOffsetFromBottom() const override;
+    int measuredNumberOfLines() const override { return static_cast<int>(typesetText().lines().size()); }
 
     CGSize sizeThatFits(CGSize size) const override;
 

@@ -137,7 +137,7 @@ std::optional<StackView::ComponentLayoutMetrics>
 StackView::layoutMetrics(std::string_view identifier, CGRect bounds, CGFloat displayScale) const {
     for (const ComponentLayoutMetrics& metrics :
          computeLayoutMetrics(bounds, displayScale).componentMetrics) {
-        if (metrics.component->identifier() == identifier)
+        if (isCanonicallyEquivalent(metrics.component->identifier(), identifier))
             return metrics;
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "CorvelUI/Components/Text/Drawing/TextDrawingView.h"
 #include "CorvelUI/Components/Text/Stacking/TextStackViewComponent.h"
 #include "CorvelUI/Components/Text/TextDrawingCache.h"
+#include "Platform/Foundation/Strings.h"
 
 #include <unordered_map>
 
@@ -118,7 +119,7 @@ private:
     std::optional<CGRect> exclusionRectangle_;
     bool isDisabled_ = false;
     std::vector<Ref<Component>> orderedComponents_;
-    std::unordered_map<std::string, Ref<Component>> indexedComponents_;
+    std::unordered_map<std::string, Ref<Component>, CanonicalTextHash, CanonicalTextEqual> indexedComponents_;
     std::vector<Ref<Drawing::View>> recycledTextDrawingViews_;
     Ref<NotificationObserver> textDrawingCacheInvalidationNotificationObserver_;
     bool announcedIsDisabled_ = false;

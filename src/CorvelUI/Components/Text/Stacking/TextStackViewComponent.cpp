@@ -1,16 +1,17 @@
 #include "CorvelUI/Components/Text/Stacking/TextStackViewComponent.h"
 
 #include "CorvelUI/Components/Text/Drawing/TextDrawingView.h"
+#include "Platform/Foundation/Strings.h"
 
 namespace corvel::Text {
 
 namespace {
 
 /// Takes the new value, and says whether it differs from the one last announced, which it then becomes.
-template <typename Value>
-bool takeUnannounced(Value& value, Value& announced, Value newValue) {
+template <typename Value, typename Same = std::equal_to<>>
+bool takeUnannounced(Value& value, Value& announced, Value newValue, Same isSame = {}) {
     value = std::move(newValue);
-    if (value == announced)
+    if (isSame(value, announced))
         return false;
     announced = value;
     return true;
@@ -29,19 +30,22 @@ void StackViewComponent::setLabelProperties(LabelProperties labelProperties) {
 }
 
 void StackViewComponent::setTextValue(std::string textValue) {
-    if (takeUnannounced(textValue_, announcedTextValue_, std::move(textValue)) && invalidationHandler)
+    // The same characters, however their accents are composed, are no change.
+    if (takeUnannounced(textValue_, announcedTextValue_, std::move(textValue), CanonicalTextEqual()) &&
+        invalidationHandler)
         invalidationHandler();
 }
 
 bool StackViewComponent::isEqual(const StackViewComponent& other) const {
-    return this == &other ||
-           (identifier_ == other.identifier_ && labelProperties_ == other.labelProperties_ &&
-            textValue_ == other.textValue_ && textDrawingView == other.textDrawingView);
+    return this == &other || (isCanonicallyEquivalent(identifier_, other.identifier_) &&
+                              labelProperties_ == other.labelProperties_ &&
+                              isCanonicallyEquivalent(textValue_, other.textValue_) &&
+                              textDrawingView == other.textDrawingView);
 }
 
 long StackViewComponent::hashValue() const {
-    return static_cast<long>(std::hash<std::string>()(identifier_)) ^ labelProperties_.hash() ^
-           static_cast<long>(std::hash<std::string>()(textValue_)) ^
+    return static_cast<long>(canonicalHash(identifier_)) ^ labelProperties_.hash() ^
+           static_cast<long>(canonicalHash(textValue_)) ^
            static_cast<long>(reinterpret_cast<uintptr_t>(textDrawingView.get()));
 }
 
