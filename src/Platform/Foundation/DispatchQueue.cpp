@@ -69,9 +69,13 @@ public:
     }
 
     void schedule(TimeInterval time, Ref<DispatchQueue> queue, Block block) {
-        if (time <= Clock::now())
+        // The time is read under the lock: a step on another thread either is seen here or finds the block
+        // among the pending ones, and so cannot pass it by.
+        std::unique_lock lock(mutex_);
+        if (time <= Clock::now()) {
+            lock.unlock();
             return queue->async(std::move(block));
-        const std::lock_guard lock(mutex_);
+        }
         pending_.emplace(time, Entry{std::move(queue), std::move(block)});
         if (!hasThread_) {
             hasThread_ = true;
