@@ -69,10 +69,15 @@ public:
     }
 
     void schedule(TimeInterval time, Ref<DispatchQueue> queue, Block block) {
-        if (time <= Clock::now())
+        // The time is read under the lock: a step on another thread either is seen here or finds the block
+        // among the pending ones, and so cannot pass it by.
+        std::unique_lock lock(mutex_);
+        if (time <= Clock::now()) {
+            lock.unlock();
             return queue->async(std::move(block));
-        const std::lock_guard lock(mutex_);
+        }
         pending_.emplace(time, Entry{std::move(queue), std::move(block)});
+        RunLoop::main().delayedBackgroundWorkDidBegin(time);
         if (!hasThread_) {
             hasThread_ = true;
             Clock::setStepHandler([] { shared().handOverDueBlocks(); });
@@ -88,17 +93,20 @@ private:
     };
 
     void handOverDueBlocks() {
-        std::vector<Entry> due;
+        std::vector<std::pair<TimeInterval, Entry>> due;
         {
             const std::lock_guard lock(mutex_);
             const TimeInterval now = Clock::now();
             while (!pending_.empty() && pending_.begin()->first <= now) {
-                due.push_back(std::move(pending_.begin()->second));
-                pending_.erase(pending_.begin());
+                auto node = pending_.extract(pending_.begin());
+                due.emplace_back(node.key(), std::move(node.mapped()));
             }
         }
-        for (Entry& entry : due)
+        // Queued before it stops being counted as delayed, so a stepped run never sees it as neither.
+        for (auto& [time, entry] : due) {
             entry.queue->async(std::move(entry.block));
+            RunLoop::main().delayedBackgroundWorkDidEnd(time);
+        }
     }
 
     /// Sleeps until the earliest block is due by real time. A stopped clock moves only by steps, which hand

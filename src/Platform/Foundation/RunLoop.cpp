@@ -86,6 +86,14 @@ std::optional<TimeInterval> RunLoop::nextWorkTime() const {
     return timers_.empty() ? std::nullopt : std::optional(timers_.begin()->first.first);
 }
 
+std::optional<TimeInterval> RunLoop::nextStepTime() const {
+    std::optional<TimeInterval> next = nextWorkTime();
+    const std::lock_guard lock(mutex_);
+    if (!delayedBackgroundWork_.empty() && (!next || *delayedBackgroundWork_.begin() < *next))
+        next = *delayedBackgroundWork_.begin();
+    return next;
+}
+
 void RunLoop::runUntilIdle() {
     while (true) {
         while (runReadyWork()) {
@@ -101,12 +109,23 @@ void RunLoop::runUntilIdle() {
 void RunLoop::advance(TimeInterval interval) {
     const TimeInterval end = Clock::now() + interval;
     runUntilIdle();
-    for (auto next = nextWorkTime(); next && *next < end; next = nextWorkTime()) {
+    for (auto next = nextStepTime(); next && *next < end; next = nextStepTime()) {
         Clock::stepTo(*next);
         runUntilIdle();
     }
     Clock::stepTo(end);
     runUntilIdle();
+}
+
+void RunLoop::delayedBackgroundWorkDidBegin(TimeInterval time) {
+    const std::lock_guard lock(mutex_);
+    delayedBackgroundWork_.insert(time);
+}
+
+void RunLoop::delayedBackgroundWorkDidEnd(TimeInterval time) {
+    const std::lock_guard lock(mutex_);
+    if (const auto it = delayedBackgroundWork_.find(time); it != delayedBackgroundWork_.end())
+        delayedBackgroundWork_.erase(it);
 }
 
 void RunLoop::setWakeHandler(Block handler) {

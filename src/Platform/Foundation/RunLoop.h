@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace platform {
 
@@ -43,12 +44,19 @@ public:
     void backgroundWorkDidBegin();
     void backgroundWorkDidEnd();
 
+    /// Counts a block that a queue other than the main one keeps until `time`, so that `advance` also stops
+    /// the clock there, and a stepped run hands it over at its own time whatever else is due later.
+    void delayedBackgroundWorkDidBegin(TimeInterval time);
+    void delayedBackgroundWorkDidEnd(TimeInterval time);
+
 private:
     using TimerKey = std::pair<TimeInterval, uint64_t>;
 
     RunLoop() = default;
     Block takePosted();
     Block takeDueTimer(TimeInterval now, uint64_t scheduledBefore);
+    /// The earlier of `nextWorkTime` and the first delayed background block.
+    std::optional<TimeInterval> nextStepTime() const;
     void wake();
 
     mutable std::mutex mutex_;
@@ -57,6 +65,7 @@ private:
     std::map<TimerKey, Block> timers_;
     uint64_t timerCount_ = 0;
     long backgroundWork_ = 0;
+    std::multiset<TimeInterval> delayedBackgroundWork_;
     Block wakeHandler_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <future>
 
 namespace platform {
@@ -154,6 +155,23 @@ TEST(QueueThreads, AQueueOtherThanTheMainOneTimesItsOwnDelayedWork) {
     Clock::stepTo(start + 0.6);
     EXPECT_TRUE(hasRun(ranLater));
     loop.runUntilIdle();
+}
+
+// A stepped run stops the clock at each background block's own time too, and lets it finish before the
+// main loop's later work, so that runs repeat. One block is timed from the queue's own thread.
+TEST(QueueThreads, SteppingRunsABackgroundQueuesDelayedWorkAtItsOwnTime) {
+    const auto queue = make<DispatchQueue>("stepped");
+    const TimeInterval start = Clock::now();
+    std::atomic<TimeInterval> firstRanAt = 0, lastRanAt = 0;
+    TimeInterval seenByMainTimer = 0;
+    queue->asyncAfter(0.5, [&] { firstRanAt = Clock::now() - start; });
+    queue->asyncAfter(0.25, [&] { queue->asyncAfter(0.5, [&] { lastRanAt = Clock::now() - start; }); });
+    const Subscription timer = scheduleTimer(0.7, [&] { seenByMainTimer = firstRanAt; });
+
+    loop.advance(1);
+    EXPECT_DOUBLE_EQ(firstRanAt, 0.5);
+    EXPECT_DOUBLE_EQ(seenByMainTimer, 0.5);
+    EXPECT_DOUBLE_EQ(lastRanAt, 0.75);
 }
 
 TEST(RunLoop, WorkAddedDuringATurnWaitsForTheNext) {
