@@ -1,3 +1,4 @@
+#include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
 #include "Platform/Device/HeadlessDevice.h"
 
 #include "Figures.h"
@@ -26,6 +27,8 @@ const Figure idleFrames("idle-frames", [] {
     const example::ScratchSettings settings;
     HeadlessDevice device;
     const example::SampleApp app;
+    // The mini player takes the player's path only after its delay, and then fetches its artwork.
+    device.advance(corvel::MiniPlayerViewController::playerPathChangeDelay + 0.1);
     device.settle();
     const long before = device.compositedFrameCount();
     device.advance(10);

@@ -67,6 +67,40 @@ TEST_F(Sheets, StandAtTheBottomOverDimmingWithTheirGroupsAndCancel) {
                                        ContextActionsViewController::bottomSpacing);
 }
 
+TEST_F(Sheets, DimTheScreenFrameByFrameAsTheyRiseAndClearItAsTheyGo) {
+    provider->scrollable = {rows("Row", 2)};
+    presentContextActions(*rootController, anchor, {10, 10, 40, 20}, configuration);
+    for (int turn = 0; turn < 3 && !sheet(); ++turn)
+        device.flush();
+    ASSERT_TRUE(sheet());
+    const Ref<UIView> dimming =
+        dynamic_cast<ContextActionPresentationController&>(*sheet()->presentationController())
+            .backgroundView();
+    const auto fadeOverFrames = [&] {
+        std::vector<double> seen;
+        for (int frame = 0; frame < 5; ++frame) {
+            device.step();
+            seen.push_back(dimming->layer().presentation().opacity);
+        }
+        return seen;
+    };
+    const std::vector<double> rising = fadeOverFrames();
+    for (size_t index = 1; index < rising.size(); ++index)
+        EXPECT_GT(rising[index], rising[index - 1]) << testing::PrintToString(rising);
+    EXPECT_LT(rising.back(), 0.99);
+    device.settle();
+    EXPECT_EQ(dimming->layer().presentation().opacity, 1);
+
+    device.tap(*row("Cancel"));
+    device.flush();
+    const std::vector<double> falling = fadeOverFrames();
+    for (size_t index = 1; index < falling.size(); ++index)
+        EXPECT_LT(falling[index], falling[index - 1]) << testing::PrintToString(falling);
+    EXPECT_GT(falling.back(), 0.01);
+    device.settle();
+    EXPECT_FALSE(sheet());
+}
+
 TEST_F(Sheets, ScrollTheSecondGroupWhenItsRowsDoNotFit) {
     provider->top = {rows("Top", 2)};
     provider->scrollable = {rows("Row", 20)};

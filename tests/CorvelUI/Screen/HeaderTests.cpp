@@ -147,6 +147,7 @@ TEST_F(Headers, ALyricsCellHostsItsTextAboveAHairlineThatComesBackAfterHiding) {
     const auto cell = show<CorvelLyricsCell>({0, 100, 375, 200}, {0, 20, 0, 24});
     cell->setLyricsView(hosted);
     device.flush();
+    EXPECT_EQ(cell->tableViewCell(), nullptr) << "a row of a collection view is in no table cell";
     EXPECT_THAT(hosted->frame(), IsRect({0, 0, 375, 200}));
     const auto hairline = retained(cell->bottomHairlineView());
     ASSERT_TRUE(hairline);

@@ -4,6 +4,7 @@
 #include "CorvelUI/Shell/SorvaneTabController.h"
 #include "Platform/UI/Application/UIApplication.h"
 
+#include "support/CardBehind.h"
 #include "support/Screen.h"
 #include "support/Tabs.h"
 
@@ -117,6 +118,62 @@ TEST_F(CardStack, ACardRisesOverTheShrunkenTabsOnBlack) {
     expectTreeAsBefore();
     EXPECT_TRUE(released.expired());
     EXPECT_TRUE(presentation.expired());
+}
+
+TEST_F(CardStack, TheCardBehindShrinksAndDimsWithTheRisingCardAndRestsBelowTheStatusBar) {
+    const auto card = present(*tabs);
+    device.flush();
+    auto* controller = cardStackPresentationController(*card);
+    ASSERT_NE(controller, nullptr);
+    std::vector<double> dimming, lift, width;
+    for (int frame = 0; frame < 6; ++frame) {
+        device.step();
+        dimming.push_back(controller->dimmingView()->layer().presentation().backgroundColor.alpha);
+        lift.push_back(-controller->presentedContainerView()->layer().presentation().frame().minY());
+        width.push_back(-controller->presentingContainerView()->layer().presentation().frame().width());
+    }
+    EXPECT_TRUE(risesThroughout(dimming)) << testing::PrintToString(dimming);
+    EXPECT_TRUE(risesThroughout(lift)) << "the card rises";
+    EXPECT_TRUE(risesThroughout(width)) << "and the card behind shrinks with it";
+    const double dimmed = __UIDimmingView::defaultDimmingColor().alpha;
+    EXPECT_GT(dimming.front(), 0);
+    EXPECT_LT(dimming.back(), dimmed - 0.01);
+
+    device.settle();
+    const CGRect resting =
+        restingCardBehind(window->bounds(), UIApplication::shared()._statusBarDefaultHeight());
+    EXPECT_THAT(onScreen(*tabs->view()), IsRect(resting, 0.01));
+    EXPECT_THAT(controller->presentingContainerView()->layer().presentation().frame(), IsRect(resting, 0.01));
+    EXPECT_NEAR(controller->dimmingView()->layer().presentation().backgroundColor.alpha, dimmed, 1e-6);
+
+    // Scrolling the card's content leaves the card behind where it rests.
+    card->pullTo(60);
+    device.settle();
+    EXPECT_THAT(onScreen(*tabs->view()), IsRect(resting, 0.01));
+    card->pullTo(0);
+    device.settle();
+    EXPECT_THAT(onScreen(*tabs->view()), IsRect(resting, 0.01));
+}
+
+TEST_F(CardStack, BothCardsRoundTheirTopCornersAlongTheContinuousCurve) {
+    for (const bool animatesCorners : {false, true}) {
+        SCOPED_TRACE(animatesCorners ? "rounded along with the transition" : "rounded at once");
+        const auto card = present(*tabs);
+        auto* controller = cardStackPresentationController(*card);
+        ASSERT_NE(controller, nullptr);
+        controller->setShouldAnimatePresentedCorners(animatesCorners);
+        device.settle();
+        for (const UIView* view : {static_cast<UIView*>(controller->presentingContainerView().get()),
+                                   static_cast<UIView*>(controller->presentedContainerView().get())}) {
+            const LayerState& layer = view->layer().model();
+            EXPECT_EQ(layer.cornerRadius, _UICardStackPresentationController::cornerRadius);
+            EXPECT_EQ(layer.cornerCurve, CALayerCornerCurve::continuous);
+            EXPECT_EQ(layer.maskedCorners, CACornerMask::top);
+        }
+        tabs->dismissViewControllerAnimated(true);
+        device.settle();
+        expectTreeAsBefore();
+    }
 }
 
 TEST_F(CardStack, APullOfSeventyFivePointsDismissesAndLessDoesNot) {
@@ -246,6 +303,24 @@ TEST_F(SidePanel, OnATabletTheCardIsAPanelAtTheTrailingEdge) {
     device.tap({300, 300});
     device.settle();
     expectTreeAsBefore();
+}
+
+TEST_F(SidePanel, TheDimmingDeepensFrameByFrameAsThePanelComesIn) {
+    const auto card = present(*tabs);
+    device.flush();
+    auto* panel = dynamic_cast<_UISidePanelPresentationController*>(
+        card->presentationController()->_activePresentationController());
+    ASSERT_NE(panel, nullptr);
+    std::vector<double> dimming;
+    for (int frame = 0; frame < 6; ++frame) {
+        device.step();
+        dimming.push_back(panel->dimmingView()->layer().presentation().backgroundColor.alpha);
+    }
+    EXPECT_TRUE(risesThroughout(dimming)) << testing::PrintToString(dimming);
+    EXPECT_LT(dimming.back(), __UIDimmingView::defaultDimmingColor().alpha - 0.01);
+    device.settle();
+    EXPECT_NEAR(panel->dimmingView()->layer().presentation().backgroundColor.alpha,
+                __UIDimmingView::defaultDimmingColor().alpha, 1e-6);
 }
 
 TEST_F(SidePanel, TheCardAndThePanelTradePlacesWithTheWidthClass) {

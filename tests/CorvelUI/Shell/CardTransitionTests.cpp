@@ -11,6 +11,7 @@
 #include "CorvelUI/Utilities/Views/BlurEffects.h"
 #include "Platform/Media/Playback/MPAVRoute.h"
 #include "Platform/Media/Playback/MPAVRoutingController.h"
+#include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
 #include "Platform/UI/Controllers/UITabBar.h"
@@ -18,6 +19,7 @@
 #include "Platform/UI/Touches/UILongPressGestureRecognizer.h"
 
 #include "support/Artwork.h"
+#include "support/CardBehind.h"
 #include "support/HostPlayer.h"
 #include "support/MiniPlayerImages.h"
 #include "support/Playback.h"
@@ -136,6 +138,64 @@ TEST_F(CardTransition, ATapFliesTheSameArtworkUpAndAPullBringsItBack) {
     expectArtworkInMiniPlayer();
     EXPECT_EQ(whiteStripsAt(*window, bar), 0) << "nothing white is left over the tab bar";
     EXPECT_FALSE(tabs->tabBar()->isHidden());
+}
+
+TEST_F(CardTransition, TheTabsShrinkAndDimFrameByFrameAsTheCardRisesAndRestJustBelowTheStatusBar) {
+    device.tap(titlePoint());
+    device.flush();
+    ASSERT_TRUE(card());
+    auto* controller = cardStackPresentationController(*card());
+    ASSERT_NE(controller, nullptr);
+    std::vector<double> dimming, lift, width;
+    for (int frame = 0; frame < 6; ++frame) {
+        device.step();
+        dimming.push_back(controller->dimmingView()->layer().presentation().backgroundColor.alpha);
+        lift.push_back(-controller->presentedContainerView()->layer().presentation().frame().minY());
+        width.push_back(-controller->presentingContainerView()->layer().presentation().frame().width());
+        if (frame == 3)
+            keepPicture("card-opening");
+    }
+    EXPECT_TRUE(risesThroughout(lift)) << "the card rises";
+    EXPECT_TRUE(risesThroughout(dimming)) << testing::PrintToString(dimming);
+    EXPECT_TRUE(risesThroughout(width)) << "the tabs shrink with it";
+    EXPECT_LT(dimming.back(), __UIDimmingView::defaultDimmingColor().alpha - 0.01);
+    EXPECT_EQ(UIApplication::shared().statusBar().style(), UIStatusBarStyle::lightContent);
+
+    device.settle();
+    keepPicture("card-open");
+    const CGRect resting =
+        restingCardBehind(window->bounds(), UIApplication::shared()._statusBarDefaultHeight());
+    EXPECT_THAT(onScreen(*tabs->view()), IsRect(resting, 0.01));
+    EXPECT_EQ(onScreen(*card()->view()).minY(), UIApplication::shared()._statusBarDefaultHeight() + 13);
+    // The first scroll of the card's content leaves the tabs where they rest.
+    const CGPoint from = device.centerOf(*card()->collectionView());
+    device.drag(from, {from.x, from.y - 120}, 0.3);
+    device.settle();
+    EXPECT_GT(card()->collectionView()->contentOffset().y, 0);
+    EXPECT_THAT(onScreen(*tabs->view()), IsRect(resting, 0.01));
+}
+
+TEST_F(CardTransition, UnderTheFingerTheTabsShrinkAndDimOnlyAsFarAsTheCardHasRisen) {
+    const CGPoint start = titlePoint();
+    device.touchDown(start);
+    device.slide({start.x, start.y - 100}, 0.5);
+    ASSERT_TRUE(card());
+    auto* controller = cardStackPresentationController(*card());
+    ASSERT_NE(controller, nullptr);
+    const CGFloat dimming = controller->dimmingView()->layer().presentation().backgroundColor.alpha;
+    const CGFloat width = controller->presentingContainerView()->layer().presentation().frame().width();
+    EXPECT_GT(dimming, 0.01);
+    EXPECT_LT(dimming, __UIDimmingView::defaultDimmingColor().alpha - 0.01);
+    EXPECT_LT(width, window->bounds().width() - 0.5);
+    EXPECT_GT(width, window->bounds().width() - 26 + 0.5);
+
+    device.slide({start.x, start.y - 500}, 0.2);
+    device.touchUp();
+    device.settle();
+    ASSERT_TRUE(card());
+    EXPECT_THAT(
+        onScreen(*tabs->view()),
+        IsRect(restingCardBehind(window->bounds(), UIApplication::shared()._statusBarDefaultHeight()), 0.01));
 }
 
 TEST_F(CardTransition, TheMiniPlayersButtonsKeepTheirTaps) {

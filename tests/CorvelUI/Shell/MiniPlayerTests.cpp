@@ -96,14 +96,22 @@ TEST_F(MiniPlayer, SitsOverTheTabBarWithItsArtworkTitleAndTwoButtons) {
               imageNamed("MiniPlayer-Transport-Play"));
 }
 
-TEST_F(MiniPlayer, ShowsTheArtworkItStartsWithBeforeItComesToRest) {
+TEST_F(MiniPlayer, TakesThePathItStartsWithHalfASecondLaterAndThenComesToRest) {
     host->player->setQueue({{make<MPModelPodcastEpisode>(MPModelContentItem::Basics{
         .title = "Harbour", .artwork = [] { return catalogOf(picture("red")); }})}});
     tabs = make<TabBarController>(host, nullptr, nullptr);
     tabs->setViewControllers({makeTab("Library", UIColor::white())});
     window->setRootViewController(tabs);
     mini = tabs->miniPlayerViewController();
+    device.flush();
+    device.advance(MiniPlayerViewController::playerPathChangeDelay - 0.1);
+    EXPECT_EQ(mini->playerRequestController()->request()->playerPath, nullptr) << "the first run waits too";
+    EXPECT_EQ(mini->artworkView()->playerPath(), nullptr);
+
+    device.advance(0.2);
     device.settle();
+    EXPECT_EQ(mini->playerRequestController()->request()->playerPath, host->metadataPlayerPath());
+    EXPECT_EQ(mini->artworkView()->playerPath(), host->metadataPlayerPath());
     EXPECT_THAT(colorAtCenterOf(*mini->artworkView()), IsColor(red));
 
     const long frames = device.compositedFrameCount();

@@ -199,6 +199,9 @@ TEST_F(PalettePresentation, ASlowPanFollowsTheFingerAndFinishesPastAThird) {
     device.slide({200, 400}, 0.6);
     ASSERT_NE(interaction->animation(), nullptr);
     EXPECT_TRUE(interaction->animation()->transitionContext().isInteractive());
+    EXPECT_EQ(interaction->animation()->backdropGroupName(), "");
+    interaction->animation()->setBackdropGroupName("Palette");
+    EXPECT_EQ(interaction->animation()->backdropGroupName(), "Palette") << "kept as it was given";
     const CGFloat top = cardTopNow();
     device.slide({200, 300}, 0.4);
     EXPECT_NEAR(cardTopNow(), top - 100, 0.5) << "the card follows the finger";

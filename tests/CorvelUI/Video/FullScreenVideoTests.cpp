@@ -126,6 +126,7 @@ protected:
         tabs = make<TabBarController>(host, nullptr, nullptr);
         tabs->setViewControllers({makeTab("Library", UIColor::white())});
         window->setRootViewController(tabs);
+        device.advance(MiniPlayerViewController::playerPathChangeDelay + 0.1);
         device.settle();
         if (opening == Opening::card) {
             tabs->presentCorvel(false);

@@ -127,8 +127,48 @@ public:
         animator->interruptibleAnimatorForTransition(transition)->pauseAnimation();
     }
 
-private:
+protected:
     std::vector<std::string>& log_;
+};
+
+/// Covers the presenting view with a shade that it fades in and out alongside each transition, from the
+/// hooks where a transition begins.
+class ShadingController : public SheetController {
+public:
+    using SheetController::SheetController;
+
+    const Ref<UIView> shade = make<UIView>();
+
+    void presentationTransitionWillBegin() override {
+        SheetController::presentationTransitionWillBegin();
+        shade->setFrame(containerView()->bounds());
+        shade->setBackgroundColor(UIColor::black());
+        shade->setAlpha(0);
+        containerView()->insertSubview(shade, 0);
+        fadeShade(1);
+    }
+    void dismissalTransitionWillBegin() override {
+        SheetController::dismissalTransitionWillBegin();
+        fadeShade(0);
+    }
+
+private:
+    void fadeShade(CGFloat alpha) {
+        presentedViewController()->transitionCoordinator()->animateAlongsideTransition(
+            [shade = shade, alpha](auto*) { shade->setAlpha(alpha); }, nullptr);
+    }
+};
+
+class ShadingDelegate : public SheetDelegate {
+public:
+    using SheetDelegate::SheetDelegate;
+
+    Ref<ShadingController> shading;
+
+    Ref<UIPresentationController> presentationControllerForPresentedViewController(
+        UIViewController& presented, UIViewController* presenting, UIViewController&) override {
+        return shading = make<ShadingController>(presented, presenting, log_);
+    }
 };
 
 /// Asks for a form sheet where the width is regular, and to cover the screen elsewhere.
@@ -377,6 +417,72 @@ TEST_F(Presenting, ACancelledInteractiveTransitionLeavesNothingBehind) {
     EXPECT_EQ(window->subviews().size(), subviews);
     EXPECT_EQ(rootController->presentedViewController(), nullptr);
     EXPECT_EQ(sheet->presentationController(), nullptr);
+}
+
+TEST_F(Presenting, AChangeAddedAsTheTransitionBeginsMovesWithIt) {
+    const auto shading = make<ShadingDelegate>(log);
+    const auto sheet = controller(blue);
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::custom);
+    sheet->setTransitioningDelegate(shading);
+    rootController->presentViewController(sheet, true);
+    device.flush();
+    ASSERT_TRUE(shading->shading);
+    const Ref<UIView> shade = shading->shading->shade;
+    // The shade follows the sliding sheet frame by frame, and so do the pixels above the sheet.
+    const auto fadeOverFrames = [&](bool rising) {
+        std::vector<CGFloat> seen{shade->layer().presentation().opacity};
+        for (int frame = 0; frame < 6; ++frame) {
+            device.step();
+            seen.push_back(shade->layer().presentation().opacity);
+        }
+        for (size_t index = 1; index < seen.size(); ++index)
+            EXPECT_TRUE(rising ? seen[index] > seen[index - 1] : seen[index] < seen[index - 1])
+                << "frame " << index << ": " << testing::PrintToString(seen);
+        EXPECT_GT(seen.back(), 0.02);
+        EXPECT_LT(seen.back(), 0.98);
+    };
+    fadeOverFrames(true);
+    const CGFloat darkening = device.colorAt({100, 50}).red;
+    EXPECT_LT(darkening, 0.98);
+    EXPECT_GT(darkening, 0.02);
+    device.settle();
+    EXPECT_EQ(shade->layer().presentation().opacity, 1);
+    EXPECT_THAT(device.colorAt({100, 50}), IsColor(UIColor::black()));
+
+    sheet->dismissViewControllerAnimated(true);
+    device.flush();
+    fadeOverFrames(false);
+    device.settle();
+    EXPECT_EQ(shade->layer().presentation().opacity, 0);
+    EXPECT_EQ(rootController->presentedViewController(), nullptr);
+}
+
+TEST_F(Presenting, AChangeAddedAsAnInteractiveTransitionBeginsIsScrubbedWithIt) {
+    const auto shading = make<ShadingDelegate>(log);
+    shading->interactive = true;
+    const auto sheet = controller(blue);
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::custom);
+    sheet->setTransitioningDelegate(shading);
+    rootController->presentViewController(sheet, true);
+    device.flush();
+    ASSERT_NE(shading->context, nullptr);
+    const Ref<UIView> shade = shading->shading->shade;
+    const auto animator = shading->animator->interruptibleAnimatorForTransition(*shading->context);
+    EXPECT_EQ(shade->layer().presentation().opacity, 0);
+
+    animator->setFractionComplete(0.25);
+    device.flush();
+    EXPECT_NEAR(shade->layer().presentation().opacity, 0.25, 0.01);
+    animator->setFractionComplete(0.5);
+    device.flush();
+    EXPECT_NEAR(shade->layer().presentation().opacity, 0.5, 0.01);
+
+    shading->context->cancelInteractiveTransition();
+    animator->setReversed(true);
+    animator->continueAnimation(nullptr, 0);
+    device.settle();
+    EXPECT_EQ(shade->layer().presentation().opacity, 0);
+    EXPECT_EQ(rootController->presentedViewController(), nullptr);
 }
 
 TEST_F(Presenting, DismissingClosesOnlyWhatTheControllerPresents) {

@@ -280,26 +280,24 @@ void MiniPlayerViewController::observePlayerPath() {
 
     const Ref<PlayerProtocol>& player = CorvelDataProvider::current().player();
     // The artwork view is held strongly, so that a path change still reaches it while it is lent out.
-    const Block showPath = [self = weak(this), artworkView = artworkView_] {
-        const Ref<HVNPlayerPath> path = CorvelDataProvider::current().player()->metadataPlayerPath();
-        const auto controller = self.lock();
-        if (controller) {
-            controller->playerRequestController_->request()->playerPath = path;
-            controller->playerRequestController_->setNeedsReloadForSignificantRequestChange();
-        }
-        artworkView->setPlayerPath(path);
-        if (controller)
-            controller->updateRouteLabel();
-    };
-    // The path the player starts with shows as soon as the view has loaded, or the artwork would arrive
-    // after the strip seemed at rest. Later changes wait, so that of a quick run only the last shows.
-    Block showPathInTime = [showPath, isFirst = true]() mutable {
-        const TimeInterval delay = std::exchange(isFirst, false) ? 0 : playerPathChangeDelay;
-        dispatch_after(delay, DispatchQueue::main(), showPath);
-    };
-    bindings_.push_back(make<Binding>(Binding::Triggers{BindingTrigger::keyValue(
-                                          player, std::string(PlayerProtocol::metadataPlayerPathKey))},
-                                      std::move(showPathInTime)));
+    // Every run waits, the first included, so that of a quick run of changes only the last reaches the
+    // request.
+    bindings_.push_back(make<Binding>(
+        Binding::Triggers{
+            BindingTrigger::keyValue(player, std::string(PlayerProtocol::metadataPlayerPathKey))},
+        [self = weak(this), artworkView = artworkView_] {
+            dispatch_after(playerPathChangeDelay, DispatchQueue::main(), [self, artworkView] {
+                const Ref<HVNPlayerPath> path = CorvelDataProvider::current().player()->metadataPlayerPath();
+                const auto controller = self.lock();
+                if (controller) {
+                    controller->playerRequestController_->request()->playerPath = path;
+                    controller->playerRequestController_->setNeedsReloadForSignificantRequestChange();
+                }
+                artworkView->setPlayerPath(path);
+                if (controller)
+                    controller->updateRouteLabel();
+            });
+        }));
 }
 
 void MiniPlayerViewController::viewDidAppear(bool animated) {

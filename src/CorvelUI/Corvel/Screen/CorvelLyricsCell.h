@@ -5,7 +5,8 @@
 
 namespace platform {
 class NSCoder;
-}
+class UITableViewCell;
+} // namespace platform
 
 namespace corvel {
 
@@ -26,6 +27,10 @@ public:
 
     /// Made by the first layout that shows it, and kept while hidden.
     UIView* bottomHairlineView() const { return bottomHairlineView_.get(); }
+
+    /// The table cell that a row of a table would be hosted in. This row lives in a collection view only,
+    /// so it has none.
+    UITableViewCell* tableViewCell() const { return nullptr; }
 
     UIView* lyricsView() const { return lyricsView_.get(); }
     /// Takes the view in as the last subview, leaving any view set earlier where it is.

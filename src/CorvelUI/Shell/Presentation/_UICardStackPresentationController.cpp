@@ -18,6 +18,8 @@ void _UICardContainerView::init() {
     UIView::init();
     setClipsToBounds(true);
     layer().setMaskedCorners(CACornerMask::top);
+    // Whenever a card is rounded, at once or along with a transition, it takes the continuous curve.
+    layer().setCornerCurve(CALayerCornerCurve::continuous);
     UIView::performWithoutAnimation([this] { containedView_->setFrame(bounds()); });
 }
 
@@ -119,7 +121,7 @@ void _UICardStackPresentationController::_animateWithCoordinator(
 void _UICardStackPresentationController::animateToPresentedWithCoordinator(
     UIViewControllerTransitionCoordinator* coordinator) {
     if (!shouldAnimatePresentedCorners_)
-        presentedContainerView_->layer().setCornerRadius(cornerRadius);
+        presentedContainerView_->_setContinuousCornerRadius(cornerRadius);
     _animateWithCoordinator(
         coordinator,
         weakly(this,

@@ -42,6 +42,11 @@ public:
     /// The platform's interruptible animator, and the source of the transition's duration.
     const Ref<UIViewPropertyAnimator>& animator() const { return easingAnimator_; }
     const DonationItems& items() const { return items_; }
+
+    /// The group whose blurred backdrops would share one picture during the transition. Kept for whoever
+    /// sets it; nothing here reads it.
+    const std::string& backdropGroupName() const { return backdropGroupName_; }
+    void setBackdropGroupName(std::string name) { backdropGroupName_ = std::move(name); }
     UIViewControllerContextTransitioning& transitionContext() const { return context_; }
 
     /// Where a release of the pan leads, from its speed and, for a slow one, how far the card has come.
@@ -71,6 +76,7 @@ private:
     const Ref<UIViewPropertyAnimator> basicAnimator_;
     const Ref<UIViewPropertyAnimator> easingAnimator_;
 
+    std::string backdropGroupName_;
     CGPoint initialLocation_;
     CGRect interactionRect_;
     const Ref<DispatchGroup> completionGroup_ = make<DispatchGroup>();

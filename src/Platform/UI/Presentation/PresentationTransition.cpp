@@ -69,6 +69,7 @@ void PresentationTransition::start() {
     }
 
     chooseAnimator();
+    hasChosenAnimator_ = true;
     isRunningAnimations_ = true;
     const auto run = [&] {
         if (interaction_)
@@ -164,11 +165,13 @@ TimeInterval PresentationTransition::transitionDuration() const {
 void PresentationTransition::animateAlongsideTransition(Handler animation, Handler completion) {
     if (completion)
         completions_.push_back(std::move(completion));
-    if (!animation)
+    if (!animation || hasFinished_)
         return;
-    if (!hasStarted_ || (isRunningAnimations_ && !interruptibleAnimator_))
+    // Until the animator has been chosen and has set the views on their way, there is neither a duration
+    // nor a final frame to read: the change waits for them, as one added before the start does.
+    if (!hasChosenAnimator_ || (isRunningAnimations_ && !interruptibleAnimator_))
         animations_.push_back(std::move(animation));
-    else if (!hasFinished_)
+    else
         runAlongside(std::move(animation));
 }
 

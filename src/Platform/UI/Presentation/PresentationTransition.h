@@ -79,6 +79,7 @@ private:
     std::vector<Handler> animations_;
     std::vector<Handler> completions_;
     bool hasStarted_ = false;
+    bool hasChosenAnimator_ = false;
     bool isRunningAnimations_ = false;
     bool isInteractive_ = false;
     bool isCancelled_ = false;

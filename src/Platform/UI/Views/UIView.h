@@ -115,6 +115,12 @@ public:
     virtual void setBackgroundColor(std::optional<UIColor> color);
     bool clipsToBounds() const { return layer_->model().masksToBounds; }
     void setClipsToBounds(bool clips) { layer_->setMasksToBounds(clips); }
+    /// Rounds the corners along the continuous curve, which eases into the edges where a circular one meets
+    /// them with a visible bend.
+    void _setContinuousCornerRadius(CGFloat radius) {
+        layer_->setCornerCurve(CALayerCornerCurve::continuous);
+        layer_->setCornerRadius(radius);
+    }
     UIViewContentMode contentMode() const { return layer_->model().contentMode; }
     void setContentMode(UIViewContentMode mode) { layer_->setContentMode(mode); }
 
