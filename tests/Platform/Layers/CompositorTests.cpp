@@ -394,6 +394,50 @@ TEST(LayerLooks, MultipliesBordersShadowsAndStrokes) {
     EXPECT_THAT(colorAt(compositor, {20, 90}), IsColor({1, 1, 0, 1})) << "the second half is not drawn yet";
 }
 
+/// A layer made anew casts the shadow it asks for, whatever shadows other layers cast before it.
+TEST(LayerLooks, ALayerMadeAnewCastsItsOwnShadowAfterOthers) {
+    struct Case {
+        const char* name;
+        UIColor color;
+        CGPath path;
+        CGPoint shadowed;
+        CGPoint unshadowed;
+    };
+    const CGPath below = CGPath::rect({0, 40, 10, 30});
+    const Case cases[] = {
+        {"the same shadow", UIColor::black(), below, {55, 60}, {75, 60}},
+        {"another colour", support::red, below, {55, 60}, {75, 60}},
+        {"another path", UIColor::black(), CGPath::rect({30, 40, 10, 30}), {85, 60}, {55, 60}},
+    };
+    const auto makeCard = [](UIColor color, const CGPath& path) {
+        const auto card = make<CALayer>(CGRect(50, 10, 40, 40));
+        card->setBackgroundColor(support::blue);
+        card->setShadowColor(color);
+        card->setShadowOpacity(1);
+        card->setShadowRadius(0);
+        card->setShadowPath(path);
+        return card;
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
+        root->setBackgroundColor(UIColor::white());
+        const auto first = makeCard(UIColor::black(), below);
+        root->addSublayer(first);
+        Compositor compositor;
+        compositor.composite(*root, scale);
+        first->removeFromSuperlayer();
+        root->addSublayer(makeCard(testCase.color, testCase.path));
+        compositor.composite(*root, scale);
+        EXPECT_THAT(colorAt(compositor, testCase.shadowed), IsColor(testCase.color));
+        EXPECT_THAT(colorAt(compositor, testCase.unshadowed), IsColor(UIColor::white()));
+
+        Compositor another;
+        another.composite(*root, scale);
+        EXPECT_THAT(colorAt(another, testCase.shadowed), IsColor(testCase.color)) << "in a fresh frame";
+    }
+}
+
 TEST(LayerLooks, ContentsDesaturateAndShadowsFollowTheirPath) {
     const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
     root->setBackgroundColor(UIColor::white());

@@ -2,7 +2,9 @@
 
 #include "Platform/Graphics/PixelFilters.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace platform {
 namespace {
@@ -32,6 +34,44 @@ void render(PaintCache::Shadow& shadow, CGRect caster) {
     shadow.rect = {area.origin, pixels * cell};
 }
 
+bool isSameShadow(const PaintCache::Shadow& a, const PaintCache::Shadow& b) {
+    return a.path == b.path && a.silhouette == b.silhouette && a.color == b.color && a.radius == b.radius;
+}
+
+/// A rendered shadow and the caster it was rendered for.
+struct KeptShadow {
+    PaintCache::Shadow shadow;
+    CGRect caster;
+};
+
+// Layers are made anew for each screen presented and each cell that scrolls in, and mostly cast a shadow
+// that an earlier layer cast already. Blurring it again would cost more than the rest of the layer's frame.
+constexpr size_t mostKeptShadows = 16;
+
+/// The most recently used first.
+std::deque<KeptShadow>& keptShadows() {
+    static std::deque<KeptShadow> kept;
+    return kept;
+}
+
+/// Fills in `shadow` from one rendered earlier when there is one, otherwise renders it and keeps it.
+void renderOrReuse(PaintCache::Shadow& shadow, CGRect caster) {
+    std::deque<KeptShadow>& kept = keptShadows();
+    const auto found = std::ranges::find_if(kept, [&](const KeptShadow& candidate) {
+        return candidate.caster == caster && isSameShadow(candidate.shadow, shadow);
+    });
+    if (found != kept.end()) {
+        shadow.image = found->shadow.image;
+        shadow.rect = found->shadow.rect;
+        std::rotate(kept.begin(), found, found + 1);
+        return;
+    }
+    render(shadow, caster);
+    kept.push_front({shadow, caster});
+    if (kept.size() > mostKeptShadows)
+        kept.pop_back();
+}
+
 } // namespace
 
 void paintShadow(CGContext& context, const SceneNode& node, CGFloat alpha) {
@@ -49,10 +89,9 @@ void paintShadow(CGContext& context, const SceneNode& node, CGFloat alpha) {
     };
 
     PaintCache::Shadow& shadow = node.cache->shadow;
-    if (shadow.path != wanted.path || shadow.silhouette != wanted.silhouette ||
-        shadow.color != wanted.color || shadow.radius != wanted.radius) {
+    if (!isSameShadow(shadow, wanted)) {
         shadow = std::move(wanted);
-        render(shadow, caster);
+        renderOrReuse(shadow, caster);
     }
     if (shadow.image)
         context.draw(*shadow.image, shadow.rect.offsetBy(state.shadowOffset.width, state.shadowOffset.height),
