@@ -67,11 +67,11 @@ expect_picture mini-player
 point_at 44 697
 xdotool click 1
 # The card plays on in real time, as fast as the machine lets it: the elapsed and remaining times may be a
-# second on from those of the stepped tour.
+# second on from those of the stepped tour, here and once it has paused.
 expect_picture tip "0,455 750,505"
 point_at 187 494
 xdotool click 1
-expect_picture card-paused
+expect_picture card-paused "0,860 750,910"
 point_at 187 450
 xdotool mousedown 1
 for y in $(seq 460 20 700); do point_at 187 "$y"; done
