@@ -104,15 +104,6 @@ Ref<UIImage> UIImage::withData(std::string_view bytes, CGFloat scale) {
     return pixels ? make<UIImage>(pixels, scale) : nullptr;
 }
 
-Ref<UIImage> UIImage::withContentsOfFile(const std::filesystem::path& path, CGFloat scale) {
-    const auto contents = readFile(path, fileSizeLimit);
-    const auto pixels = contents ? decodeData(*contents, scale) : nullptr;
-    if (!pixels)
-        logError(
-            fmt::format("The image file {} could not be {}", path.string(), contents ? "decoded" : "read"));
-    return pixels ? make<UIImage>(pixels, scale) : nullptr;
-}
-
 Ref<UIImage> UIImage::render(CGSize size, CGFloat scale, const std::function<void(CGContext&)>& draw) {
     scale = scaleOrScreens(scale);
     const CGFloat width = ceilToScale(size.width * scale, 1);

@@ -35,10 +35,6 @@ public:
     /// Decodes PNG or SVG. None, with a log line, for anything else.
     static Ref<UIImage> withData(std::string_view bytes, CGFloat scale = 1);
 
-    /// Decodes the PNG or SVG file at `path`. None, with a log line that names the file, where it cannot be
-    /// read or decoded.
-    static Ref<UIImage> withContentsOfFile(const std::filesystem::path& path, CGFloat scale = 1);
-
     /// The result of `draw` on a clear canvas; none for an empty or an absurd size. Scale 0 is the screen's.
     static Ref<UIImage> render(CGSize size, CGFloat scale, const std::function<void(CGContext&)>& draw);
 
