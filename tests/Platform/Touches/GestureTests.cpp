@@ -260,5 +260,38 @@ TEST_F(Touches, APreviewCancelledWhileItsStartIsAskedNeverBeginsNorReportsTheCan
     }
 }
 
+TEST_F(Touches, APreviewCancelledAndRefusedWhileItsStartIsAskedLeavesTheNextPressFree) {
+    /// Cancels and refuses the first press, and lets the next one begin.
+    class Listener : public Object, public UIPreviewInteractionDelegate {
+    public:
+        int asked = 0;
+        int updates = 0;
+
+        bool previewInteractionShouldBegin(UIPreviewInteraction& interaction) override {
+            if (++asked > 1)
+                return true;
+            interaction.cancelInteraction();
+            return false;
+        }
+        void previewInteractionDidUpdatePreviewTransition(UIPreviewInteraction&, CGFloat, bool) override {
+            ++updates;
+        }
+        void previewInteractionDidCancel(UIPreviewInteraction&) override {}
+    };
+    const auto box = addBox({50, 100, 200, 200}, support::blue);
+    const auto interaction = make<UIPreviewInteraction>(*box);
+    const auto listener = make<Listener>();
+    interaction->delegate = WeakRef<UIPreviewInteractionDelegate>(listener);
+    for (int press = 0; press < 2; ++press) {
+        device.touchDown(HeadlessDevice::centerOf(*box));
+        device.touchPress(2);
+        device.touchPress(3);
+        device.touchUp();
+        device.flush();
+    }
+    EXPECT_EQ(listener->asked, 2);
+    EXPECT_GT(listener->updates, 0) << "the second press begins";
+}
+
 } // namespace
 } // namespace platform

@@ -67,7 +67,9 @@ void UIPreviewInteraction::pressChanged(UITouch& touch) {
         isAskingToBegin_ = true;
         const bool begins = delegate->previewInteractionShouldBegin(*this);
         isAskingToBegin_ = false;
-        if (!begins || std::exchange(wasCancelledWhileAsking_, false)) {
+        // Taken back whatever the answer, or a cancel before a refusal would refuse the next press too.
+        const bool wasCancelled = std::exchange(wasCancelledWhileAsking_, false);
+        if (!begins || wasCancelled) {
             wasDeclined_ = true;
             return;
         }
