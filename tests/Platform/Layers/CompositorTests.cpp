@@ -256,6 +256,67 @@ TEST(Compositing, WhatAnOpaqueLayerHidesIsNotRepainted) {
     EXPECT_THAT(colorAt(compositor, {20, 20}), IsColor({0, 0.5, 0.5, 1}));
 }
 
+TEST(Compositing, ALayerIsPaintedAroundWhatAnOpaqueLayerInsideItHides) {
+    const UIColor dim = UIColor::black().withAlphaComponent(0.4);
+    const UIColor dimmedWhite = UIColor::withWhite(0.6, 1);
+    const CGRect covers[] = {{20, 20, 60, 60}, {0, 30, 60, 40}, {30, 0, 70, 100}, {10, 10, 80, 40}};
+    for (const CGRect& cover : covers) {
+        SCOPED_TRACE(testing::Message() << "cover at " << cover.minX() << ", " << cover.minY());
+        const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
+        root->setBackgroundColor(UIColor::white());
+        const auto dimming = make<CALayer>(root->bounds()), card = make<CALayer>(cover);
+        dimming->setBackgroundColor(dim);
+        card->setBackgroundColor(support::blue);
+        root->addSublayer(dimming);
+        root->addSublayer(card);
+        Compositor compositor;
+        compositor.composite(*root, scale);
+        for (CGFloat y = 1; y < 100; y += 4) {
+            for (CGFloat x = 1; x < 100; x += 4) {
+                const CGPoint point{x, y};
+                ASSERT_THAT(colorAt(compositor, point),
+                            IsColor(cover.contains(point) ? support::blue : dimmedWhite))
+                    << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(Compositing, ACoveredBackdropIsMadeFromWhatItsVisiblePartNeedsAndLooksTheSame) {
+    const auto root = make<CALayer>(CGRect(0, 0, 100, 200));
+    root->setBackgroundColor(UIColor::white());
+    std::vector<Ref<CALayer>> stripes;
+    for (int i = 0; i < 10; ++i) {
+        stripes.push_back(make<CALayer>(CGRect(0, 20 * i, 100, 10)));
+        stripes.back()->setBackgroundColor(i % 2 ? support::red : support::green);
+        root->addSublayer(stripes.back());
+    }
+    const auto glass = make<CALayer>(root->bounds()), card = make<CALayer>(CGRect(0, 40, 100, 160));
+    glass->setBackdrop({.blurRadius = 6, .saturation = 1.5, .tint = UIColor::withWhite(1, 0.3)});
+    card->setBackgroundColor(support::blue);
+    root->addSublayer(glass);
+    root->addSublayer(card);
+
+    Compositor covered;
+    covered.composite(*root, scale);
+    card->setHidden(true);
+    Compositor uncovered;
+    uncovered.composite(*root, scale);
+    const CGRect seen(0, 0, 200, 80);
+    EXPECT_EQ(largestDifference(*covered.frame()->cropped(seen), *uncovered.frame()->cropped(seen)), 0)
+        << "the same pixels where the glass is seen";
+
+    card->setHidden(false);
+    covered.composite(*root, scale);
+    stripes.back()->setBackgroundColor(support::blue);
+    EXPECT_TRUE(covered.composite(*root, scale).empty()) << "far below what the glass shows, under the card";
+    stripes[2]->setBackgroundColor(support::blue);
+    EXPECT_FALSE(covered.composite(*root, scale).empty()) << "within the blur's reach of what it shows";
+    stripes[2]->setBackgroundColor(support::green);
+    covered.composite(*root, scale);
+    EXPECT_EQ(largestDifference(*covered.frame()->cropped(seen), *uncovered.frame()->cropped(seen)), 0);
+}
+
 TEST(BackingStores, AreDrawnOnlyOnRequestAndKeptAcrossBoundsChanges) {
     DiscPainter painter(support::red);
     const auto root = make<CALayer>(CGRect(0, 0, 100, 100));

@@ -82,8 +82,8 @@ void widenToWholeBackdrops(const Scene& scene, Region& damage) {
     for (bool hasGrown = true; std::exchange(hasGrown, false);) {
         for (const SceneNode& node : scene) {
             if (node.readsBackdrop() && !node.cache->backdrop && damage.intersects(node.visible) &&
-                !node.box.isEmpty() && !damage.contains(node.box)) {
-                damage.add(node.box);
+                !node.backdropArea.isEmpty() && !damage.contains(node.backdropArea)) {
+                damage.add(node.backdropArea);
                 hasGrown = true;
             }
         }
@@ -113,8 +113,10 @@ std::vector<CGRect> findDamage(const Scene& previous, Scene& scene) {
         }
 
         // A rasterized backdrop keeps its picture while only what lies behind it changes.
-        const bool behindChanged = damage.intersects(node.box) && !node.state.rasterizesBackdrop;
-        if (node.cache && (hasChanged || node.visible.isEmpty() || old->box != node.box || behindChanged)) {
+        const bool behindChanged = damage.intersects(node.backdropArea) && !node.state.rasterizesBackdrop;
+        const bool needsMoreBehind = !node.cache || !node.cache->backdropSource.contains(node.backdropArea);
+        if (node.cache && (hasChanged || node.visible.isEmpty() || old->box != node.box || behindChanged ||
+                           (node.readsBackdrop() && needsMoreBehind))) {
             node.cache->backdrop = nullptr;
             damage.add(node.readsBackdrop() ? node.visible : CGRect());
         }

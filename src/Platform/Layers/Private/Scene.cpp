@@ -153,7 +153,37 @@ CGRect uncovered(CGRect rect, const CGRect& cover) {
     return rect.inset(cut);
 }
 
-void cullHidden(Scene& scene) {
+/// What a backdrop needs of its box to be right where it can be seen: the blur reads its neighbours, and
+/// drawing it scaled up reads one cell further.
+CGRect backdropAreaOf(const SceneNode& node, CGFloat scale) {
+    const CGRect& box = node.box;
+    if (node.visible.isEmpty() || node.state.backdrop.zoom != 0)
+        return node.visible.isEmpty() ? CGRect() : box;
+    const int cell = backdropCellSize(node.state.backdrop, scale);
+    const CGFloat sigma = node.state.backdrop.blurRadius * scale / cell;
+    const CGFloat radius = std::sqrt(sigma * sigma + 0.25) - 0.5;
+    // Three box filters, each reaching one cell past its whole radius.
+    const CGFloat reach = (3 * (std::floor(radius) + 1) + 2) * cell;
+    const auto toCell = [&](CGFloat edge, CGFloat start, CGFloat end) {
+        return std::min(end, start + std::ceil((edge + reach - start) / cell) * cell);
+    };
+    return CGRect::fromEdges(box.minX(), box.minY(), toCell(node.visible.maxX(), box.minX(), box.maxX()),
+                             toCell(node.visible.maxY(), box.minY(), box.maxY()));
+}
+
+/// The largest part of `rect` that one of `covers` hides, if it is worth painting around.
+CGRect largestHiddenPart(CGRect rect, const std::vector<CGRect>& covers) {
+    CGRect largest;
+    for (const CGRect& cover : covers) {
+        const CGRect hidden = rect.intersection(cover);
+        if (hidden.width() * hidden.height() >
+            std::max(largest.width() * largest.height(), leastOccluderArea))
+            largest = hidden;
+    }
+    return largest;
+}
+
+void cullHidden(Scene& scene, CGFloat scale) {
     std::vector<CGRect> occluders;
     for (size_t index = scene.size(); index-- > 0;) {
         SceneNode& node = scene[index];
@@ -162,13 +192,20 @@ void cullHidden(Scene& scene) {
             for (auto occluder = occluders.begin(); occluder != occluders.end() && !node.visible.isEmpty();
                  ++occluder)
                 node.visible = uncovered(node.visible, *occluder);
+            if (node.paintsOnlyRectangles())
+                node.hidden = largestHiddenPart(node.visible, occluders);
         }
 
         node.subtreeVisible = node.visible;
         if (node.readsBackdrop() && !node.visible.isEmpty()) {
             // A blur needs all that lies behind it, also where the result is covered.
-            std::erase_if(occluders, [&](const CGRect& occluder) { return occluder.intersects(node.box); });
-            node.subtreeVisible = node.visible.united(node.box);
+            node.backdropArea = backdropAreaOf(node, scale);
+            for (CGRect& occluder : occluders)
+                occluder = uncovered(occluder, node.backdropArea);
+            std::erase_if(occluders, [&](const CGRect& occluder) {
+                return occluder.isEmpty() || occluder.intersects(node.backdropArea);
+            });
+            node.subtreeVisible = node.visible.united(node.backdropArea);
         } else if (node.opaque.width() * node.opaque.height() >= leastOccluderArea &&
                    !node.visible.isEmpty()) {
             if (occluders.size() == mostOccluders)
@@ -182,6 +219,13 @@ void cullHidden(Scene& scene) {
 }
 
 } // namespace
+
+int backdropCellSize(const Backdrop& backdrop, CGFloat scale) {
+    // In points. A blur is worked out on cells this large at most: finer ones cost more and look the same.
+    constexpr CGFloat largestCell = 4;
+    const CGFloat sigma = backdrop.blurRadius * scale;
+    return static_cast<int>(std::max(1.0, std::round(std::min(sigma / 1.5, largestCell * scale))));
+}
 
 CGRect SceneNode::contentsRect(const UIImage& image) const {
     if (state.contentsTile)
@@ -219,7 +263,7 @@ Scene prepareScene(CALayer& root, CGRect frame, CGFloat scale, size_t expectedSi
     scene.reserve(expectedSize);
     SceneBuilder(scene, scale)
         .add(root, std::move(state), {0, CGAffineTransform::scale(scale, scale), frame, frame});
-    cullHidden(scene);
+    cullHidden(scene, scale);
     return scene;
 }
 

@@ -26,6 +26,8 @@ struct PaintCache {
     /// What lay behind the layer, blurred and tinted. Dropped when that changes.
     Ref<const CGImage> backdrop;
     CGRect backdropRect;
+    /// The part of the layer's box that `backdrop` was made from.
+    CGRect backdropSource;
 };
 
 /// One layer as one frame presents it. Rectangles are in whole pixels of the frame.
@@ -45,6 +47,13 @@ struct SceneNode {
     CGRect subtreeVisible;
     /// Where it hides everything behind it.
     CGRect opaque;
+    /// The part of `box` that a backdrop is made from: from the box's top left corner to as far as the blur
+    /// reaches from where it can be seen. Starting where the whole box would gives the same pixels.
+    CGRect backdropArea;
+    /// A part of `visible` that layers in front hide, where what is left around it is not a rectangle: the
+    /// frame that a card in front leaves of the dimming behind it, say. Only for nodes whose own painting
+    /// comes out the same when it is painted in parts.
+    CGRect hidden;
 
     Ref<PaintCache> cache;
 
@@ -54,6 +63,13 @@ struct SceneNode {
     bool hasBorder() const { return state.borderWidth > 0 && state.borderColor.alpha > 0; }
     bool readsBackdrop() const {
         return state.backdrop.blurRadius > 0 || state.backdrop.saturation != 1 || state.backdrop.zoom != 0;
+    }
+
+    /// Whether the node paints only plain rectangles of colour, which come out the same painted in parts.
+    /// Curves and scaled pictures are sampled from where each part begins, which moves them by a rounding.
+    bool paintsOnlyRectangles() const {
+        return !state.contents && !state.fadingContents && !state.shape && !hasShadow() && !hasBorder() &&
+               state.backdrop == Backdrop() && (state.cornerRadius <= 0 || clips());
     }
 
     /// Where `image` is drawn as the layer's contents, in the layer's coordinates.
@@ -66,6 +82,9 @@ struct SceneNode {
 
 /// The layers that can be seen in a frame, back to front, parents before their sublayers.
 using Scene = std::vector<SceneNode>;
+
+/// The side of the square cells, in pixels, on which a backdrop is blurred.
+int backdropCellSize(const Backdrop& backdrop, CGFloat scale);
 
 /// How far a shadow spreads, in blur radii.
 inline constexpr CGFloat shadowReach = 3;

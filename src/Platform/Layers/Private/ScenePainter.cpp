@@ -8,9 +8,6 @@
 namespace platform {
 namespace {
 
-// In points. A blur is worked out on cells this large at most: finer ones cost more and look the same.
-constexpr CGFloat largestBlurCell = 4;
-
 UIColor faded(UIColor color, CGFloat alpha) {
     return color.withAlphaComponent(color.alpha * alpha);
 }
@@ -36,6 +33,21 @@ std::vector<CGRect> cornerSquares(const SceneNode& node) {
             squares.push_back(square);
     }
     return squares;
+}
+
+/// `rect` without `hole`, as up to four rectangles: the bands above and below it, and the two beside it.
+std::vector<CGRect> around(CGRect rect, CGRect hole) {
+    hole = hole.intersection(rect);
+    if (hole.isEmpty())
+        return {rect};
+    std::vector<CGRect> parts{
+        CGRect::fromEdges(rect.minX(), rect.minY(), rect.maxX(), hole.minY()),
+        CGRect::fromEdges(rect.minX(), hole.maxY(), rect.maxX(), rect.maxY()),
+        CGRect::fromEdges(rect.minX(), hole.minY(), hole.minX(), hole.maxY()),
+        CGRect::fromEdges(hole.maxX(), hole.minY(), rect.maxX(), hole.maxY()),
+    };
+    std::erase_if(parts, [](const CGRect& part) { return part.isEmpty(); });
+    return parts;
 }
 
 const UIImage& saturatedIfNeeded(const SceneNode& node, const Ref<UIImage>& image) {
@@ -137,8 +149,10 @@ void ScenePainter::paintClipped(size_t index, CGRect area, CGFloat alpha) {
 void ScenePainter::paintLayers(size_t index, CGRect area, CGFloat alpha) {
     const SceneNode& node = scene_[index];
     const CGRect ownArea = area.intersection(node.visible);
-    if (index >= firstVisible_ && !ownArea.isEmpty())
-        paintOwn(node, ownArea, alpha);
+    if (index >= firstVisible_ && !ownArea.isEmpty()) {
+        for (const CGRect& part : around(ownArea, node.hidden))
+            paintOwn(node, part, alpha);
+    }
     for (size_t child = index + 1; child < node.subtreeEnd; child = scene_[child].subtreeEnd)
         paintSubtree(child, area, alpha);
     if (node.hasBorder() && !ownArea.isEmpty()) {
@@ -198,7 +212,7 @@ void ScenePainter::paintOwn(const SceneNode& node, CGRect area, CGFloat alpha) {
     const LayerState& state = node.state;
     const CGContext::SavedState saved(context_);
     context_.clip(area);
-    if (node.readsBackdrop() && !node.box.isEmpty())
+    if (node.readsBackdrop() && !node.backdropArea.isEmpty())
         paintBackdrop(node, area, alpha);
 
     context_.concatenate(node.toPixels);
@@ -251,8 +265,8 @@ void ScenePainter::paintBackdrop(const SceneNode& node, CGRect area, CGFloat alp
     PaintCache& cache = *node.cache;
     if (!cache.backdrop) {
         const CGFloat sigma = backdrop.blurRadius * scale_;
-        const CGFloat cell = std::max(1.0, std::round(std::min(sigma / 1.5, largestBlurCell * scale_)));
-        Ref<CGImage> image = reducedCopyOfWhatIsBehind(node.box, static_cast<int>(cell));
+        const int cell = backdropCellSize(backdrop, scale_);
+        Ref<CGImage> image = reducedCopyOfWhatIsBehind(node.backdropArea, cell);
         if (backdrop.zoom != 0)
             image = receded(*image, backdrop.zoom);
         blur(*image, sigma / cell);
@@ -260,6 +274,7 @@ void ScenePainter::paintBackdrop(const SceneNode& node, CGRect area, CGFloat alp
         CGContext(*image).fill(image->bounds(), backdrop.tint);
         cache.backdrop = image;
         cache.backdropRect = {node.box.origin, image->bounds().size * cell};
+        cache.backdropSource = node.backdropArea;
     }
 
     const auto draw = [&] { context_.draw(*cache.backdrop, cache.backdropRect, alpha); };
