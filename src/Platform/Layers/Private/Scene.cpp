@@ -192,8 +192,7 @@ void cullHidden(Scene& scene, CGFloat scale) {
             for (auto occluder = occluders.begin(); occluder != occluders.end() && !node.visible.isEmpty();
                  ++occluder)
                 node.visible = uncovered(node.visible, *occluder);
-            if (node.paintsOnlyRectangles())
-                node.hidden = largestHiddenPart(node.visible, occluders);
+            node.hidden = largestHiddenPart(node.visible, occluders);
         }
 
         node.subtreeVisible = node.visible;

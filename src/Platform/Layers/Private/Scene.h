@@ -51,8 +51,7 @@ struct SceneNode {
     /// reaches from where it can be seen. Starting where the whole box would gives the same pixels.
     CGRect backdropArea;
     /// A part of `visible` that layers in front hide, where what is left around it is not a rectangle: the
-    /// frame that a card in front leaves of the dimming behind it, say. Only for nodes whose own painting
-    /// comes out the same when it is painted in parts.
+    /// ring of a shadow around the picture that casts it, say.
     CGRect hidden;
 
     Ref<PaintCache> cache;
@@ -63,13 +62,6 @@ struct SceneNode {
     bool hasBorder() const { return state.borderWidth > 0 && state.borderColor.alpha > 0; }
     bool readsBackdrop() const {
         return state.backdrop.blurRadius > 0 || state.backdrop.saturation != 1 || state.backdrop.zoom != 0;
-    }
-
-    /// Whether the node paints only plain rectangles of colour, which come out the same painted in parts.
-    /// Curves and scaled pictures are sampled from where each part begins, which moves them by a rounding.
-    bool paintsOnlyRectangles() const {
-        return !state.contents && !state.fadingContents && !state.shape && !hasShadow() && !hasBorder() &&
-               state.backdrop == Backdrop() && (state.cornerRadius <= 0 || clips());
     }
 
     /// Where `image` is drawn as the layer's contents, in the layer's coordinates.

@@ -35,19 +35,14 @@ std::vector<CGRect> cornerSquares(const SceneNode& node) {
     return squares;
 }
 
-/// `rect` without `hole`, as up to four rectangles: the bands above and below it, and the two beside it.
-std::vector<CGRect> around(CGRect rect, CGRect hole) {
-    hole = hole.intersection(rect);
+/// Whether `rect` with `hole` cut out still reaches all four sides of `rect`, and so has the same middle.
+bool isInside(const CGRect& hole, const CGRect& rect) {
     if (hole.isEmpty())
-        return {rect};
-    std::vector<CGRect> parts{
-        CGRect::fromEdges(rect.minX(), rect.minY(), rect.maxX(), hole.minY()),
-        CGRect::fromEdges(rect.minX(), hole.maxY(), rect.maxX(), rect.maxY()),
-        CGRect::fromEdges(rect.minX(), hole.minY(), hole.minX(), hole.maxY()),
-        CGRect::fromEdges(hole.maxX(), hole.minY(), rect.maxX(), hole.maxY()),
-    };
-    std::erase_if(parts, [](const CGRect& part) { return part.isEmpty(); });
-    return parts;
+        return false;
+    const bool isAcross = hole.minX() <= rect.minX() && hole.maxX() >= rect.maxX();
+    const bool isDown = hole.minY() <= rect.minY() && hole.maxY() >= rect.maxY();
+    return !(isAcross && (hole.minY() <= rect.minY() || hole.maxY() >= rect.maxY())) &&
+           !(isDown && (hole.minX() <= rect.minX() || hole.maxX() >= rect.maxX()));
 }
 
 const UIImage& saturatedIfNeeded(const SceneNode& node, const Ref<UIImage>& image) {
@@ -149,10 +144,8 @@ void ScenePainter::paintClipped(size_t index, CGRect area, CGFloat alpha) {
 void ScenePainter::paintLayers(size_t index, CGRect area, CGFloat alpha) {
     const SceneNode& node = scene_[index];
     const CGRect ownArea = area.intersection(node.visible);
-    if (index >= firstVisible_ && !ownArea.isEmpty()) {
-        for (const CGRect& part : around(ownArea, node.hidden))
-            paintOwn(node, part, alpha);
-    }
+    if (index >= firstVisible_ && !ownArea.isEmpty())
+        paintOwn(node, ownArea, alpha);
     for (size_t child = index + 1; child < node.subtreeEnd; child = scene_[child].subtreeEnd)
         paintSubtree(child, area, alpha);
     if (node.hasBorder() && !ownArea.isEmpty()) {
@@ -212,6 +205,15 @@ void ScenePainter::paintOwn(const SceneNode& node, CGRect area, CGFloat alpha) {
     const LayerState& state = node.state;
     const CGContext::SavedState saved(context_);
     context_.clip(area);
+    if (const CGRect hole = node.hidden.intersection(area); isInside(hole, area)) {
+        // One clip of whole pixels with a hole, rather than a painting for each part around it: Cairo places
+        // a scaled picture by the middle of what is painted, so parts would each sample it a little apart.
+        cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_EVEN_ODD);
+        appendRect(cairo_, area);
+        appendRect(cairo_, hole);
+        cairo_clip(cairo_);
+        cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_WINDING);
+    }
     if (node.readsBackdrop() && !node.backdropArea.isEmpty())
         paintBackdrop(node, area, alpha);
 
