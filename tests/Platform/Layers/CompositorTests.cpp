@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <numbers>
 #include <random>
 
@@ -347,6 +348,88 @@ TEST(Compositing, ACoveredBackdropIsMadeFromWhatItsVisiblePartNeedsAndLooksTheSa
     stripes[2]->setBackgroundColor(support::green);
     covered.composite(*root, scale);
     EXPECT_EQ(largestDifference(*covered.frame()->cropped(seen), *uncovered.frame()->cropped(seen)), 0);
+}
+
+/// How many pixels differ between two frames, leaving out those whose centres lie in `excluded`, in points.
+int differingOutside(const Compositor& a, const Compositor& b, CGRect excluded) {
+    const CGRect pixels(excluded.origin * scale, excluded.size * scale);
+    int differing = 0;
+    for (int y = 0; y < a.frame()->height(); ++y) {
+        for (int x = 0; x < a.frame()->width(); ++x) {
+            if (!pixels.contains(CGPoint(x + 0.5, y + 0.5)))
+                differing += a.frame()->row(y)[x] != b.frame()->row(y)[x];
+        }
+    }
+    return differing;
+}
+
+TEST(Compositing, AKeptBackdropIsMadeAnewWhenWhatItNeedsChangedWhileItNeededLess) {
+    const auto root = make<CALayer>(CGRect(0, 0, 100, 200));
+    root->setBackgroundColor(UIColor::white());
+    const auto stripe = make<CALayer>(CGRect(0, 160, 100, 10));
+    stripe->setBackgroundColor(support::green);
+    const auto glass = make<CALayer>(CGRect(0, 0, 50, 200)), card = make<CALayer>(CGRect(55, 60, 50, 140));
+    glass->setBackdrop({.blurRadius = 6, .tint = UIColor::withWhite(1, 0.3)});
+    card->setBackgroundColor(support::blue);
+    root->addSublayer(stripe);
+    root->addSublayer(glass);
+    root->addSublayer(card);
+    Compositor compositor;
+    compositor.composite(*root, scale);
+
+    // Over the glass's lower part, so that its blur needs only the part above; moving keeps it in the scene.
+    card->setPosition({25, 130});
+    compositor.composite(*root, scale);
+    // Under the card, beyond what the glass needs now, and seen beside the glass.
+    stripe->setBackgroundColor(support::red);
+    compositor.composite(*root, scale);
+    card->setPosition({80, 130});
+    compositor.composite(*root, scale);
+
+    Compositor fresh;
+    fresh.composite(*root, scale);
+    EXPECT_EQ(largestDifference(*compositor.frame(), *fresh.frame()), 0);
+}
+
+TEST(Compositing, WhatIsPaintedAroundAnOpaqueLayerLooksAsItDoesPaintedWhole) {
+    const auto picture = std::make_shared<CGImage>(37, 11);
+    CGContext(*picture).fill(CGPath::oval({2, 1, 33, 9}), support::red);
+    struct Case {
+        const char* name;
+        CGRect frame;
+        std::function<void(CALayer&)> setUp;
+        CGRect cover;
+    };
+    const Case cases[] = {
+        {"a translucent fill whose edges lie between pixels",
+         {1.29568, 3.28486, 92.46512, 90.07914},
+         [](CALayer&) {},
+         {44, 41, 70, 54}},
+        {"a scaled picture whose right part the cover hides, top to bottom",
+         {3.9, 2, 90, 93.6},
+         [&](CALayer& layer) {
+             layer.setContents(make<UIImage>(picture, 1));
+             layer.setContentMode(UIViewContentMode::scaleAspectFit);
+         },
+         {52, 31, 45, 78}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto root = make<CALayer>(CGRect(0, 0, 120, 120));
+        root->setBackgroundColor(support::green);
+        const auto layer = make<CALayer>(test.frame), cover = make<CALayer>(test.cover);
+        layer->setBackgroundColor(UIColor::withWhite(1, 0.2));
+        test.setUp(*layer);
+        cover->setBackgroundColor(support::blue);
+        root->addSublayer(layer);
+        root->addSublayer(cover);
+        Compositor aroundCover;
+        aroundCover.composite(*root, scale);
+        cover->setOpacity(0.999); // hides nothing, so that all is painted whole
+        Compositor whole;
+        whole.composite(*root, scale);
+        EXPECT_EQ(differingOutside(aroundCover, whole, test.cover), 0);
+    }
 }
 
 TEST(BackingStores, AreDrawnOnlyOnRequestAndKeptAcrossBoundsChanges) {
