@@ -119,6 +119,10 @@ std::vector<CGRect> findDamage(const Scene& previous, Scene& scene) {
                            (node.readsBackdrop() && needsMoreBehind))) {
             node.cache->backdrop = nullptr;
             damage.add(node.readsBackdrop() ? node.visible : CGRect());
+        } else if (node.cache && node.cache->backdrop) {
+            // Changes behind are followed only within the area needed now, so the picture is good for no
+            // more.
+            node.cache->backdropSource = node.backdropArea;
         }
     }
     widenToWholeBackdrops(scene, damage);

@@ -157,8 +157,14 @@ CGRect uncovered(CGRect rect, const CGRect& cover) {
 /// drawing it scaled up reads one cell further.
 CGRect backdropAreaOf(const SceneNode& node, CGFloat scale) {
     const CGRect& box = node.box;
-    if (node.visible.isEmpty() || node.state.backdrop.zoom != 0)
-        return node.visible.isEmpty() ? CGRect() : box;
+    // The visible part may be only a shadow beside the box.
+    const CGRect seen = node.visible.intersection(box);
+    if (seen.isEmpty())
+        return {};
+    // A zoom moves every part of the picture, and a rasterized backdrop keeps its picture as long as its
+    // layer stays as it is, however much of it shows.
+    if (node.state.backdrop.zoom != 0 || node.state.rasterizesBackdrop)
+        return box;
     const int cell = backdropCellSize(node.state.backdrop, scale);
     const CGFloat sigma = node.state.backdrop.blurRadius * scale / cell;
     const CGFloat radius = std::sqrt(sigma * sigma + 0.25) - 0.5;
@@ -167,8 +173,8 @@ CGRect backdropAreaOf(const SceneNode& node, CGFloat scale) {
     const auto toCell = [&](CGFloat edge, CGFloat start, CGFloat end) {
         return std::min(end, start + std::ceil((edge + reach - start) / cell) * cell);
     };
-    return CGRect::fromEdges(box.minX(), box.minY(), toCell(node.visible.maxX(), box.minX(), box.maxX()),
-                             toCell(node.visible.maxY(), box.minY(), box.maxY()));
+    return CGRect::fromEdges(box.minX(), box.minY(), toCell(seen.maxX(), box.minX(), box.maxX()),
+                             toCell(seen.maxY(), box.minY(), box.maxY()));
 }
 
 /// The largest part of `rect` that one of `covers` hides, if it is worth painting around.

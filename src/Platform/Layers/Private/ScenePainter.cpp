@@ -36,13 +36,24 @@ std::vector<CGRect> cornerSquares(const SceneNode& node) {
 }
 
 /// Whether `rect` with `hole` cut out still reaches all four sides of `rect`, and so has the same middle.
-bool isInside(const CGRect& hole, const CGRect& rect) {
-    if (hole.isEmpty())
-        return false;
-    const bool isAcross = hole.minX() <= rect.minX() && hole.maxX() >= rect.maxX();
-    const bool isDown = hole.minY() <= rect.minY() && hole.maxY() >= rect.maxY();
-    return !(isAcross && (hole.minY() <= rect.minY() || hole.maxY() >= rect.maxY())) &&
-           !(isDown && (hole.minX() <= rect.minX() || hole.maxX() >= rect.maxX()));
+bool keepsMiddle(const CGRect& rect, const CGRect& hole) {
+    const CGRect cut = hole.intersection(rect);
+    if (cut.isEmpty())
+        return true;
+    const bool isAcross = cut.minX() <= rect.minX() && cut.maxX() >= rect.maxX();
+    const bool isDown = cut.minY() <= rect.minY() && cut.maxY() >= rect.maxY();
+    return !(isAcross && (cut.minY() <= rect.minY() || cut.maxY() >= rect.maxY())) &&
+           !(isDown && (cut.minX() <= rect.minX() || cut.maxX() >= rect.maxX()));
+}
+
+/// Whether each edge of `rect`, in pixels, that lies within `area` lies on a whole pixel.
+bool hasWholeEdgesWithin(const CGRect& rect, const CGRect& area) {
+    const auto isWhole = [](CGFloat edge) { return std::abs(edge - std::round(edge)) < 1e-6; };
+    const auto isClean = [&](CGFloat edge, CGFloat low, CGFloat high) {
+        return edge <= low || edge >= high || isWhole(edge);
+    };
+    return isClean(rect.minX(), area.minX(), area.maxX()) && isClean(rect.maxX(), area.minX(), area.maxX()) &&
+           isClean(rect.minY(), area.minY(), area.maxY()) && isClean(rect.maxY(), area.minY(), area.maxY());
 }
 
 const UIImage& saturatedIfNeeded(const SceneNode& node, const Ref<UIImage>& image) {
@@ -201,11 +212,38 @@ void ScenePainter::withinBounds(const SceneNode& node, CGRect area, const Block&
     }
 }
 
+/// Whether leaving `hole` out of the node's painting in `area` changes none of the pixels around it. Cairo
+/// places a scaled picture by the middle of what is drawn of it, and under a clip with a hole it rounds edges
+/// that fall between pixels another way. So each picture must keep its middle, and each edge that shows must
+/// lie on a whole pixel; but for a shadow's, where the shadow has faded to nothing.
+bool ScenePainter::mayPaintAround(const SceneNode& node, CGRect hole, CGRect area) const {
+    const LayerState& state = node.state;
+    if (hole.isEmpty() || !keepsMiddle(area, hole) || !node.toPixels.isAxisAligned() || state.shape ||
+        node.hasBorder())
+        return false;
+    const auto isClean = [&](CGRect rect, bool needsWholeEdges) {
+        const CGRect drawn = area.intersection(node.toPixels.apply(rect).integral());
+        return keepsMiddle(drawn, hole) &&
+               (!needsWholeEdges || hasWholeEdgesWithin(node.toPixels.apply(rect), area));
+    };
+    const bool fills =
+        state.backgroundColor.alpha > 0 || (!node.readsBackdrop() && state.backdrop.tint.alpha > 0);
+    if (fills && ((state.cornerRadius > 0 && !node.clips()) || !isClean(state.bounds(), true)))
+        return false;
+    for (const Ref<UIImage>& image : {state.contents, state.fadingContents}) {
+        if (image && (image->capInsets() || !isClean(node.contentsRect(*image), true)))
+            return false;
+    }
+    if (node.hasShadow() && !isClean(preparedShadowRect(node), false))
+        return false;
+    return !node.readsBackdrop() || keepsMiddle(area.intersection(node.box), hole);
+}
+
 void ScenePainter::paintOwn(const SceneNode& node, CGRect area, CGFloat alpha) {
     const LayerState& state = node.state;
     const CGContext::SavedState saved(context_);
     context_.clip(area);
-    if (const CGRect hole = node.hidden.intersection(area); isInside(hole, area)) {
+    if (const CGRect hole = node.hidden.intersection(area); mayPaintAround(node, hole, area)) {
         // One clip of whole pixels with a hole, rather than a painting for each part around it: Cairo places
         // a scaled picture by the middle of what is painted, so parts would each sample it a little apart.
         cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_EVEN_ODD);

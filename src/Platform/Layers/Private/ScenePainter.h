@@ -18,6 +18,7 @@ private:
     void paintAsGroup(size_t index, CGRect area, CGFloat alpha);
     void paintClipped(size_t index, CGRect area, CGFloat alpha);
     void paintLayers(size_t index, CGRect area, CGFloat alpha);
+    bool mayPaintAround(const SceneNode& node, CGRect hole, CGRect area) const;
     void paintOwn(const SceneNode& node, CGRect area, CGFloat alpha);
     void paintContents(const SceneNode& node, CGFloat alpha);
     void paintBackdrop(const SceneNode& node, CGRect area, CGFloat alpha);

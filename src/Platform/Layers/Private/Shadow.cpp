@@ -74,11 +74,11 @@ void renderOrReuse(PaintCache::Shadow& shadow, CGRect caster) {
 
 } // namespace
 
-void paintShadow(CGContext& context, const SceneNode& node, CGFloat alpha) {
+CGRect preparedShadowRect(const SceneNode& node) {
     const LayerState& state = node.state;
     const CGRect caster = node.shadowCasterRect();
     if (caster.isEmpty())
-        return;
+        return {};
     PaintCache::Shadow wanted{
         .path = state.shadowPath
                     ? *state.shadowPath
@@ -93,9 +93,13 @@ void paintShadow(CGContext& context, const SceneNode& node, CGFloat alpha) {
         shadow = std::move(wanted);
         renderOrReuse(shadow, caster);
     }
-    if (shadow.image)
-        context.draw(*shadow.image, shadow.rect.offsetBy(state.shadowOffset.width, state.shadowOffset.height),
-                     alpha * std::min(1.0, state.shadowOpacity));
+    return shadow.image ? shadow.rect.offsetBy(state.shadowOffset.width, state.shadowOffset.height)
+                        : CGRect();
+}
+
+void paintShadow(CGContext& context, const SceneNode& node, CGFloat alpha) {
+    if (const CGRect rect = preparedShadowRect(node); !rect.isEmpty())
+        context.draw(*node.cache->shadow.image, rect, alpha * std::min(1.0, node.state.shadowOpacity));
 }
 
 } // namespace platform
