@@ -283,38 +283,6 @@ TEST(Compositing, ALayerIsPaintedAroundWhatAnOpaqueLayerInsideItHides) {
     }
 }
 
-TEST(Compositing, AShadowPaintedAroundAnOpaqueLayerLooksAsItDoesPaintedWhole) {
-    const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
-    root->setBackgroundColor(UIColor::white());
-    const auto caster = make<CALayer>(CGRect(15.3, 12.7, 70, 70)),
-               cover = make<CALayer>(CGRect(25, 20, 50, 45));
-    caster->setShadowColor(UIColor::black());
-    caster->setShadowOpacity(0.6);
-    caster->setShadowRadius(7);
-    caster->setShadowOffset({1.5, 4});
-    caster->setShadowPath(
-        CGPath::roundedRect(caster->bounds(), 9, CACornerMask::all, CALayerCornerCurve::circular));
-    cover->setBackgroundColor(support::blue);
-    root->addSublayer(caster);
-    root->addSublayer(cover);
-    Compositor aroundCover;
-    aroundCover.composite(*root, scale);
-    // All but opaque, so that it hides nothing and the shadow is painted whole.
-    cover->setOpacity(0.999);
-    Compositor whole;
-    whole.composite(*root, scale);
-
-    int differing = 0;
-    const CGRect covered = CGRect(cover->frame().origin * scale, cover->frame().size * scale);
-    for (int y = 0; y < whole.frame()->height(); ++y) {
-        for (int x = 0; x < whole.frame()->width(); ++x) {
-            if (!covered.contains(CGPoint(x + 0.5, y + 0.5)))
-                differing += aroundCover.frame()->row(y)[x] != whole.frame()->row(y)[x];
-        }
-    }
-    EXPECT_EQ(differing, 0);
-}
-
 TEST(Compositing, ACoveredBackdropIsMadeFromWhatItsVisiblePartNeedsAndLooksTheSame) {
     const auto root = make<CALayer>(CGRect(0, 0, 100, 200));
     root->setBackgroundColor(UIColor::white());
@@ -405,6 +373,22 @@ TEST(Compositing, WhatIsPaintedAroundAnOpaqueLayerLooksAsItDoesPaintedWhole) {
          {1.29568, 3.28486, 92.46512, 90.07914},
          [](CALayer&) {},
          {44, 41, 70, 54}},
+        {"a scaled picture around a cover in its middle",
+         {4, 2, 90, 94},
+         [&](CALayer& layer) { layer.setContents(make<UIImage>(picture, 1)); },
+         {30, 30, 40, 40}},
+        {"a shadow around the layer that casts it",
+         {15.3, 12.7, 70, 70},
+         [](CALayer& layer) {
+             layer.setBackgroundColor(UIColor::clear());
+             layer.setShadowColor(UIColor::black());
+             layer.setShadowOpacity(0.6);
+             layer.setShadowRadius(7);
+             layer.setShadowOffset({1.5, 4});
+             layer.setShadowPath(
+                 CGPath::roundedRect(layer.bounds(), 9, CACornerMask::all, CALayerCornerCurve::circular));
+         },
+         {25, 20, 50, 45}},
         {"a scaled picture whose right part the cover hides, top to bottom",
          {3.9, 2, 90, 93.6},
          [&](CALayer& layer) {
