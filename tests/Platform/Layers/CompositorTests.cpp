@@ -318,6 +318,26 @@ TEST(Compositing, ACoveredBackdropIsMadeFromWhatItsVisiblePartNeedsAndLooksTheSa
     EXPECT_EQ(largestDifference(*covered.frame()->cropped(seen), *uncovered.frame()->cropped(seen)), 0);
 }
 
+TEST(Compositing, AFrameRestsWhileABlurIsSeenOnlyBesideItsBox) {
+    const auto root = make<CALayer>(CGRect(0, 0, 200, 100));
+    root->setBackgroundColor(UIColor::white());
+    const auto glass = make<CALayer>(CGRect(100, 20, 60, 60)), card = make<CALayer>(CGRect(0, 0, 60, 100));
+    glass->setBackdrop({.blurRadius = 6});
+    glass->setShadowColor(UIColor::black());
+    glass->setShadowOpacity(0.5);
+    glass->setShadowRadius(2);
+    glass->setShadowOffset({12, 0});
+    card->setBackgroundColor(support::blue);
+    root->addSublayer(glass);
+    root->addSublayer(card);
+    Compositor compositor;
+    compositor.composite(*root, scale);
+    // Over all of the glass and its shadow but for the shadow's strip on the right.
+    card->setFrame({90, 0, 70, 100});
+    compositor.composite(*root, scale);
+    EXPECT_TRUE(compositor.composite(*root, scale).empty());
+}
+
 /// How many pixels differ between two frames, leaving out those whose centres lie in `excluded`, in points.
 int differingOutside(const Compositor& a, const Compositor& b, CGRect excluded) {
     const CGRect pixels(excluded.origin * scale, excluded.size * scale);
@@ -396,6 +416,30 @@ TEST(Compositing, WhatIsPaintedAroundAnOpaqueLayerLooksAsItDoesPaintedWhole) {
              layer.setContentMode(UIViewContentMode::scaleAspectFit);
          },
          {52, 31, 45, 78}},
+        {"a scaled picture in a parent that clips it where its width ends between pixels",
+         {4, 2, 90.2, 94},
+         [&](CALayer& layer) {
+             layer.setBackgroundColor(UIColor::clear());
+             layer.setMasksToBounds(true);
+             const auto inner = make<CALayer>(CGRect(0, 0, 91, 94));
+             inner->setContents(make<UIImage>(picture, 1));
+             layer.addSublayer(inner);
+         },
+         {0, 0, 94, 50}},
+        {"a blur whose width ends between pixels, the cover across its whole pixels",
+         {0, 0, 120, 120},
+         [](CALayer& layer) {
+             layer.setBackgroundColor(UIColor::clear());
+             for (int i = 0; i < 12; ++i) {
+                 const auto stripe = make<CALayer>(CGRect(0, 10 * i, 120, 5));
+                 stripe->setBackgroundColor(support::red);
+                 layer.addSublayer(stripe);
+             }
+             const auto glass = make<CALayer>(CGRect(10, 10, 80.2, 90));
+             glass->setBackdrop({.blurRadius = 2.25});
+             layer.addSublayer(glass);
+         },
+         {5, 0, 85, 50}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -114,7 +114,8 @@ std::vector<CGRect> findDamage(const Scene& previous, Scene& scene) {
 
         // A rasterized backdrop keeps its picture while only what lies behind it changes.
         const bool behindChanged = damage.intersects(node.backdropArea) && !node.state.rasterizesBackdrop;
-        const bool needsMoreBehind = !node.cache || !node.cache->backdropSource.contains(node.backdropArea);
+        const bool needsMoreBehind = node.cache && !node.backdropArea.isEmpty() &&
+                                     !node.cache->backdropSource.contains(node.backdropArea);
         if (node.cache && (hasChanged || node.visible.isEmpty() || old->box != node.box || behindChanged ||
                            (node.readsBackdrop() && needsMoreBehind))) {
             node.cache->backdrop = nullptr;

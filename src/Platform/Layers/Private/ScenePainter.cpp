@@ -236,14 +236,20 @@ bool ScenePainter::mayPaintAround(const SceneNode& node, CGRect hole, CGRect are
     }
     if (node.hasShadow() && !isClean(preparedShadowRect(node), false))
         return false;
-    return !node.readsBackdrop() || keepsMiddle(area.intersection(node.box), hole);
+    // The backdrop is drawn within the bounds rounded to whole pixels, which may be narrower than the box.
+    const CGRect exact = node.toPixels.apply(state.bounds());
+    const CGRect rounded = CGRect::fromEdges(std::round(exact.minX()), std::round(exact.minY()),
+                                             std::round(exact.maxX()), std::round(exact.maxY()));
+    return !node.readsBackdrop() || keepsMiddle(area.intersection(rounded), hole);
 }
 
 void ScenePainter::paintOwn(const SceneNode& node, CGRect area, CGFloat alpha) {
     const LayerState& state = node.state;
     const CGContext::SavedState saved(context_);
     context_.clip(area);
-    if (const CGRect hole = node.hidden.intersection(area); mayPaintAround(node, hole, area)) {
+    // The clips above, which round fractional bounds to whole pixels, may make what is painted narrower.
+    if (const CGRect hole = node.hidden.intersection(area);
+        mayPaintAround(node, hole, context_.clipBounds())) {
         // One clip of whole pixels with a hole, rather than a painting for each part around it: Cairo places
         // a scaled picture by the middle of what is painted, so parts would each sample it a little apart.
         cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_EVEN_ODD);
