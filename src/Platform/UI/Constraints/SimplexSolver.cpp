@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -17,12 +18,16 @@ constexpr int mostPivots = 10'000;
 
 constexpr SimplexSolver::Variable none = std::numeric_limits<SimplexSolver::Variable>::max();
 
-void substitute(SimplexSolver::Expression& target, SimplexSolver::Variable variable,
+/// Replaces `variable` in `target` by `value`. Answers whether `target` had it.
+bool substitute(SimplexSolver::Expression& target, SimplexSolver::Variable variable,
                 const SimplexSolver::Expression& value) {
-    if (const double coefficient = target.coefficientOf(variable); coefficient != 0) {
-        target.add(variable, -coefficient);
-        target.add(value, coefficient);
-    }
+    const auto term = std::ranges::lower_bound(target.terms, variable, {}, &Term::first);
+    if (term == target.terms.end() || term->first != variable)
+        return false;
+    const double coefficient = term->second;
+    target.terms.erase(term);
+    target.add(value, coefficient);
+    return true;
 }
 
 } // namespace
@@ -37,13 +42,52 @@ void SimplexSolver::Expression::add(Variable variable, double coefficient) {
 
 void SimplexSolver::Expression::add(const Expression& other, double factor) {
     constant += other.constant * factor;
-    for (const auto& [variable, coefficient] : other.terms)
-        add(variable, coefficient * factor);
+    if (other.terms.empty())
+        return;
+    // One pass over both sorted lists, with each sum worked out exactly as adding the terms one at a time
+    // would: inserting them one by one moved the rest of the list for each.
+    thread_local std::vector<Term> merged;
+    merged.clear();
+    merged.reserve(terms.size() + other.terms.size());
+    auto mine = terms.cbegin();
+    for (const auto& [variable, coefficient] : other.terms) {
+        while (mine != terms.cend() && mine->first < variable)
+            merged.push_back(*mine++);
+        double sum = 0;
+        if (mine != terms.cend() && mine->first == variable)
+            sum = (mine++)->second;
+        sum += coefficient * factor;
+        if (!(std::abs(sum) < negligible))
+            merged.emplace_back(variable, sum);
+    }
+    merged.insert(merged.end(), mine, terms.cend());
+    terms.swap(merged);
 }
 
 double SimplexSolver::Expression::coefficientOf(Variable variable) const {
     const auto term = std::ranges::lower_bound(terms, variable, {}, &Term::first);
     return term != terms.end() && term->first == variable ? term->second : 0;
+}
+
+std::uint64_t SimplexSolver::bitOf(Variable variable) {
+    // The top bits of a multiplicative hash, so that neighbouring variables get different bits.
+    return std::uint64_t{1} << ((variable * 0x9E3779B97F4A7C15u) >> 58);
+}
+
+std::uint64_t SimplexSolver::mentionsOf(const Expression& expression) {
+    std::uint64_t mentions = 0;
+    for (const Term& term : expression.terms)
+        mentions |= bitOf(term.first);
+    return mentions;
+}
+
+const SimplexSolver::Row* SimplexSolver::findRow(Variable variable) const {
+    const auto row = std::ranges::lower_bound(rows_, variable, {}, &Row::basic);
+    return row != rows_.end() && row->basic == variable ? &*row : nullptr;
+}
+
+SimplexSolver::Row* SimplexSolver::findRow(Variable variable) {
+    return const_cast<Row*>(std::as_const(*this).findRow(variable));
 }
 
 SimplexSolver::Handle SimplexSolver::add(const Goal& goal) {
@@ -53,8 +97,8 @@ SimplexSolver::Handle SimplexSolver::add(const Goal& goal) {
     // expression − excess + shortfall = 0, in terms of variables that are not basic.
     Expression zero{.constant = goal.expression.constant};
     for (const auto& [variable, coefficient] : goal.expression.terms) {
-        if (const auto row = rows_.find(variable); row != rows_.end())
-            zero.add(row->second, coefficient);
+        if (const Row* row = findRow(variable))
+            zero.add(row->value, coefficient);
         else
             zero.add(variable, coefficient);
     }
@@ -72,26 +116,27 @@ SimplexSolver::Handle SimplexSolver::add(const Goal& goal) {
 
 void SimplexSolver::remove(const Handle& handle) {
     addToCosts(handle, -1);
-    if (!rows_.contains(handle.excess) && !rows_.contains(handle.shortfall)) {
+    if (!findRow(handle.excess) && !findRow(handle.shortfall)) {
         // Once the excess is basic, its row alone holds the goal. It is free to move either way now.
         Variable leaving = findLimitingRow(handle.excess, 1);
         if (leaving == none)
             leaving = findLimitingRow(handle.excess, -1);
+        const std::uint64_t bit = bitOf(handle.excess);
         for (auto row = rows_.begin(); leaving == none && row != rows_.end(); ++row) {
-            if (row->second.coefficientOf(handle.excess) != 0)
-                leaving = row->first;
+            if ((row->mentions & bit) != 0 && row->value.coefficientOf(handle.excess) != 0)
+                leaving = row->basic;
         }
         if (leaving != none)
             pivot(handle.excess, leaving);
     }
-    rows_.erase(handle.excess);
-    rows_.erase(handle.shortfall);
+    std::erase_if(
+        rows_, [&](const Row& row) { return row.basic == handle.excess || row.basic == handle.shortfall; });
     optimize();
 }
 
 double SimplexSolver::valueOf(Variable variable) const {
-    const auto row = rows_.find(variable);
-    return row == rows_.end() ? 0 : row->second.constant;
+    const Row* row = findRow(variable);
+    return row ? row->value.constant : 0;
 }
 
 double SimplexSolver::errorAt(float priority) const {
@@ -104,8 +149,8 @@ void SimplexSolver::addToCosts(const Handle& handle, double factor) {
                                              std::pair(handle.shortfall, handle.priorityBelow)}) {
         if (!(priority > 0))
             continue;
-        if (const auto row = rows_.find(variable); row != rows_.end())
-            costs_[priority].add(row->second, factor);
+        if (const Row* row = findRow(variable))
+            costs_[priority].add(row->value, factor);
         else
             costs_[priority].add(variable, factor);
     }
@@ -117,15 +162,22 @@ void SimplexSolver::makeBasic(Variable variable, Expression zero) {
     zero.add(variable, -coefficient);
     Expression value;
     value.add(zero, -1 / coefficient);
-    for (auto& row : rows_)
-        substitute(row.second, variable, value);
+    const std::uint64_t bit = bitOf(variable);
+    for (Row& row : rows_) {
+        if ((row.mentions & bit) != 0 && substitute(row.value, variable, value))
+            row.mentions = mentionsOf(row.value);
+    }
     for (auto& cost : costs_)
         substitute(cost.second, variable, value);
-    rows_.emplace(variable, std::move(value));
+    const std::uint64_t mentions = mentionsOf(value);
+    rows_.insert(std::ranges::lower_bound(rows_, variable, {}, &Row::basic),
+                 Row{variable, mentions, std::move(value)});
 }
 
 void SimplexSolver::pivot(Variable entering, Variable leaving) {
-    Expression zero = std::move(rows_.extract(leaving).mapped());
+    const auto row = std::ranges::lower_bound(rows_, leaving, {}, &Row::basic);
+    Expression zero = std::move(row->value);
+    rows_.erase(row);
     zero.add(leaving, -1);
     makeBasic(entering, std::move(zero));
 }
@@ -142,16 +194,31 @@ void SimplexSolver::optimize() {
 
 /// The lowest variable whose growth lowers the highest cost that it affects at all.
 SimplexSolver::Variable SimplexSolver::findImprovingVariable() const {
+    // The error terms of each cost, highest first. Each level's terms are read in order, and whether a
+    // higher level has a term is found by reading that level alongside, never searching it from the start.
+    struct Span {
+        std::vector<Term>::const_iterator next, end;
+    };
+    thread_local std::vector<Span> levels, above;
+    levels.clear();
+    for (const auto& [priority, cost] : costs_)
+        levels.push_back(
+            {std::ranges::lower_bound(cost.terms, firstErrorVariable, {}, &Term::first), cost.terms.cend()});
     Variable lowest = none;
-    for (auto level = costs_.begin(); level != costs_.end(); ++level) {
-        for (const Term& term : level->second.terms) {
-            if (term.first >= lowest)
+    for (size_t level = 0; level < levels.size(); ++level) {
+        above.assign(levels.begin(), levels.begin() + static_cast<long>(level));
+        const auto isInAbove = [&](Variable variable) {
+            return std::ranges::any_of(above, [&](Span& higher) {
+                while (higher.next != higher.end && higher.next->first < variable)
+                    ++higher.next;
+                return higher.next != higher.end && higher.next->first == variable;
+            });
+        };
+        for (auto term = levels[level].next; term != levels[level].end && term->first < lowest; ++term) {
+            if (term->second < 0 && !isInAbove(term->first)) {
+                lowest = term->first;
                 break;
-            const auto affects = [&](const auto& higher) {
-                return higher.second.coefficientOf(term.first) != 0;
-            };
-            if (term.second < 0 && isError(term.first) && std::none_of(costs_.begin(), level, affects))
-                lowest = term.first;
+            }
         }
     }
     return lowest;
@@ -161,11 +228,15 @@ SimplexSolver::Variable SimplexSolver::findImprovingVariable() const {
 SimplexSolver::Variable SimplexSolver::findLimitingRow(Variable entering, double direction) const {
     Variable limiting = none;
     double shortest = std::numeric_limits<double>::infinity();
-    for (auto row = rows_.lower_bound(firstErrorVariable); row != rows_.end(); ++row) {
-        const double rate = row->second.coefficientOf(entering) * direction;
-        if (rate < 0 && row->second.constant / -rate < shortest - negligible) {
-            shortest = row->second.constant / -rate;
-            limiting = row->first;
+    const std::uint64_t bit = bitOf(entering);
+    for (auto row = std::ranges::lower_bound(rows_, firstErrorVariable, {}, &Row::basic); row != rows_.end();
+         ++row) {
+        if ((row->mentions & bit) == 0)
+            continue;
+        const double rate = row->value.coefficientOf(entering) * direction;
+        if (rate < 0 && row->value.constant / -rate < shortest - negligible) {
+            shortest = row->value.constant / -rate;
+            limiting = row->basic;
         }
     }
     return limiting;

@@ -58,6 +58,20 @@ private:
     /// Error variables cannot be negative; the caller's variables can.
     static bool isError(Variable variable) { return variable >= firstErrorVariable; }
 
+    /// A basic variable, in terms of the others.
+    struct Row {
+        Variable basic;
+        /// One bit for each variable that may have a term in `value`: replacing a variable passes over most
+        /// rows without searching them.
+        std::uint64_t mentions;
+        Expression value;
+    };
+
+    static std::uint64_t bitOf(Variable variable);
+    static std::uint64_t mentionsOf(const Expression& expression);
+    const Row* findRow(Variable variable) const;
+    Row* findRow(Variable variable);
+
     void addToCosts(const Handle& handle, double factor);
     void makeBasic(Variable variable, Expression zero);
     void pivot(Variable entering, Variable leaving);
@@ -65,8 +79,8 @@ private:
     Variable findImprovingVariable() const;
     Variable findLimitingRow(Variable entering, double direction) const;
 
-    /// Each basic variable in terms of the others, which are all zero.
-    std::map<Variable, Expression> rows_;
+    /// Each basic variable in terms of the others, which are all zero; sorted by the basic variable.
+    std::vector<Row> rows_;
     std::map<float, Expression, std::greater<>> costs_;
     Variable nextErrorVariable_ = firstErrorVariable;
 };
