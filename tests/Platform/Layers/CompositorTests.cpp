@@ -123,10 +123,12 @@ public:
             layer.setNeedsDisplay();
             break;
         case 14: {
-            // Moves it to another parent, or in front of its siblings.
+            // Moves it to another parent, or in front of its siblings, or wraps it in a new parent.
             const Ref<CALayer> moved = retained(&layer);
             CALayer& parent = *all_[pick(0, all_.size() - 1)];
-            if (!isWithin(parent, layer)) {
+            if (pick(0, 2) == 0) {
+                wrap(layer);
+            } else if (!isWithin(parent, layer)) {
                 moved->removeFromSuperlayer();
                 parent.addSublayer(moved);
             }
@@ -165,6 +167,21 @@ private:
     /// A point in or near `bounds`, so that most layers stay on screen.
     CGPoint near(CGRect bounds) {
         return {real(bounds.minX() - 10, bounds.maxX() + 10), real(bounds.minY() - 10, bounds.maxY() + 10)};
+    }
+
+    /// Puts a new layer in its place, with the same frame as its parent, that holds it; the new layer may
+    /// clip or fade.
+    void wrap(CALayer& layer) {
+        const Ref<CALayer> wrapped = retained(&layer);
+        CALayer& parent = *layer.superlayer();
+        const auto wrapper = make<CALayer>(parent.bounds());
+        wrapper->setMasksToBounds(pick(0, 1) == 0);
+        if (pick(0, 3) == 0)
+            wrapper->setOpacity(real(0.3, 1));
+        parent.insertSublayer(wrapper, &layer);
+        wrapped->removeFromSuperlayer();
+        wrapper->addSublayer(wrapped);
+        all_.push_back(wrapper);
     }
 
     void addLayer() {
@@ -223,6 +240,46 @@ TEST(Compositing, AFrameWithoutChangesPaintsNothing) {
     tree.root().addSublayer(box);
     box->setBackgroundColor(support::red);
     EXPECT_THAT(compositor.composite(tree.root(), scale), testing::ElementsAre(CGRect(20, 20, 40, 40)));
+}
+
+TEST(Compositing, ALayerMovedIntoANewParentIsRepaintedOnlyWhereThatParentChangesItsLook) {
+    struct Case {
+        const char* name;
+        bool masksToBounds;
+        CGRect frame;
+        CGFloat cornerRadius, opacity;
+        std::vector<CGRect> damage;
+    };
+    const CGRect card(20, 20, 40, 40);
+    const Case cases[] = {
+        {"a plain parent", false, {0, 0, 50, 50}, 0, 1, {}},
+        {"a clip around all of the frame", true, {0, 0, 100, 100}, 0, 1, {}},
+        {"a clip that cuts it", true, {0, 0, 20, 20}, 0, 1, {card}},
+        {"a rounded clip around all of the frame", true, {0, 0, 100, 100}, 8, 1, {card}},
+        {"a fading parent", false, {0, 0, 100, 100}, 0, 0.5, {card}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
+        const auto layer = make<CALayer>(CGRect(10, 10, 20, 20));
+        root->setBackgroundColor(UIColor::white());
+        layer->setBackgroundColor(support::red);
+        root->addSublayer(layer);
+        Compositor compositor;
+        compositor.composite(*root, scale);
+
+        const auto parent = make<CALayer>(test.frame);
+        parent->setMasksToBounds(test.masksToBounds);
+        parent->setCornerRadius(test.cornerRadius);
+        parent->setOpacity(test.opacity);
+        root->addSublayer(parent);
+        parent->addSublayer(layer);
+        EXPECT_EQ(compositor.composite(*root, scale), test.damage);
+
+        Compositor everything;
+        everything.composite(*root, scale);
+        EXPECT_EQ(largestDifference(*compositor.frame(), *everything.frame()), 0);
+    }
 }
 
 TEST(Compositing, MarksALayerCommittedOnceItHasBeenInAPicture) {

@@ -1,5 +1,6 @@
 #include "Platform/Layers/Private/Damage.h"
 
+#include <limits>
 #include <unordered_map>
 
 namespace platform {
@@ -54,25 +55,63 @@ bool changesDescendants(const SceneNode& old, const SceneNode& node) {
             a.maskedCorners != b.maskedCorners || a.cornerCurve != b.cornerCurve);
 }
 
-/// For each node, the same layer's node in the previous scene. A layer that has moved to another superlayer,
-/// or in front of one that used to cover it, counts as removed and added anew.
-std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scene& scene, Region& damage) {
-    std::unordered_map<uint64_t, const SceneNode*> unclaimed(2 * previous.size());
-    for (const SceneNode& node : previous)
-        unclaimed.emplace(node.layer, &node);
+/// Whether a node changes how its sublayers look: everything else that it hands down, its placement, is in
+/// theirs.
+bool affectsSublayers(const SceneNode& node) {
+    return (node.clips() && !node.clipCutsNothing) || node.state.opacity < 1 ||
+           node.state.compositingMode != CGBlendMode::normal;
+}
 
+/// For each node, the nearest layer above it that changes how it looks; 0 for none.
+std::vector<uint64_t> findEffectiveParents(const Scene& scene) {
+    std::vector<uint64_t> parents(scene.size());
+    std::vector<size_t> ancestors;
+    for (size_t index = 0; index < scene.size(); ++index) {
+        while (!ancestors.empty() && scene[ancestors.back()].subtreeEnd <= index)
+            ancestors.pop_back();
+        if (!ancestors.empty()) {
+            const size_t parent = ancestors.back();
+            parents[index] = affectsSublayers(scene[parent]) ? scene[parent].layer : parents[parent];
+        }
+        ancestors.push_back(index);
+    }
+    return parents;
+}
+
+/// Where a node that is added or removed changes the frame: a layer that leaves its sublayers as they were
+/// changes only what it paints itself.
+CGRect changedByAddingOrRemoving(const SceneNode& node) {
+    return affectsSublayers(node) ? node.subtreeVisible : node.visible;
+}
+
+/// For each node, the same layer's node in the previous scene. A layer that has moved in front of one that
+/// used to cover it counts as removed and added anew, and so does one that has moved to another superlayer,
+/// unless only layers that leave it as it looks lie between the old and the new place: a view wrapped in a
+/// plain container for a transition is then not painted again.
+std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scene& scene, Region& damage) {
+    std::unordered_map<uint64_t, size_t> unclaimed(2 * previous.size());
+    for (size_t index = 0; index < previous.size(); ++index)
+        unclaimed.emplace(previous[index].layer, index);
+    const std::vector<uint64_t> oldParents = findEffectiveParents(previous);
+    const std::vector<uint64_t> parents = findEffectiveParents(scene);
+
+    constexpr size_t claimed = std::numeric_limits<size_t>::max();
     std::vector<const SceneNode*> predecessors(scene.size());
-    const SceneNode* frontmost = previous.data();
+    size_t frontmost = 0;
     for (size_t index = 0; index < scene.size(); ++index) {
         const auto found = unclaimed.find(scene[index].layer);
-        if (found == unclaimed.end() || found->second->superlayer != scene[index].superlayer ||
-            found->second < frontmost)
+        if (found == unclaimed.end() || found->second == claimed || found->second < frontmost)
             continue;
-        frontmost = predecessors[index] = std::exchange(found->second, nullptr);
+        const size_t old = found->second;
+        if (previous[old].superlayer != scene[index].superlayer && oldParents[old] != parents[index])
+            continue;
+        frontmost = old;
+        predecessors[index] = &previous[old];
+        found->second = claimed;
     }
     for (const SceneNode& node : previous) {
-        if (unclaimed[node.layer])
-            damage.add(node.subtreeVisible);
+        if (unclaimed[node.layer] != claimed)
+            damage.add(changedByAddingOrRemoving(node));
     }
     return predecessors;
 }
@@ -104,9 +143,11 @@ std::vector<CGRect> findDamage(const Scene& previous, Scene& scene) {
             node.cache = old && old->cache ? old->cache : std::make_shared<PaintCache>();
 
         const bool hasChanged = !old || old->toPixels != node.toPixels || old->state != node.state;
-        if (!old || (hasChanged && changesDescendants(*old, node))) {
+        if (!old) {
+            damage.add(changedByAddingOrRemoving(node));
+        } else if (hasChanged && changesDescendants(*old, node)) {
             damage.add(node.subtreeVisible);
-            damage.add(old ? old->subtreeVisible : CGRect());
+            damage.add(old->subtreeVisible);
         } else if (hasChanged) {
             damage.add(node.visible);
             damage.add(old->visible);

@@ -102,6 +102,12 @@ public:
             node.state.contentsTile = layer.model().contentsTile;
         }
         node.visible = toPixels.apply(paintedRect(node)).intersection(inherited.clip).integral();
+        // Painting clips to the bounds rounded to whole pixels.
+        const CGRect clip = CGRect::fromEdges(std::round(extent.minX()), std::round(extent.minY()),
+                                              std::round(extent.maxX()), std::round(extent.maxY()));
+        node.clipCutsNothing = node.clips() && !node.hasFadedEdges() &&
+                               node.state.fittingCornerRadius() == 0 && toPixels.isAxisAligned() &&
+                               toPixels.a > 0 && toPixels.d > 0 && clip.contains(inherited.clip);
 
         const Inherited handedDown = handDown(node, inherited);
         if (node.state.backgroundColor.alpha >= 1)

@@ -54,6 +54,10 @@ struct SceneNode {
     /// ring of a shadow around the picture that casts it, say.
     CGRect hidden;
 
+    /// Whether the node clips, but around all that the layers above it let be seen and with square corners,
+    /// so that its clip cuts nothing off its sublayers.
+    bool clipCutsNothing = false;
+
     Ref<PaintCache> cache;
 
     bool clips() const { return state.masksToBounds || hasFadedEdges(); }
