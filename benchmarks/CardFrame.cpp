@@ -10,6 +10,9 @@
 #include "SampleApp.h"
 #include "Sampling.h"
 
+#include <chrono>
+#include <optional>
+
 namespace benchmarks {
 namespace {
 
@@ -51,14 +54,24 @@ const CardOpenings& cardOpenings() {
             const double blitBefore = blitNow();
             device.touchDown(artwork);
             device.advance(0.05);
-            const double tapToFirstFrame = secondsOf([&] { device.touchUp(); });
+            // The lift does all that the instant holds, the artwork arriving in full after the first frame
+            // among it, but that frame is what the finger waits for.
+            std::optional<double> tapToFirstFrame;
+            const auto lifted = std::chrono::steady_clock::now();
+            device.setFrameObserver([&] {
+                if (!tapToFirstFrame)
+                    tapToFirstFrame =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - lifted).count();
+            });
+            device.touchUp();
+            device.setFrameObserver(nullptr);
             std::vector<double> frames;
             for (int frame = 0; frame < 600 && isMoving(); ++frame)
                 frames.push_back(secondsOf([&] { device.step(); }));
             const double unit = (blitBefore + blitNow()) / 2;
-            if (frames.empty() || !app.nowPlaying())
+            if (frames.empty() || !app.nowPlaying() || !tapToFirstFrame)
                 return CardOpenings{};
-            openings.tapToFirstFrame.push_back(tapToFirstFrame / unit);
+            openings.tapToFirstFrame.push_back(*tapToFirstFrame / unit);
             for (double& frame : frames)
                 frame /= unit;
             openings.medianFrame.push_back(median(frames));

@@ -25,6 +25,8 @@ std::vector<CGRect> Device::runFrame() {
     CALayer::setNeedsComposite(false);
     std::vector<CGRect> damage = compositor_.composite(application.screenLayer(), UIScreen::main().scale());
     compositedFrameCount_ += !damage.empty();
+    if (!damage.empty() && frameObserver_)
+        frameObserver_();
     return damage;
 }
 

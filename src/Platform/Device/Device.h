@@ -2,6 +2,8 @@
 
 #include "Platform/Layers/Compositor.h"
 
+#include <functional>
+
 namespace platform {
 
 /// What the two ways of running have in common: one frame. A process has one device at a time, and the
@@ -16,6 +18,9 @@ public:
     /// How many frames have changed any pixels.
     long compositedFrameCount() const { return compositedFrameCount_; }
 
+    /// Is called as each frame that has changed any pixels is done.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
+
 protected:
     Device();
     ~Device();
@@ -26,6 +31,7 @@ protected:
 private:
     Compositor compositor_;
     long compositedFrameCount_ = 0;
+    std::function<void()> frameObserver_;
 };
 
 } // namespace platform
