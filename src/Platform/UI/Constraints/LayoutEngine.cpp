@@ -234,7 +234,7 @@ void LayoutEngine::listConstraint(const NSLayoutConstraint& constraint, const UI
     goal.priorityAbove = constraint.relation() == NSLayoutRelation::greaterThanOrEqual ? 0 : priority;
     goal.priorityBelow = constraint.relation() == NSLayoutRelation::lessThanOrEqual ? 0 : priority;
     wanted_.push_back(
-        {{constraint.layoutIdentifier(), Reason::constraint, Part::x}, std::move(goal), &constraint});
+        {keyOf(constraint.layoutIdentifier(), Reason::constraint, Part::x), std::move(goal), &constraint});
 }
 
 /// Ties the variables of a view that is placed by its frame to that frame.
@@ -253,7 +253,7 @@ void LayoutEngine::pin(UIView& view) {
 
 void LayoutEngine::want(const LayoutItem& item, Reason reason, Part part, CGFloat value, float above,
                         float below) {
-    wanted_.push_back({{item.layoutIdentifier(), reason, part},
+    wanted_.push_back({keyOf(item.layoutIdentifier(), reason, part),
                        {{{{variable(item, part), 1}}, -usable(value)}, above, below},
                        nullptr});
 }

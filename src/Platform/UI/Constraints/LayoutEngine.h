@@ -35,8 +35,12 @@ private:
     using Expression = SimplexSolver::Expression;
     enum class Part { x, y, width, height };
     enum class Reason { constraint, position, notNegative, intrinsicSize };
-    /// The identifier of an item or a constraint, why it has the goal, and for which part.
-    using Key = std::tuple<uint64_t, Reason, Part>;
+    /// The identifier of an item or a constraint, why it has the goal, and for which part, in one number that
+    /// sorts as the three would one after another: goals are removed in this order.
+    using Key = uint64_t;
+    static Key keyOf(uint64_t identifier, Reason reason, Part part) {
+        return identifier << 4 | static_cast<uint64_t>(reason) << 2 | static_cast<uint64_t>(part);
+    }
 
     struct Wanted {
         Key key;
