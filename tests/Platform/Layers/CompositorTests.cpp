@@ -258,27 +258,34 @@ TEST(Compositing, ALayerMovedIntoANewParentIsRepaintedOnlyWhereThatParentChanges
         {"a rounded clip around all of the frame", true, {0, 0, 100, 100}, 8, 1, {card}},
         {"a fading parent", false, {0, 0, 100, 100}, 0, 0.5, {card}},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
-        const auto layer = make<CALayer>(CGRect(10, 10, 20, 20));
-        root->setBackgroundColor(UIColor::white());
-        layer->setBackgroundColor(support::red);
-        root->addSublayer(layer);
-        Compositor compositor;
-        compositor.composite(*root, scale);
+    // The picture is the moved layer's own, or that of a sublayer that stays with it and so keeps its
+    // superlayer: either way the new parent's look reaches it.
+    for (const bool isHeld : {false, true}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(testing::Message() << test.name << (isHeld ? ", held" : ""));
+            const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
+            const auto layer = make<CALayer>(CGRect(10, 10, 20, 20));
+            const auto picture = isHeld ? make<CALayer>(CGRect(0, 0, 20, 20)) : layer;
+            root->setBackgroundColor(UIColor::white());
+            picture->setBackgroundColor(support::red);
+            root->addSublayer(layer);
+            if (isHeld)
+                layer->addSublayer(picture);
+            Compositor compositor;
+            compositor.composite(*root, scale);
 
-        const auto parent = make<CALayer>(test.frame);
-        parent->setMasksToBounds(test.masksToBounds);
-        parent->setCornerRadius(test.cornerRadius);
-        parent->setOpacity(test.opacity);
-        root->addSublayer(parent);
-        parent->addSublayer(layer);
-        EXPECT_EQ(compositor.composite(*root, scale), test.damage);
+            const auto parent = make<CALayer>(test.frame);
+            parent->setMasksToBounds(test.masksToBounds);
+            parent->setCornerRadius(test.cornerRadius);
+            parent->setOpacity(test.opacity);
+            root->addSublayer(parent);
+            parent->addSublayer(layer);
+            EXPECT_EQ(compositor.composite(*root, scale), test.damage);
 
-        Compositor everything;
-        everything.composite(*root, scale);
-        EXPECT_EQ(largestDifference(*compositor.frame(), *everything.frame()), 0);
+            Compositor everything;
+            everything.composite(*root, scale);
+            EXPECT_EQ(largestDifference(*compositor.frame(), *everything.frame()), 0);
+        }
     }
 }
 

@@ -85,9 +85,10 @@ CGRect changedByAddingOrRemoving(const SceneNode& node) {
 }
 
 /// For each node, the same layer's node in the previous scene. A layer that has moved in front of one that
-/// used to cover it counts as removed and added anew, and so does one that has moved to another superlayer,
-/// unless only layers that leave it as it looks lie between the old and the new place: a view wrapped in a
-/// plain container for a transition is then not painted again.
+/// used to cover it counts as removed and added anew, and so does one whose nearest layer above that changes
+/// how it looks is another: a view wrapped in a plain container for a transition is not painted again. That
+/// holds for sublayers that stayed with their superlayer too, as it may have moved under another fading or
+/// clipping layer.
 std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scene& scene, Region& damage) {
     std::unordered_map<uint64_t, size_t> unclaimed(2 * previous.size());
     for (size_t index = 0; index < previous.size(); ++index)
@@ -103,7 +104,7 @@ std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scen
         if (found == unclaimed.end() || found->second == claimed || found->second < frontmost)
             continue;
         const size_t old = found->second;
-        if (previous[old].superlayer != scene[index].superlayer && oldParents[old] != parents[index])
+        if (oldParents[old] != parents[index])
             continue;
         frontmost = old;
         predecessors[index] = &previous[old];
