@@ -25,7 +25,9 @@ bool substitute(SimplexSolver::Expression& target, SimplexSolver::Variable varia
     if (term == target.terms.end() || term->first != variable)
         return false;
     const double coefficient = term->second;
-    target.terms.erase(term);
+    // Cancelling rather than erasing outright keeps a coefficient that is not a number, as adding does.
+    if (std::abs(term->second += -coefficient) < negligible)
+        target.terms.erase(term);
     target.add(value, coefficient);
     return true;
 }
@@ -169,9 +171,10 @@ void SimplexSolver::makeBasic(Variable variable, Expression zero) {
     }
     for (auto& cost : costs_)
         substitute(cost.second, variable, value);
-    const std::uint64_t mentions = mentionsOf(value);
-    rows_.insert(std::ranges::lower_bound(rows_, variable, {}, &Row::basic),
-                 Row{variable, mentions, std::move(value)});
+    // A variable that is basic already keeps its row, which only a coefficient that is not a number allows.
+    const auto place = std::ranges::lower_bound(rows_, variable, {}, &Row::basic);
+    if (place == rows_.end() || place->basic != variable)
+        rows_.insert(place, Row{variable, mentionsOf(value), std::move(value)});
 }
 
 void SimplexSolver::pivot(Variable entering, Variable leaving) {
