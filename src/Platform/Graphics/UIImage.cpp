@@ -23,6 +23,30 @@ struct Asset {
     Ref<UIImage> image;
 };
 
+/// A picture flattened to one colour, for the same symbol or silhouette is tinted alike over and over.
+struct FlatKey {
+    const CGImage* source;
+    UIColor color;
+    bool operator==(const FlatKey&) const = default;
+};
+
+struct FlatKeyHash {
+    size_t operator()(const FlatKey& key) const {
+        size_t hash = std::hash<const CGImage*>()(key.source);
+        for (const CGFloat part : {key.color.red, key.color.green, key.color.blue, key.color.alpha})
+            hash = hash * 31 + std::hash<CGFloat>()(part);
+        return hash;
+    }
+};
+
+struct Flattened {
+    /// The source as it was when flattened: another picture may be made later at the same address.
+    WeakRef<const CGImage> source;
+    Ref<const CGImage> pixels;
+};
+
+constexpr CacheLimits flatCacheLimits{.count = 256, .totalCost = 8 << 20};
+
 CGFloat scaleOrScreens(CGFloat scale) {
     return scale > 0 ? scale : DeviceProfile::current()->screenScale;
 }
@@ -143,10 +167,22 @@ Ref<UIImage> UIImage::stretchableImage(int leftCapWidth, int topCapHeight) const
 }
 
 Ref<UIImage> UIImage::_flatImageWithColor(UIColor color) const {
-    const Ref<CGImage> flat = pixels_->cropped(pixels_->bounds());
-    CGContext context(*flat);
-    context.setBlendMode(CGBlendMode::sourceIn);
-    context.fill(flat->bounds(), color);
+    static NeverDestroyed<Cache<FlatKey, Flattened, FlatKeyHash>> flattened(flatCacheLimits);
+    const FlatKey key{pixels_.get(), color};
+    const auto isOf = [&](const Flattened& entry) {
+        return !entry.source.owner_before(pixels_) && !pixels_.owner_before(entry.source);
+    };
+    Ref<const CGImage> flat;
+    if (const std::optional<Flattened> found = flattened->find(key); found && isOf(*found)) {
+        flat = found->pixels;
+    } else {
+        const Ref<CGImage> made = pixels_->cropped(pixels_->bounds());
+        CGContext context(*made);
+        context.setBlendMode(CGBlendMode::sourceIn);
+        context.fill(made->bounds(), color);
+        flattened->insert(key, {pixels_, made}, 4 * static_cast<size_t>(made->width()) * made->height());
+        flat = made;
+    }
     return make<UIImage>(
         flat, scale_, Style{UIImageRenderingMode::automatic, style_.capInsets, style_.alignmentRectInsets});
 }
