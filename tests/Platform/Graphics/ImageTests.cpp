@@ -113,6 +113,34 @@ TEST_F(ImageDrawing, AViewMadeWithANullImageIsEmptyUntilItHasOne) {
     EXPECT_THAT(device.colorAt({25, 25}), IsColor(red));
 }
 
+TEST(FlatImages, TakeTheColourAndShapeOfEachPictureEvenOneMadeWhereAnEarlierLay) {
+    const auto picture = [](CGFloat width) {
+        // Made apart from its count of owners, so that its memory can be used again while the count lives.
+        const Ref<CGImage> pixels(new CGImage(4, 4));
+        CGContext(*pixels).fill({0, 0, width, 4}, red);
+        return make<UIImage>(pixels, 1);
+    };
+    // Flattened pictures are kept for reuse, and a picture made after another is gone may lie at its address.
+    const CGImage* earlier = nullptr;
+    {
+        const Ref<UIImage> image = picture(4);
+        earlier = image->cgImage().get();
+        EXPECT_THAT(image->_flatImageWithColor(blue)->colorAt({3.5, 0.5}), IsColor(blue));
+    }
+    bool isAtTheSameAddress = false;
+    for (int attempt = 0; attempt < 100 && !isAtTheSameAddress; ++attempt) {
+        const Ref<UIImage> image = picture(2);
+        isAtTheSameAddress = image->cgImage().get() == earlier;
+        const Ref<UIImage> flat = image->_flatImageWithColor(blue);
+        ASSERT_THAT(flat->colorAt({0.5, 0.5}), IsColor(blue));
+        ASSERT_THAT(flat->colorAt({3.5, 0.5}), IsColor(UIColor::clear()));
+    }
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer holds freed memory back.
+    EXPECT_TRUE(isAtTheSameAddress) << "so the test shows what it is meant to";
+#endif
+}
+
 TEST(Drawing, BlendModesCombineAsTheirNamesSay) {
     const auto blended = [](CGBlendMode mode, UIColor color) {
         CGImage image(4, 4);
