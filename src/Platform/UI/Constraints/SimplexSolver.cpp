@@ -143,7 +143,13 @@ double SimplexSolver::valueOf(Variable variable) const {
 
 double SimplexSolver::errorAt(float priority) const {
     const auto cost = costs_.find(priority);
-    return cost == costs_.end() ? 0 : cost->second.constant;
+    return cost == costs_.end() ? 0 : cost->second.expression.constant;
+}
+
+void SimplexSolver::Cost::noteFallingErrors() {
+    const auto errors = std::ranges::lower_bound(expression.terms, firstErrorVariable, {}, &Term::first);
+    hasFallingError =
+        std::any_of(errors, expression.terms.end(), [](const Term& term) { return term.second < 0; });
 }
 
 void SimplexSolver::addToCosts(const Handle& handle, double factor) {
@@ -152,9 +158,10 @@ void SimplexSolver::addToCosts(const Handle& handle, double factor) {
         if (!(priority > 0))
             continue;
         if (const Row* row = findRow(variable))
-            costs_[priority].add(row->value, factor);
+            costs_[priority].expression.add(row->value, factor);
         else
-            costs_[priority].add(variable, factor);
+            costs_[priority].expression.add(variable, factor);
+        costs_[priority].noteFallingErrors();
     }
 }
 
@@ -169,8 +176,10 @@ void SimplexSolver::makeBasic(Variable variable, Expression zero) {
         if ((row.mentions & bit) != 0 && substitute(row.value, variable, value))
             row.mentions = mentionsOf(row.value);
     }
-    for (auto& cost : costs_)
-        substitute(cost.second, variable, value);
+    for (auto& [priority, cost] : costs_) {
+        if (substitute(cost.expression, variable, value))
+            cost.noteFallingErrors();
+    }
     // A variable that is basic already keeps its row, which only a coefficient that is not a number allows.
     const auto place = std::ranges::lower_bound(rows_, variable, {}, &Row::basic);
     if (place == rows_.end() || place->basic != variable)
@@ -204,11 +213,16 @@ SimplexSolver::Variable SimplexSolver::findImprovingVariable() const {
     };
     thread_local std::vector<Span> levels, above;
     levels.clear();
-    for (const auto& [priority, cost] : costs_)
+    for (const auto& [priority, cost] : costs_) {
+        const std::vector<Term>& terms = cost.expression.terms;
         levels.push_back(
-            {std::ranges::lower_bound(cost.terms, firstErrorVariable, {}, &Term::first), cost.terms.cend()});
+            {std::ranges::lower_bound(terms, firstErrorVariable, {}, &Term::first), terms.cend()});
+    }
     Variable lowest = none;
-    for (size_t level = 0; level < levels.size(); ++level) {
+    auto cost = costs_.cbegin();
+    for (size_t level = 0; level < levels.size(); ++level, ++cost) {
+        if (!cost->second.hasFallingError)
+            continue;
         above.assign(levels.begin(), levels.begin() + static_cast<long>(level));
         const auto isInAbove = [&](Variable variable) {
             return std::ranges::any_of(above, [&](Span& higher) {

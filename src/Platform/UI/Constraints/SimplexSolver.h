@@ -81,7 +81,15 @@ private:
 
     /// Each basic variable in terms of the others, which are all zero; sorted by the basic variable.
     std::vector<Row> rows_;
-    std::map<float, Expression, std::greater<>> costs_;
+    /// The errors of one priority, in terms of the variables that are not basic.
+    struct Cost {
+        Expression expression;
+        /// Whether an error variable has a negative coefficient, as only then can this level be lowered.
+        bool hasFallingError = false;
+
+        void noteFallingErrors();
+    };
+    std::map<float, Cost, std::greater<>> costs_;
     Variable nextErrorVariable_ = firstErrorVariable;
 };
 
