@@ -1,5 +1,7 @@
 #include "Platform/Graphics/TypesetText.h"
 
+#include "Platform/Foundation/Cache.h"
+#include "Platform/Foundation/NeverDestroyed.h"
 #include "Platform/Foundation/Strings.h"
 #include "Platform/Graphics/Private/Cairo.h"
 #include "Platform/Graphics/Private/Pango.h"
@@ -46,6 +48,31 @@ CGFloat alignmentOf(NSTextAlignment alignment, bool isRightToLeft) {
     default:
         return isRightToLeft ? 1 : 0;
     }
+}
+
+/// Everything that a typesetting reads: a text without letters takes the interface's direction.
+struct SharedKey {
+    NSAttributedString text;
+    CGSize size;
+    int maximumNumberOfLines;
+    UIUserInterfaceLayoutDirection layoutDirection;
+
+    bool operator==(const SharedKey&) const = default;
+};
+
+struct SharedKeyHash {
+    size_t operator()(const SharedKey& key) const {
+        return key.text.hash() ^ std::hash<CGFloat>()(key.size.width) * 3 ^
+               std::hash<CGFloat>()(key.size.height) * 5 ^ static_cast<size_t>(key.maximumNumberOfLines) * 7;
+    }
+};
+
+using SharedTypesettings = Cache<SharedKey, std::shared_ptr<const TypesetText>, SharedKeyHash>;
+
+// Never destroyed: the last typesettings would otherwise be released after the fonts are gone.
+SharedTypesettings& sharedTypesettings() {
+    static NeverDestroyed<SharedTypesettings> typesettings(CacheLimits{.count = TypesetText::sharedLimit});
+    return *typesettings;
 }
 
 } // namespace
@@ -220,6 +247,22 @@ TypesetText::TypesetText(const NSAttributedString& text, Limits limits) {
 TypesetText::~TypesetText() {
     const std::lock_guard lock(fontMutex());
     glyphs_.clear();
+}
+
+std::shared_ptr<const TypesetText> TypesetText::shared(NSAttributedString text, Limits limits) {
+    SharedKey key{std::move(text), limits.size, limits.maximumNumberOfLines,
+                  DeviceProfile::current()->layoutDirection};
+    SharedTypesettings& typesettings = sharedTypesettings();
+    if (auto found = typesettings.find(key))
+        return std::move(*found);
+    // Two threads that miss at once both typeset, alike, and the later one's is kept.
+    auto typeset = std::make_shared<const TypesetText>(key.text, limits);
+    typesettings.insert(key, typeset);
+    return typeset;
+}
+
+size_t TypesetText::sharedCount() {
+    return sharedTypesettings().count();
 }
 
 bool TypesetText::isTruncated() const {

@@ -2,6 +2,8 @@
 
 #include "Platform/Graphics/NSAttributedString.h"
 
+#include <memory>
+
 namespace platform {
 
 class CGContext;
@@ -41,6 +43,19 @@ public:
     TypesetText(const NSAttributedString& text, Limits limits);
     TypesetText(const TypesetText&) = delete;
     ~TypesetText();
+
+    /// How many typesettings `shared` keeps, the last used. An opening of the now-playing card asks for a few
+    /// dozen, and a walk through every screen of the app for some two hundred and fifty: enough to hold what
+    /// a person comes back to, while the texts of a clock, new every second, push out only the oldest. Each
+    /// keeps only its lines' layouts, small beside the pictures of the screens that show them.
+    static constexpr size_t sharedLimit = 256;
+
+    /// The same as a new typesetting of `text` within `limits`, but made once and handed to everyone who
+    /// asks for it again while it is among the `sharedLimit` used last. Any thread.
+    static std::shared_ptr<const TypesetText> shared(NSAttributedString text, Limits limits);
+
+    /// How many typesettings `shared` holds now.
+    static size_t sharedCount();
 
     /// The text as shown, with replacement characters for invalid bytes.
     const NSAttributedString& text() const { return text_; }

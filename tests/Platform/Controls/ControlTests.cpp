@@ -349,6 +349,18 @@ TEST_F(Controls, ALabelShrinksATooWideLineToFitItsWidthWhenAsked) {
     EXPECT_LT(inkBounds(*device.frame(), 2, {0, 280, 200, 100}).width(), 100);
 }
 
+TEST_F(Controls, LabelsThatShowTheSameTextAlikeShareOneTypesetting) {
+    showBlocks(CGRect{20, 300, 335, 60});
+    const size_t typesettings = TypesetText::sharedCount();
+    const auto twin = showBlocks(CGRect{20, 400, 335, 60});
+    EXPECT_EQ(TypesetText::sharedCount(), typesettings);
+    EXPECT_THAT(device.colorAt({40, 400 + twin->_firstBaselineOffsetFromTop() - 8}), IsColor(red));
+
+    twin->setFont(UIFont::systemFont(31));
+    device.flush();
+    EXPECT_GT(TypesetText::sharedCount(), typesettings);
+}
+
 TEST_F(Controls, ATemplateImageTakesTheTint) {
     const auto imageView =
         make<UIImageView>(square(20, red)->withRenderingMode(UIImageRenderingMode::alwaysTemplate));

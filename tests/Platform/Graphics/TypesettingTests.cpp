@@ -133,6 +133,54 @@ TEST(Typesetting, LinksAndParagraphStylesSurviveMeasuring) {
     EXPECT_NEAR(spaced.lines()[1].top - plain.lines()[1].top, 10, 0.01);
 }
 
+TEST(SharedTypesetting, OneTextIsTypesetOnceAndAnyChangeOfWhatItDependsOnTypesetsAgain) {
+    const auto typeset = [](NSAttributedString string, Limits limits = {{120, 0}, 2}) {
+        return TypesetText::shared(std::move(string), limits);
+    };
+    const auto shared = typeset(text(sentence));
+    EXPECT_EQ(typeset(text(sentence)), shared);
+    const TypesetText fresh(text(sentence), {{120, 0}, 2});
+    EXPECT_EQ(shared->size(), fresh.size());
+    EXPECT_EQ(shared->lines().size(), fresh.lines().size());
+    EXPECT_EQ(shared->lastBaseline(), fresh.lastBaseline());
+
+    NSAttributedString recoloured = text(sentence);
+    recoloured.append(".", {.font = UIFont::systemFont(17), .foregroundColor = UIColor::black()});
+    const std::pair<std::string_view, std::shared_ptr<const TypesetText>> changes[] = {
+        {"string", typeset(text("The quick brown fox"))},
+        {"font", typeset(text(sentence, {}, UIFont::systemFont(17, UIFontWeight::bold)))},
+        {"colour of a run", typeset(recoloured)},
+        {"paragraph", typeset(text(sentence, {.lineBreakMode = NSLineBreakMode::byCharWrapping}))},
+        {"width", typeset(text(sentence), {{121, 0}, 2})},
+        {"height", typeset(text(sentence), {{120, 30}, 2})},
+        {"lines", typeset(text(sentence), {{120, 0}, 3})},
+    };
+    for (const auto& [change, other] : changes)
+        EXPECT_NE(other, shared) << change;
+
+    // A text without letters is written in the interface's direction.
+    const auto digits = typeset(text("1:10"));
+    ASSERT_EQ(digits->lines().front().alignment, 0);
+    DeviceProfile::update([](DeviceProfile& profile) {
+        profile.layoutDirection = UIUserInterfaceLayoutDirection::rightToLeft;
+    });
+    EXPECT_EQ(typeset(text("1:10"))->lines().front().alignment, 1);
+    DeviceProfile::update([](DeviceProfile& profile) {
+        profile.layoutDirection = UIUserInterfaceLayoutDirection::leftToRight;
+    });
+    EXPECT_EQ(typeset(text("1:10")), digits);
+}
+
+TEST(SharedTypesetting, KeepsOnlyTheLastUsedWithinItsBound) {
+    const auto first = TypesetText::shared(text("first"), {});
+    for (size_t index = 0; index < TypesetText::sharedLimit; ++index)
+        TypesetText::shared(text(std::to_string(index)), {});
+    EXPECT_EQ(TypesetText::sharedCount(), TypesetText::sharedLimit);
+    // Whoever still holds the first keeps it, but it is made anew for the next who asks.
+    EXPECT_NE(TypesetText::shared(text("first"), {}), first);
+    EXPECT_EQ(TypesetText::sharedCount(), TypesetText::sharedLimit);
+}
+
 TEST(TypesettingThreads, TextMeasuredOnABackgroundThreadDrawsOnTheMainOne) {
     std::unique_ptr<TypesetText> typeset;
     std::thread([&] { typeset = std::make_unique<TypesetText>(text(sentence), Limits{{150, 0}}); }).join();
@@ -145,6 +193,26 @@ TEST(TypesettingThreads, TextMeasuredOnABackgroundThreadDrawsOnTheMainOne) {
     const CGRect ink = support::inkBounds(*picture->cgImage(), 2, CGRect({}, size));
     EXPECT_GT(ink.height(), size.height / 2);
     EXPECT_GT(ink.width(), size.width / 2);
+}
+
+TEST(TypesettingThreads, ThreadsThatAskForTheSameTextsAtOnceGetAlikeTypesettings) {
+    std::vector<std::vector<std::shared_ptr<const TypesetText>>> results(4);
+    std::vector<std::thread> threads;
+    for (auto& result : results) {
+        threads.emplace_back([&result] {
+            for (int index = 0; index < 20; ++index)
+                result.push_back(
+                    TypesetText::shared(text(std::string(sentence) + std::to_string(index)), {{150, 0}}));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const auto& result : results) {
+        for (size_t index = 0; index < result.size(); ++index) {
+            EXPECT_EQ(result[index]->size(), results[0][index]->size());
+            EXPECT_EQ(result[index]->lines().size(), results[0][index]->lines().size());
+        }
+    }
 }
 
 } // namespace

@@ -83,10 +83,10 @@ const TypesetText& UILabel::typeset(Typeset& cache, CGSize limit, CGFloat fontSc
         font.pointSize *= fontScale;
         const TextAttributes defaults{
             .font = font, .paragraphStyle = NSParagraphStyle{resolvedAlignment(), lineBreakMode_}};
-        const NSAttributedString styled =
+        NSAttributedString styled =
             text_.changingAttributes([&](TextAttributes& own) { own = own.withDefaults(defaults); });
         cache = {limit, fontScale,
-                 std::make_unique<TypesetText>(styled, TypesetText::Limits{limit, numberOfLines_})};
+                 TypesetText::shared(std::move(styled), TypesetText::Limits{limit, numberOfLines_})};
     }
     return *cache.text;
 }

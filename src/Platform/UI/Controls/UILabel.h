@@ -74,11 +74,12 @@ protected:
     void traitCollectionDidChange(const std::optional<UITraitCollection>& previous) override;
 
 private:
-    /// The latest typesetting for one purpose, and the size that it was for.
+    /// The latest typesetting for one purpose, and the size that it was for. Labels that show the same text
+    /// alike share it: a screen made anew shows the texts that the last one showed.
     struct Typeset {
         CGSize limit;
         CGFloat fontScale = 1;
-        std::unique_ptr<TypesetText> text;
+        std::shared_ptr<const TypesetText> text;
     };
 
     template <class T>
