@@ -402,6 +402,47 @@ TEST(Compositing, AFrameRestsWhileABlurIsSeenOnlyBesideItsBox) {
     EXPECT_TRUE(compositor.composite(*root, scale).empty());
 }
 
+TEST(Compositing, ABlurIsKeptWhenWhatLeavesOrChangesDoesNotLieBehindIt) {
+    struct Case {
+        const char* name;
+        std::function<void(CALayer& bar, CALayer& behind, CALayer& inFront)> change;
+        std::vector<CGRect> damage;
+    };
+    const Case cases[] = {
+        {"a layer in front of it leaves",
+         [](CALayer&, CALayer&, CALayer& inFront) { inFront.removeFromSuperlayer(); },
+         {{100, 20, 40, 40}}},
+        {"a layer behind it leaves",
+         [](CALayer&, CALayer& behind, CALayer&) { behind.removeFromSuperlayer(); },
+         {{0, 0, 200, 60}}},
+        {"it starts keeping its picture",
+         [](CALayer& bar, CALayer&, CALayer&) { bar.setRasterizesBackdrop(true); },
+         {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto root = make<CALayer>(CGRect(0, 0, 100, 100));
+        root->setBackgroundColor(UIColor::white());
+        const auto behind = make<CALayer>(CGRect(20, 10, 20, 20)), bar = make<CALayer>(CGRect(0, 0, 100, 30)),
+                   inFront = make<CALayer>(CGRect(50, 10, 20, 20));
+        behind->setBackgroundColor(support::red);
+        bar->setBackdrop({.blurRadius = 4});
+        inFront->setBackgroundColor(support::blue);
+        for (const Ref<CALayer>& layer : {behind, bar, inFront})
+            root->addSublayer(layer);
+        Compositor compositor;
+        compositor.composite(*root, scale);
+
+        test.change(*bar, *behind, *inFront);
+        EXPECT_EQ(compositor.composite(*root, scale), test.damage);
+        // A kept blur is drawn scaled up from its cells within the damage alone, which the pixel library
+        // rounds a step apart from drawing it whole; a stale one would differ by far more.
+        Compositor everything;
+        everything.composite(*root, scale);
+        EXPECT_LE(largestDifference(*compositor.frame(), *everything.frame()), 1);
+    }
+}
+
 /// How many pixels differ between two frames, leaving out those whose centres lie in `excluded`, in points.
 int differingOutside(const Compositor& a, const Compositor& b, CGRect excluded) {
     const CGRect pixels(excluded.origin * scale, excluded.size * scale);

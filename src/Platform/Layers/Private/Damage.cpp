@@ -84,12 +84,23 @@ CGRect changedByAddingOrRemoving(const SceneNode& node) {
     return affectsSublayers(node) ? node.subtreeVisible : node.visible;
 }
 
+/// Whether the only change is that a backdrop starts keeping its picture, which then looks as it did.
+bool onlyStartsKeepingBackdrop(const SceneNode& old, const SceneNode& node) {
+    if (old.state.rasterizesBackdrop || !node.state.rasterizesBackdrop || old.toPixels != node.toPixels)
+        return false;
+    LayerState state = node.state;
+    state.rasterizesBackdrop = false;
+    return state == old.state;
+}
+
 /// For each node, the same layer's node in the previous scene. A layer that has moved in front of one that
 /// used to cover it counts as removed and added anew, and so does one whose nearest layer above that changes
 /// how it looks is another: a view wrapped in a plain container for a transition is not painted again. That
 /// holds for sublayers that stayed with their superlayer too, as it may have moved under another fading or
-/// clipping layer.
-std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scene& scene, Region& damage) {
+/// clipping layer. `removed` gets where each layer that is gone was in the previous scene, and what it leaves
+/// to be painted.
+std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scene& scene, Region& damage,
+                                               std::vector<std::pair<size_t, CGRect>>& removed) {
     std::unordered_map<uint64_t, size_t> unclaimed(2 * previous.size());
     for (size_t index = 0; index < previous.size(); ++index)
         unclaimed.emplace(previous[index].layer, index);
@@ -110,9 +121,11 @@ std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scen
         predecessors[index] = &previous[old];
         found->second = claimed;
     }
-    for (const SceneNode& node : previous) {
-        if (unclaimed[node.layer] != claimed)
-            damage.add(changedByAddingOrRemoving(node));
+    for (size_t index = 0; index < previous.size(); ++index) {
+        if (unclaimed[previous[index].layer] != claimed) {
+            damage.add(changedByAddingOrRemoving(previous[index]));
+            removed.emplace_back(index, changedByAddingOrRemoving(previous[index]));
+        }
     }
     return predecessors;
 }
@@ -134,7 +147,22 @@ void widenToWholeBackdrops(const Scene& scene, Region& damage) {
 
 std::vector<CGRect> findDamage(const Scene& previous, Scene& scene) {
     Region damage;
-    const std::vector<const SceneNode*> predecessors = findPredecessors(previous, scene, damage);
+    std::vector<std::pair<size_t, CGRect>> removed;
+    const std::vector<const SceneNode*> predecessors = findPredecessors(previous, scene, damage, removed);
+    // What has changed behind the node at hand: a layer that is gone counts only if it lay behind that node's
+    // predecessor, so a bar's kept blur stays when something in front of it leaves.
+    Region behind;
+    const auto add = [&](CGRect rect) {
+        damage.add(rect);
+        behind.add(rect);
+    };
+    const auto hasChangedBehind = [&](const SceneNode* old, CGRect area) {
+        const size_t place = old ? static_cast<size_t>(old - previous.data()) : previous.size();
+        return behind.intersects(area) ||
+               std::ranges::any_of(removed, [&](const std::pair<size_t, CGRect>& gone) {
+                   return gone.first < place && gone.second.intersects(area);
+               });
+    };
 
     // Back to front, so that at each backdrop the damage so far is that of what lies behind it.
     for (size_t index = 0; index < scene.size(); ++index) {
@@ -143,25 +171,29 @@ std::vector<CGRect> findDamage(const Scene& previous, Scene& scene) {
         if (node.hasShadow() || node.readsBackdrop() || node.state.contentsSaturation != 1)
             node.cache = old && old->cache ? old->cache : std::make_shared<PaintCache>();
 
-        const bool hasChanged = !old || old->toPixels != node.toPixels || old->state != node.state;
+        const bool startsKeepingBackdrop = old && onlyStartsKeepingBackdrop(*old, node);
+        const bool hasChanged =
+            !old || ((old->toPixels != node.toPixels || old->state != node.state) && !startsKeepingBackdrop);
         if (!old) {
-            damage.add(changedByAddingOrRemoving(node));
+            add(changedByAddingOrRemoving(node));
         } else if (hasChanged && changesDescendants(*old, node)) {
-            damage.add(node.subtreeVisible);
-            damage.add(old->subtreeVisible);
+            add(node.subtreeVisible);
+            add(old->subtreeVisible);
         } else if (hasChanged) {
-            damage.add(node.visible);
-            damage.add(old->visible);
+            add(node.visible);
+            add(old->visible);
         }
 
-        // A rasterized backdrop keeps its picture while only what lies behind it changes.
-        const bool behindChanged = damage.intersects(node.backdropArea) && !node.state.rasterizesBackdrop;
+        // A rasterized backdrop keeps its picture while only what lies behind it changes, from the frame
+        // after it starts to.
+        const bool behindChanged = hasChangedBehind(old, node.backdropArea) &&
+                                   (!node.state.rasterizesBackdrop || startsKeepingBackdrop);
         const bool needsMoreBehind = node.cache && !node.backdropArea.isEmpty() &&
                                      !node.cache->backdropSource.contains(node.backdropArea);
         if (node.cache && (hasChanged || node.visible.isEmpty() || old->box != node.box || behindChanged ||
                            (node.readsBackdrop() && needsMoreBehind))) {
             node.cache->backdrop = nullptr;
-            damage.add(node.readsBackdrop() ? node.visible : CGRect());
+            add(node.readsBackdrop() ? node.visible : CGRect());
         } else if (node.cache && node.cache->backdrop) {
             // Changes behind are followed only within the area needed now, so the picture is good for no
             // more.
