@@ -99,7 +99,7 @@ bool onlyStartsKeepingBackdrop(const SceneNode& old, const SceneNode& node) {
 /// holds for sublayers that stayed with their superlayer too, as it may have moved under another fading or
 /// clipping layer. `removed` gets where each layer that is gone was in the previous scene, and what it leaves
 /// to be painted.
-std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scene& scene, Region& damage,
+std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scene& scene,
                                                std::vector<std::pair<size_t, CGRect>>& removed) {
     std::unordered_map<uint64_t, size_t> unclaimed(2 * previous.size());
     for (size_t index = 0; index < previous.size(); ++index)
@@ -122,10 +122,8 @@ std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scen
         found->second = claimed;
     }
     for (size_t index = 0; index < previous.size(); ++index) {
-        if (unclaimed[previous[index].layer] != claimed) {
-            damage.add(changedByAddingOrRemoving(previous[index]));
+        if (unclaimed[previous[index].layer] != claimed)
             removed.emplace_back(index, changedByAddingOrRemoving(previous[index]));
-        }
     }
     return predecessors;
 }
@@ -148,7 +146,9 @@ void widenToWholeBackdrops(const Scene& scene, Region& damage) {
 std::vector<CGRect> findDamage(const Scene& previous, Scene& scene) {
     Region damage;
     std::vector<std::pair<size_t, CGRect>> removed;
-    const std::vector<const SceneNode*> predecessors = findPredecessors(previous, scene, damage, removed);
+    const std::vector<const SceneNode*> predecessors = findPredecessors(previous, scene, removed);
+    for (const auto& [place, rect] : removed)
+        damage.add(rect);
     // What has changed behind the node at hand: a layer that is gone counts only if it lay behind that node's
     // predecessor, so a bar's kept blur stays when something in front of it leaves.
     Region behind;
@@ -186,7 +186,7 @@ std::vector<CGRect> findDamage(const Scene& previous, Scene& scene) {
 
         // A rasterized backdrop keeps its picture while only what lies behind it changes, from the frame
         // after it starts to.
-        const bool behindChanged = hasChangedBehind(old, node.backdropArea) &&
+        const bool behindChanged = node.cache && hasChangedBehind(old, node.backdropArea) &&
                                    (!node.state.rasterizesBackdrop || startsKeepingBackdrop);
         const bool needsMoreBehind = node.cache && !node.backdropArea.isEmpty() &&
                                      !node.cache->backdropSource.contains(node.backdropArea);

@@ -102,12 +102,9 @@ public:
             node.state.contentsTile = layer.model().contentsTile;
         }
         node.visible = toPixels.apply(paintedRect(node)).intersection(inherited.clip).integral();
-        // Painting clips to the bounds rounded to whole pixels.
-        const CGRect clip = CGRect::fromEdges(std::round(extent.minX()), std::round(extent.minY()),
-                                              std::round(extent.maxX()), std::round(extent.maxY()));
         node.clipCutsNothing = node.clips() && !node.hasFadedEdges() &&
                                node.state.fittingCornerRadius() == 0 && toPixels.isAxisAligned() &&
-                               toPixels.a > 0 && toPixels.d > 0 && clip.contains(inherited.clip);
+                               toPixels.a > 0 && toPixels.d > 0 && node.pixelClip().contains(inherited.clip);
 
         const Inherited handedDown = handDown(node, inherited);
         if (node.state.backgroundColor.alpha >= 1)
@@ -256,6 +253,12 @@ CGRect SceneNode::contentsRect(const UIImage& image) const {
 bool SceneNode::castsShadowOfContents() const {
     return !state.shadowPath && !state.shadowPathIsBounds && state.contents &&
            state.backgroundColor.alpha <= 0;
+}
+
+CGRect SceneNode::pixelClip() const {
+    const CGRect exact = toPixels.apply(state.bounds());
+    return CGRect::fromEdges(std::round(exact.minX()), std::round(exact.minY()), std::round(exact.maxX()),
+                             std::round(exact.maxY()));
 }
 
 CGRect SceneNode::shadowCasterRect() const {

@@ -71,6 +71,9 @@ struct SceneNode {
     /// Where `image` is drawn as the layer's contents, in the layer's coordinates.
     CGRect contentsRect(const UIImage& image) const;
 
+    /// The bounds in the frame, rounded to whole pixels as painting clips to them.
+    CGRect pixelClip() const;
+
     /// What casts the shadow, in the layer's coordinates: its contents if `castsShadowOfContents`.
     CGRect shadowCasterRect() const;
     bool castsShadowOfContents() const;

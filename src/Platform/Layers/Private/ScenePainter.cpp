@@ -194,9 +194,7 @@ void ScenePainter::withinBounds(const SceneNode& node, CGRect area, const Block&
         corners.emplace_back(rect, std::move(copy));
     }
 
-    const CGRect exact = toPixels.apply(node.state.bounds());
-    context_.clip(CGRect::fromEdges(std::round(exact.minX()), std::round(exact.minY()),
-                                    std::round(exact.maxX()), std::round(exact.maxY())));
+    context_.clip(node.pixelClip());
     paint();
 
     context_.setBlendMode(CGBlendMode::copy);
@@ -237,10 +235,7 @@ bool ScenePainter::mayPaintAround(const SceneNode& node, CGRect hole, CGRect are
     if (node.hasShadow() && !isClean(preparedShadowRect(node), false))
         return false;
     // The backdrop is drawn within the bounds rounded to whole pixels, which may be narrower than the box.
-    const CGRect exact = node.toPixels.apply(state.bounds());
-    const CGRect rounded = CGRect::fromEdges(std::round(exact.minX()), std::round(exact.minY()),
-                                             std::round(exact.maxX()), std::round(exact.maxY()));
-    return !node.readsBackdrop() || keepsMiddle(area.intersection(rounded), hole);
+    return !node.readsBackdrop() || keepsMiddle(area.intersection(node.pixelClip()), hole);
 }
 
 void ScenePainter::paintOwn(const SceneNode& node, CGRect area, CGFloat alpha) {
