@@ -31,54 +31,66 @@ struct CardOpenings {
 
 /// The card rising out of the sample's mini player on a phone, opened and closed again several times, after
 /// one opening and closing has warmed the caches as any earlier use of the app would.
-const CardOpenings& cardOpenings() {
-    static const CardOpenings measured = [] {
-        const example::ScratchSettings settings;
-        // The tip would cover the card at its first appearance, which is not what is measured here.
-        setDidPresentCorvelScrollingTip(*UserDefaults::standardUserDefaults(), true);
-        HeadlessDevice device;
-        const example::SampleApp app;
-        device.advance(MiniPlayerViewController::playerPathChangeDelay + 0.1);
-        device.settle();
-        app.showNowPlaying();
-        device.settle();
+CardOpenings measureCardOpenings() {
+    const example::ScratchSettings settings;
+    // The tip would cover the card at its first appearance, which is not what is measured here.
+    setDidPresentCorvelScrollingTip(*UserDefaults::standardUserDefaults(), true);
+    HeadlessDevice device;
+    const example::SampleApp app;
+    device.advance(MiniPlayerViewController::playerPathChangeDelay + 0.1);
+    device.settle();
+    app.showNowPlaying();
+    device.settle();
+    app.closeNowPlaying();
+    device.settle();
+
+    CardOpenings openings;
+    const CGPoint artwork = device.centerOf(*app.tabs().miniPlayerViewController()->artworkView());
+    const auto isMoving = [&] { return app.tabs().miniPlayerPaletteInteraction()->animation() != nullptr; };
+    for (int sample = 0; sample < samplesPerFigure; ++sample) {
+        const double blitBefore = blitNow();
+        device.touchDown(artwork);
+        device.advance(0.05);
+        // The lift does all that the instant holds, the artwork arriving in full after the first frame
+        // among it, but that frame is what the finger waits for.
+        std::optional<double> tapToFirstFrame;
+        const auto lifted = std::chrono::steady_clock::now();
+        device.setFrameObserver([&] {
+            if (!tapToFirstFrame)
+                tapToFirstFrame =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - lifted).count();
+        });
+        device.touchUp();
+        device.setFrameObserver(nullptr);
+        std::vector<double> frames;
+        for (int frame = 0; frame < 600 && isMoving(); ++frame)
+            frames.push_back(secondsOf([&] { device.step(); }));
+        const double unit = (blitBefore + blitNow()) / 2;
+        if (frames.empty() || !app.nowPlaying() || !tapToFirstFrame)
+            return CardOpenings{};
+        openings.tapToFirstFrame.push_back(*tapToFirstFrame / unit);
+        for (double& frame : frames)
+            frame /= unit;
+        openings.medianFrame.push_back(median(frames));
+        openings.frames.insert(openings.frames.end(), frames.begin(), frames.end());
         app.closeNowPlaying();
         device.settle();
+    }
+    return openings;
+}
 
-        CardOpenings openings;
-        const CGPoint artwork = device.centerOf(*app.tabs().miniPlayerViewController()->artworkView());
-        const auto isMoving = [&] {
-            return app.tabs().miniPlayerPaletteInteraction()->animation() != nullptr;
-        };
-        for (int sample = 0; sample < samplesPerFigure; ++sample) {
-            const double blitBefore = blitNow();
-            device.touchDown(artwork);
-            device.advance(0.05);
-            // The lift does all that the instant holds, the artwork arriving in full after the first frame
-            // among it, but that frame is what the finger waits for.
-            std::optional<double> tapToFirstFrame;
-            const auto lifted = std::chrono::steady_clock::now();
-            device.setFrameObserver([&] {
-                if (!tapToFirstFrame)
-                    tapToFirstFrame =
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - lifted).count();
-            });
-            device.touchUp();
-            device.setFrameObserver(nullptr);
-            std::vector<double> frames;
-            for (int frame = 0; frame < 600 && isMoving(); ++frame)
-                frames.push_back(secondsOf([&] { device.step(); }));
-            const double unit = (blitBefore + blitNow()) / 2;
-            if (frames.empty() || !app.nowPlaying() || !tapToFirstFrame)
-                return CardOpenings{};
-            openings.tapToFirstFrame.push_back(*tapToFirstFrame / unit);
-            for (double& frame : frames)
-                frame /= unit;
-            openings.medianFrame.push_back(median(frames));
-            openings.frames.insert(openings.frames.end(), frames.begin(), frames.end());
-            app.closeNowPlaying();
-            device.settle();
-        }
+const CardOpenings& cardOpenings() {
+    static const CardOpenings measured = measureCardOpenings();
+    return measured;
+}
+
+/// The same with every frame painted on the main thread alone.
+const CardOpenings& cardOpeningsOnOneThread() {
+    static const CardOpenings measured = [] {
+        const int threads = Compositor::paintingThreads();
+        Compositor::setPaintingThreads(1);
+        CardOpenings openings = measureCardOpenings();
+        Compositor::setPaintingThreads(threads);
         return openings;
     }();
     return measured;
@@ -89,6 +101,12 @@ const Figure cardFrameSpread("card-frame-spread", [] { return spread(cardOpening
 const Figure cardFrameP99("card-frame-p99", [] { return percentile(cardOpenings().frames, 0.99); });
 const Figure cardOpen("card-open", [] { return median(cardOpenings().tapToFirstFrame); });
 const Figure cardOpenSpread("card-open-spread", [] { return spread(cardOpenings().tapToFirstFrame); });
+const Figure cardFrameOneThread("card-frame-1thread",
+                                [] { return median(cardOpeningsOnOneThread().medianFrame); });
+const Figure cardFrameOneThreadSpread("card-frame-1thread-spread",
+                                      [] { return spread(cardOpeningsOnOneThread().medianFrame); });
+const Figure cardOpenOneThread("card-open-1thread",
+                               [] { return median(cardOpeningsOnOneThread().tapToFirstFrame); });
 
 } // namespace
 } // namespace benchmarks

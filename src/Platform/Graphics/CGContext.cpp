@@ -72,6 +72,34 @@ void setImageSource(cairo_t* cairo, const CGImage& image, CGRect area) {
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
 }
 
+void placeSourceExactly(cairo_t* cairo) {
+    cairo_matrix_t toSource;
+    cairo_get_matrix(cairo, &toSource);
+    if (cairo_matrix_invert(&toSource) != CAIRO_STATUS_SUCCESS)
+        return;
+    cairo_matrix_t pattern;
+    cairo_pattern_get_matrix(cairo_get_source(cairo), &pattern);
+    cairo_matrix_multiply(&toSource, &toSource, &pattern);
+    // Cairo hands the pixel library a fixed-point copy of the transform, corrected to agree with the exact
+    // one at the middle of what is drawn, so the same picture drawn within two clips is sampled a little
+    // apart. Steps that the fixed point holds exactly, with even multipliers so that no product rounds, leave
+    // nothing to correct.
+    const auto steps = [](double value, double step) { return std::nearbyint(value / step) * step; };
+    constexpr double multiplierStep = 0x1p-15, offsetStep = 0x1p-16;
+    toSource.xx = steps(toSource.xx, multiplierStep);
+    toSource.yx = steps(toSource.yx, multiplierStep);
+    toSource.xy = steps(toSource.xy, multiplierStep);
+    toSource.yy = steps(toSource.yy, multiplierStep);
+    toSource.x0 = steps(toSource.x0, offsetStep);
+    toSource.y0 = steps(toSource.y0, offsetStep);
+    // A source keeps the user space of when it was set, so it is set again.
+    cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cairo));
+    cairo_pattern_set_matrix(source, &toSource);
+    cairo_identity_matrix(cairo);
+    cairo_set_source(cairo, source);
+    cairo_pattern_destroy(source);
+}
+
 void appendPath(cairo_t* cairo, const CGPath& path) {
     using enum CGPath::Element::Kind;
     for (const auto& [kind, p] : path.elements()) {
@@ -87,10 +115,20 @@ void appendPath(cairo_t* cairo, const CGPath& path) {
 }
 
 void appendRect(cairo_t* cairo, CGRect rect) {
-    // Cairo's coordinates wrap at 2^23 pixels, which a long list's content passes.
-    CGFloat minX = 0, minY = 0, maxX = 0, maxY = 0;
-    cairo_clip_extents(cairo, &minX, &minY, &maxX, &maxY);
-    rect = rect.intersection(CGRect::fromEdges(minX, minY, maxX, maxY).insetBy(-1, -1));
+    // Cairo's coordinates wrap at 2^23 pixels, which a long list's content passes. Only such a rectangle is
+    // cut to the clip: a cut moves where Cairo rounds the far edges, so the same rectangle under two clips
+    // would come out a little apart.
+    constexpr CGFloat farthestUncut = 1 << 21;
+    cairo_matrix_t toPixels;
+    cairo_get_matrix(cairo, &toPixels);
+    const CGRect inPixels =
+        CGAffineTransform{toPixels.xx, toPixels.yx, toPixels.xy, toPixels.yy, toPixels.x0, toPixels.y0}.apply(
+            rect);
+    if (!CGRect::fromEdges(-farthestUncut, -farthestUncut, farthestUncut, farthestUncut).contains(inPixels)) {
+        CGFloat minX = 0, minY = 0, maxX = 0, maxY = 0;
+        cairo_clip_extents(cairo, &minX, &minY, &maxX, &maxY);
+        rect = rect.intersection(CGRect::fromEdges(minX, minY, maxX, maxY).insetBy(-1, -1));
+    }
     cairo_rectangle(cairo, rect.minX(), rect.minY(), rect.width(), rect.height());
 }
 
@@ -235,6 +273,7 @@ void CGContext::drawPart(const CGImage& image, CGRect part, CGRect rect, CGFloat
     concatenate(CGAffineTransform::translation(rect.minX(), rect.minY())
                     .scaledBy(rect.width() / part.width(), rect.height() / part.height()));
     setImageSource(cairo, image, part);
+    placeSourceExactly(cairo);
     cairo_paint_with_alpha(cairo, alpha);
 }
 

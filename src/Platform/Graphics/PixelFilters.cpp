@@ -54,6 +54,13 @@ void blurLines(Pixel* first, int lineCount, int lineStep, int length, int pixelS
     }
 }
 
+/// The radius of the three boxes that stand for a Gaussian blur of deviation `sigma`.
+float boxRadius(const CGImage& image, CGFloat sigma) {
+    // Three boxes of radius r have a variance of r(r + 1).
+    const CGFloat longestSide = std::max(image.width(), image.height());
+    return static_cast<float>(std::min(std::sqrt(sigma * sigma + 0.25) - 0.5, longestSide));
+}
+
 } // namespace
 
 PixelView pixelsOf(const CGImage& image) {
@@ -63,11 +70,25 @@ PixelView pixelsOf(const CGImage& image) {
 Ref<CGImage> reduced(PixelView source, int factor) {
     const auto result = std::make_shared<CGImage>((source.width + factor - 1) / factor,
                                                   (source.height + factor - 1) / factor);
+    filterParts::reduce(source, factor, *result, 0, result->height());
+    return result;
+}
+
+void blur(CGImage& image, CGFloat sigma) {
+    filterParts::blurAcross(image, sigma, 0, image.height());
+    filterParts::blurDown(image, sigma, 0, image.width());
+}
+
+void saturate(CGImage& image, CGFloat amount) {
+    filterParts::saturate(image, amount, 0, image.height());
+}
+
+void filterParts::reduce(PixelView source, int factor, CGImage& result, int first, int end) {
     // A large cell is as well known from every second pixel. This also keeps the sums within 16 bits.
     const int step = factor < 4 ? 1 : std::max(2, factor / 8);
-    for (int y = 0; y < result->height(); ++y) {
+    for (int y = first; y < end; ++y) {
         const int endY = std::min(source.height, (y + 1) * factor);
-        for (int x = 0; x < result->width(); ++x) {
+        for (int x = 0; x < result.width(); ++x) {
             const int endX = std::min(source.width, (x + 1) * factor);
             Pixel redAndBlue = 0, alphaAndGreen = 0, count = 0;
             for (int sourceY = y * factor; sourceY < endY; sourceY += step) {
@@ -79,26 +100,27 @@ Ref<CGImage> reduced(PixelView source, int factor) {
             }
             const Channels sums{float(redAndBlue & 0xffff), float(alphaAndGreen & 0xffff),
                                 float(redAndBlue >> 16), float(alphaAndGreen >> 16)};
-            result->row(y)[x] = pack(sums / static_cast<float>(count));
+            result.row(y)[x] = pack(sums / static_cast<float>(count));
         }
     }
-    return result;
 }
 
-void blur(CGImage& image, CGFloat sigma) {
-    if (!(sigma > 0))
-        return;
-    // Three boxes of radius r have a variance of r(r + 1).
-    const CGFloat longestSide = std::max(image.width(), image.height());
-    const auto radius = static_cast<float>(std::min(std::sqrt(sigma * sigma + 0.25) - 0.5, longestSide));
-    blurLines(image.row(0), image.height(), image.width(), image.width(), 1, radius);
-    blurLines(image.row(0), image.width(), 1, image.height(), image.width(), radius);
+void filterParts::blurAcross(CGImage& image, CGFloat sigma, int firstRow, int endRow) {
+    if (sigma > 0 && endRow > firstRow)
+        blurLines(image.row(firstRow), endRow - firstRow, image.width(), image.width(), 1,
+                  boxRadius(image, sigma));
 }
 
-void saturate(CGImage& image, CGFloat amount) {
+void filterParts::blurDown(CGImage& image, CGFloat sigma, int firstColumn, int endColumn) {
+    if (sigma > 0 && endColumn > firstColumn)
+        blurLines(image.row(0) + firstColumn, endColumn - firstColumn, 1, image.height(), image.width(),
+                  boxRadius(image, sigma));
+}
+
+void filterParts::saturate(CGImage& image, CGFloat amount, int firstRow, int endRow) {
     if (amount == 1)
         return;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = firstRow; y < endRow; ++y) {
         for (Pixel* pixel = image.row(y); pixel != image.row(y) + image.width(); ++pixel) {
             Channels channels = unpack(*pixel);
             const float luminance = 0.0722f * channels[0] + 0.7152f * channels[1] + 0.2126f * channels[2];

@@ -24,4 +24,16 @@ void blur(CGImage& image, CGFloat sigma);
 /// 0 is grey, 1 changes nothing.
 void saturate(CGImage& image, CGFloat amount);
 
+/// The filters above in parts that threads can share, each the same to the bit as that part of the whole.
+/// A blur is across every row before it is down any column.
+namespace filterParts {
+
+/// The rows from `first` up to `end` of `reduced(source, factor)`, into `result` of the size it has.
+void reduce(PixelView source, int factor, CGImage& result, int first, int end);
+void blurAcross(CGImage& image, CGFloat sigma, int firstRow, int endRow);
+void blurDown(CGImage& image, CGFloat sigma, int firstColumn, int endColumn);
+void saturate(CGImage& image, CGFloat amount, int firstRow, int endRow);
+
+} // namespace filterParts
+
 } // namespace platform

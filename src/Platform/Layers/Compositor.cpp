@@ -3,7 +3,30 @@
 #include "Platform/Layers/Private/Damage.h"
 #include "Platform/Layers/Private/ScenePainter.h"
 
+#include <thread>
+
 namespace platform {
+
+namespace {
+
+// More bands than this would mostly wait for each other at the blurs.
+constexpr int mostPaintingThreads = 6;
+
+int& paintingThreadCount() {
+    static int count = static_cast<int>(
+        std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(mostPaintingThreads)));
+    return count;
+}
+
+} // namespace
+
+int Compositor::paintingThreads() {
+    return paintingThreadCount();
+}
+
+void Compositor::setPaintingThreads(int count) {
+    paintingThreadCount() = std::max(1, count);
+}
 
 Compositor::Compositor() = default;
 Compositor::~Compositor() = default;
@@ -26,9 +49,8 @@ std::vector<CGRect> Compositor::composite(CALayer& root, CGFloat scale) {
         damage = {pixels};
     scene_ = std::move(scene);
 
-    ScenePainter painter(scene_, *frame_, scale);
     for (const CGRect& area : damage)
-        painter.paint(area);
+        ScenePainter::paintInBands(scene_, *frame_, scale, area, paintingThreads());
     return damage;
 }
 

@@ -25,6 +25,11 @@ public:
     /// A picture of `layer`'s bounds as it is presented, without its own transform and opacity.
     static Ref<UIImage> snapshot(CALayer& layer, CGFloat scale);
 
+    /// The most threads that paint a frame, the main thread among them, each a band of rows; the pixels are
+    /// the same however many. As many as the machine has cores, up to four, unless set.
+    static int paintingThreads();
+    static void setPaintingThreads(int count);
+
 private:
     Ref<CGImage> frame_;
     std::vector<SceneNode> scene_;

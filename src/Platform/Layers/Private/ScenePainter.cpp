@@ -1,8 +1,11 @@
 #include "Platform/Layers/Private/ScenePainter.h"
 
 #include "Platform/Graphics/PixelFilters.h"
+#include "Platform/Layers/Private/PaintingThreads.h"
 #include "Platform/Layers/Private/Shadow.h"
 
+#include <barrier>
+#include <cassert>
 #include <cmath>
 
 namespace platform {
@@ -82,27 +85,227 @@ Ref<CGImage> receded(const CGImage& image, CGFloat zoom) {
     return result;
 }
 
+/// What lies behind `box` in `targets`, the frame and the groups open on it, in cells of `cellSize` pixels.
+Ref<CGImage> reducedCopyOfWhatIsBehind(const std::vector<cairo_surface_t*>& targets, CGRect box,
+                                       int cellSize) {
+    Ref<CGImage> result;
+    for (cairo_surface_t* target : targets) {
+        cairo_surface_flush(target);
+        CGPoint offset;
+        cairo_surface_get_device_offset(target, &offset.x, &offset.y);
+        const CGRect part = box.offsetBy(offset.x, offset.y);
+        if (!CGRect(0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target))
+                 .contains(part))
+            continue;
+
+        const int stride = cairo_image_surface_get_stride(target) / static_cast<int>(sizeof(CGImage::Pixel));
+        const auto* first = reinterpret_cast<const CGImage::Pixel*>(cairo_image_surface_get_data(target)) +
+                            static_cast<ptrdiff_t>(part.minY()) * stride +
+                            static_cast<ptrdiff_t>(part.minX());
+        const Ref<CGImage> layer = reduced(
+            {first, static_cast<int>(part.width()), static_cast<int>(part.height()), stride}, cellSize);
+        if (result)
+            CGContext(*result).draw(*layer, layer->bounds());
+        else
+            result = layer;
+    }
+    return result;
+}
+
+/// Blurs and tints what lies behind the node in `targets` into its cache.
+void makeBackdrop(const SceneNode& node, const std::vector<cairo_surface_t*>& targets, CGFloat scale) {
+    const Backdrop& backdrop = node.state.backdrop;
+    PaintCache& cache = *node.cache;
+    const CGFloat sigma = backdrop.blurRadius * scale;
+    const int cell = backdropCellSize(backdrop, scale);
+    Ref<CGImage> image = reducedCopyOfWhatIsBehind(targets, node.backdropArea, cell);
+    if (backdrop.zoom != 0)
+        image = receded(*image, backdrop.zoom);
+    blur(*image, sigma / cell);
+    saturate(*image, backdrop.saturation);
+    CGContext(*image).fill(image->bounds(), backdrop.tint);
+    cache.backdrop = image;
+    cache.backdropRect = {node.box.origin, image->bounds().size * cell};
+    cache.backdropSource = node.backdropArea;
+}
+
+// Fewer rows are quicker to paint on one thread than to hand out.
+constexpr int leastRowsOfABand = 64;
+
 } // namespace
+
+/// What the bands of one area share. A blur needs every band to have painted what lies behind it, so each
+/// band waits for the others at each backdrop that is still to be made, and then they make it together, each
+/// a share of its rows or columns. What only one can do, the last to arrive at a step does.
+struct ScenePainter::Bands {
+    struct NextStep {
+        Bands* bands;
+        void operator()() const noexcept { bands->takeNextStep(); }
+    };
+
+    Bands(const Scene& scene, CGImage& frame, CGFloat scale, std::vector<size_t> backdrops, int count)
+        : scene(scene), frame(frame), scale(scale), count(count), backdrops(std::move(backdrops)),
+          barrier(count, NextStep{this}) {}
+
+    /// Band `band`'s part in making the next backdrop, the same to the bit as `makeBackdrop`.
+    void makeBackdrop(int band) {
+        const auto share = [&](int total) {
+            return std::pair{total * band / count, total * (band + 1) / count};
+        };
+        barrier.arrive_and_wait();
+        const auto [firstRow, endRow] = share(image->height());
+        filterParts::reduce(behind, cell, *image, firstRow, endRow);
+        barrier.arrive_and_wait();
+        const CGFloat sigma = node().state.backdrop.blurRadius * scale / cell;
+        filterParts::blurAcross(*image, sigma, firstRow, endRow);
+        barrier.arrive_and_wait();
+        const auto [firstColumn, endColumn] = share(image->width());
+        filterParts::blurDown(*image, sigma, firstColumn, endColumn);
+        barrier.arrive_and_wait();
+        filterParts::saturate(*image, node().state.backdrop.saturation, firstRow, endRow);
+        barrier.arrive_and_wait();
+    }
+
+    const SceneNode& node() const { return scene[backdrops[made]]; }
+
+    /// The steps of making a backdrop that one band takes for all.
+    void takeNextStep() {
+        const Backdrop& backdrop = node().state.backdrop;
+        switch (step++ % 5) {
+        case 0: {
+            cell = backdropCellSize(backdrop, scale);
+            const CGRect area = node().backdropArea;
+            behind = {frame.row(static_cast<int>(area.minY())) + static_cast<ptrdiff_t>(area.minX()),
+                      static_cast<int>(area.width()), static_cast<int>(area.height()), frame.width()};
+            image = std::make_shared<CGImage>((behind.width + cell - 1) / cell,
+                                              (behind.height + cell - 1) / cell);
+            break;
+        }
+        case 1:
+            if (backdrop.zoom != 0)
+                image = receded(*image, backdrop.zoom);
+            break;
+        case 4: {
+            CGContext(*image).fill(image->bounds(), backdrop.tint);
+            PaintCache& cache = *node().cache;
+            cache.backdrop = image;
+            cache.backdropRect = {node().box.origin, image->bounds().size * cell};
+            cache.backdropSource = node().backdropArea;
+            image = nullptr;
+            ++made;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    const Scene& scene;
+    CGImage& frame;
+    const CGFloat scale;
+    const int count;
+    /// The nodes, in the order of painting.
+    const std::vector<size_t> backdrops;
+    std::barrier<NextStep> barrier;
+    size_t made = 0;
+    int step = 0;
+    // The backdrop being made.
+    int cell = 1;
+    PixelView behind{};
+    Ref<CGImage> image;
+};
 
 ScenePainter::ScenePainter(const Scene& scene, CGImage& frame, CGFloat scale)
     : scene_(scene), scale_(scale), context_(frame),
       cairo_(cairoOf(context_)), targets_{cairo_get_target(cairo_)} {}
 
 void ScenePainter::paint(CGRect area) {
+    paint(area, coverOf(area));
+}
+
+void ScenePainter::paintInBands(const Scene& scene, CGImage& frame, CGFloat scale, CGRect area,
+                                int threadCount) {
+    ScenePainter whole(scene, frame, scale);
+    const std::optional<size_t> cover = whole.coverOf(area);
+    whole.firstVisible_ = cover.value_or(0);
+    const int count = std::clamp(static_cast<int>(area.height()) / leastRowsOfABand, 1, threadCount);
+    std::vector<size_t> backdrops;
+    if (count == 1 || scene.empty() || !whole.prepare(0, area, false, backdrops))
+        return whole.paint(area, cover);
+
+    Bands bands(scene, frame, scale, std::move(backdrops), count);
+    PaintingThreads::shared().run(count, [&](int index) {
+        const auto edge = [&](int band) { return area.minY() + std::round(area.height() * band / count); };
+        ScenePainter painter(scene, frame, scale);
+        painter.bands_ = &bands;
+        painter.band_ = index;
+        // Each band starts behind the same node as the whole area would, so that any backdrop is made from
+        // the same pixels.
+        painter.paint(CGRect::fromEdges(area.minX(), edge(index), area.maxX(), edge(index + 1)), cover);
+    });
+}
+
+std::optional<size_t> ScenePainter::coverOf(CGRect area) const {
     const auto cover = std::find_if(scene_.rbegin(), scene_.rend(), [&](const SceneNode& node) {
         return node.opaque.contains(area) && !node.visible.isEmpty();
     });
-    firstVisible_ = cover == scene_.rend() ? 0 : static_cast<size_t>(scene_.rend() - cover) - 1;
+    if (cover == scene_.rend())
+        return std::nullopt;
+    return static_cast<size_t>(scene_.rend() - cover) - 1;
+}
 
-    const CGContext::SavedState saved(context_);
-    context_.clip(area);
-    if (cover == scene_.rend()) {
-        context_.setBlendMode(CGBlendMode::clear);
-        cairo_paint(cairo_);
-        context_.setBlendMode(CGBlendMode::normal);
+void ScenePainter::paint(CGRect area, std::optional<size_t> cover) {
+    firstVisible_ = cover.value_or(0);
+    {
+        const CGContext::SavedState saved(context_);
+        context_.clip(area);
+        if (!cover) {
+            context_.setBlendMode(CGBlendMode::clear);
+            cairo_paint(cairo_);
+            context_.setBlendMode(CGBlendMode::normal);
+        }
+        if (!scene_.empty())
+            paintSubtree(0, area, 1);
     }
-    if (!scene_.empty())
-        paintSubtree(0, area, 1);
+    reach(scene_.size());
+}
+
+bool ScenePainter::prepare(size_t index, CGRect area, bool isInGroup, std::vector<size_t>& backdrops) const {
+    const SceneNode& node = scene_[index];
+    area = area.intersection(node.subtreeVisible);
+    if (area.isEmpty() || node.subtreeEnd <= firstVisible_)
+        return true;
+    isInGroup = isInGroup || needsGroup(index);
+    if (index >= firstVisible_ && !area.intersection(node.visible).isEmpty()) {
+        if (node.hasShadow())
+            preparedShadowRect(node);
+        for (const Ref<UIImage>* image : {&node.state.contents, &node.state.fadingContents}) {
+            if (*image)
+                saturatedIfNeeded(node, *image);
+        }
+        if (node.readsBackdrop() && !node.backdropArea.isEmpty() && !node.cache->backdrop) {
+            // A backdrop within a group is made from the group's pixels too, and each band holds only its
+            // own.
+            const CGRect frame(0, 0, cairo_image_surface_get_width(targets_[0]),
+                               cairo_image_surface_get_height(targets_[0]));
+            if (isInGroup || !frame.contains(node.backdropArea))
+                return false;
+            backdrops.push_back(index);
+        }
+    }
+    for (size_t child = index + 1; child < node.subtreeEnd; child = scene_[child].subtreeEnd) {
+        if (!prepare(child, area, isInGroup, backdrops))
+            return false;
+    }
+    return true;
+}
+
+void ScenePainter::reach(size_t index) {
+    if (!bands_)
+        return;
+    for (; nextBackdrop_ < bands_->backdrops.size() && bands_->backdrops[nextBackdrop_] < index;
+         ++nextBackdrop_)
+        bands_->makeBackdrop(band_);
 }
 
 bool ScenePainter::needsGroup(size_t index) const {
@@ -118,6 +321,7 @@ bool ScenePainter::needsGroup(size_t index) const {
 }
 
 void ScenePainter::paintSubtree(size_t index, CGRect area, CGFloat alpha) {
+    reach(index);
     const SceneNode& node = scene_[index];
     area = area.intersection(node.subtreeVisible);
     if (area.isEmpty() || node.subtreeEnd <= firstVisible_)
@@ -138,6 +342,7 @@ void ScenePainter::paintAsGroup(size_t index, CGRect area, CGFloat alpha) {
     targets_.push_back(cairo_get_group_target(cairo_));
     context_.setBlendMode(CGBlendMode::normal);
     paintClipped(index, area, 1);
+    reach(scene_[index].subtreeEnd);
     fadeEdges(scene_[index]);
     targets_.pop_back();
     cairo_pop_group_to_source(cairo_);
@@ -147,7 +352,7 @@ void ScenePainter::paintAsGroup(size_t index, CGRect area, CGFloat alpha) {
 void ScenePainter::paintClipped(size_t index, CGRect area, CGFloat alpha) {
     const SceneNode& node = scene_[index];
     if (node.clips())
-        withinBounds(node, area, [&] { paintLayers(index, area, alpha); });
+        withinBounds(node, area, node.subtreeEnd, [&] { paintLayers(index, area, alpha); });
     else
         paintLayers(index, area, alpha);
 }
@@ -159,6 +364,7 @@ void ScenePainter::paintLayers(size_t index, CGRect area, CGFloat alpha) {
         paintOwn(node, ownArea, alpha);
     for (size_t child = index + 1; child < node.subtreeEnd; child = scene_[child].subtreeEnd)
         paintSubtree(child, area, alpha);
+    reach(node.subtreeEnd);
     if (node.hasBorder() && !ownArea.isEmpty()) {
         const CGContext::SavedState saved(context_);
         context_.clip(ownArea);
@@ -170,7 +376,7 @@ void ScenePainter::paintLayers(size_t index, CGRect area, CGFloat alpha) {
 ///
 /// Cairo builds a mask for every operation under a curved clip, however far it is from the curve. So the clip
 /// is the plain rectangle, and afterwards the corners get back the pixels they had before.
-void ScenePainter::withinBounds(const SceneNode& node, CGRect area, const Block& paint) {
+void ScenePainter::withinBounds(const SceneNode& node, CGRect area, size_t end, const Block& paint) {
     const CGContext::SavedState saved(context_);
     const CGAffineTransform& toPixels = node.toPixels;
     if (!toPixels.isAxisAligned() || toPixels.a < 0 || toPixels.d < 0) {
@@ -196,6 +402,7 @@ void ScenePainter::withinBounds(const SceneNode& node, CGRect area, const Block&
 
     context_.clip(node.pixelClip());
     paint();
+    reach(end);
 
     context_.setBlendMode(CGBlendMode::copy);
     cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_EVEN_ODD);
@@ -253,8 +460,10 @@ void ScenePainter::paintOwn(const SceneNode& node, CGRect area, CGFloat alpha) {
         cairo_clip(cairo_);
         cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_WINDING);
     }
-    if (node.readsBackdrop() && !node.backdropArea.isEmpty())
+    if (node.readsBackdrop() && !node.backdropArea.isEmpty()) {
+        reach(static_cast<size_t>(&node - scene_.data()) + 1);
         paintBackdrop(node, area, alpha);
+    }
 
     context_.concatenate(node.toPixels);
     if (node.hasShadow())
@@ -302,52 +511,17 @@ void ScenePainter::paintContents(const SceneNode& node, CGFloat alpha) {
 }
 
 void ScenePainter::paintBackdrop(const SceneNode& node, CGRect area, CGFloat alpha) {
-    const Backdrop& backdrop = node.state.backdrop;
-    PaintCache& cache = *node.cache;
+    const PaintCache& cache = *node.cache;
     if (!cache.backdrop) {
-        const CGFloat sigma = backdrop.blurRadius * scale_;
-        const int cell = backdropCellSize(backdrop, scale_);
-        Ref<CGImage> image = reducedCopyOfWhatIsBehind(node.backdropArea, cell);
-        if (backdrop.zoom != 0)
-            image = receded(*image, backdrop.zoom);
-        blur(*image, sigma / cell);
-        saturate(*image, backdrop.saturation);
-        CGContext(*image).fill(image->bounds(), backdrop.tint);
-        cache.backdrop = image;
-        cache.backdropRect = {node.box.origin, image->bounds().size * cell};
-        cache.backdropSource = node.backdropArea;
+        assert(!bands_ && "bands have their backdrops made between them");
+        makeBackdrop(node, targets_, scale_);
     }
 
     const auto draw = [&] { context_.draw(*cache.backdrop, cache.backdropRect, alpha); };
     if (node.clips())
         draw();
     else
-        withinBounds(node, area, draw);
-}
-
-Ref<CGImage> ScenePainter::reducedCopyOfWhatIsBehind(CGRect box, int cellSize) const {
-    Ref<CGImage> result;
-    for (cairo_surface_t* target : targets_) {
-        cairo_surface_flush(target);
-        CGPoint offset;
-        cairo_surface_get_device_offset(target, &offset.x, &offset.y);
-        const CGRect part = box.offsetBy(offset.x, offset.y);
-        if (!CGRect(0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target))
-                 .contains(part))
-            continue;
-
-        const int stride = cairo_image_surface_get_stride(target) / static_cast<int>(sizeof(CGImage::Pixel));
-        const auto* first = reinterpret_cast<const CGImage::Pixel*>(cairo_image_surface_get_data(target)) +
-                            static_cast<ptrdiff_t>(part.minY()) * stride +
-                            static_cast<ptrdiff_t>(part.minX());
-        const Ref<CGImage> layer = reduced(
-            {first, static_cast<int>(part.width()), static_cast<int>(part.height()), stride}, cellSize);
-        if (result)
-            CGContext(*result).draw(*layer, layer->bounds());
-        else
-            result = layer;
-    }
-    return result;
+        withinBounds(node, area, static_cast<size_t>(&node - scene_.data()) + 1, draw);
 }
 
 void ScenePainter::paintBorder(const SceneNode& node, CGFloat alpha) {
@@ -376,6 +550,7 @@ void ScenePainter::fadeEdges(const SceneNode& node) {
         cairo_pattern_destroy(gradient);
         cairo_set_operator(cairo_, CAIRO_OPERATOR_DEST_OUT);
         appendRect(cairo_, CGRect(edge, bounds.minY(), width, bounds.height()).insetBy(-1, -1));
+        placeSourceExactly(cairo_);
         cairo_fill(cairo_);
     };
     fade(bounds.minX(), std::max(0.0, node.state.fadedEdges.left));

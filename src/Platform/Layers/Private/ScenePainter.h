@@ -3,6 +3,8 @@
 #include "Platform/Graphics/Private/Cairo.h"
 #include "Platform/Layers/Private/Scene.h"
 
+#include <optional>
+
 namespace platform {
 
 /// Paints rectangles of a scene into a frame.
@@ -13,7 +15,23 @@ public:
     /// Replaces the pixels in `area`.
     void paint(CGRect area);
 
+    /// Replaces the pixels in `area` as `paint` does, to the bit, on as many as `threadCount` threads at
+    /// once, each painting a band of rows.
+    static void paintInBands(const Scene& scene, CGImage& frame, CGFloat scale, CGRect area, int threadCount);
+
 private:
+    struct Bands;
+
+    /// The frontmost node that hides all of `area`, if any.
+    std::optional<size_t> coverOf(CGRect area) const;
+    void paint(CGRect area, std::optional<size_t> cover);
+    /// Makes what painting `area` would make on its way and that bands must not make each on their own, and
+    /// lists the backdrops that are still to be made. False if a band could not make one of those alone.
+    bool prepare(size_t index, CGRect area, bool isInGroup, std::vector<size_t>& backdrops) const;
+    /// Called before painting anything that comes at `index` or later; a band waits there until every band
+    /// has painted all that comes before each backdrop still to be made, which is then made.
+    void reach(size_t index);
+
     void paintSubtree(size_t index, CGRect area, CGFloat alpha);
     void paintAsGroup(size_t index, CGRect area, CGFloat alpha);
     void paintClipped(size_t index, CGRect area, CGFloat alpha);
@@ -25,8 +43,8 @@ private:
     void paintBorder(const SceneNode& node, CGFloat alpha);
     void fillRoundedBounds(const SceneNode& node, UIColor color);
     void fadeEdges(const SceneNode& node);
-    void withinBounds(const SceneNode& node, CGRect area, const Block& paint);
-    Ref<CGImage> reducedCopyOfWhatIsBehind(CGRect box, int cellSize) const;
+    /// `end` is where in the order of painting restoring the corners comes: after what `paint` paints.
+    void withinBounds(const SceneNode& node, CGRect area, size_t end, const Block& paint);
     bool needsGroup(size_t index) const;
 
     const Scene& scene_;
@@ -37,6 +55,11 @@ private:
     std::vector<cairo_surface_t*> targets_;
     /// Nodes before this one are hidden throughout the area being painted.
     size_t firstVisible_ = 0;
+    /// When painting one band of several.
+    Bands* bands_ = nullptr;
+    int band_ = 0;
+    /// The next of the bands' backdrops to wait for.
+    size_t nextBackdrop_ = 0;
 };
 
 } // namespace platform
