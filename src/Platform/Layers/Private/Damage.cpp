@@ -1,7 +1,7 @@
 #include "Platform/Layers/Private/Damage.h"
 
+#include <algorithm>
 #include <limits>
-#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -101,9 +101,21 @@ bool onlyStartsKeepingBackdrop(const SceneNode& old, const SceneNode& node) {
 /// to be painted.
 std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scene& scene,
                                                std::vector<std::pair<size_t, CGRect>>& removed) {
-    std::unordered_map<uint64_t, size_t> unclaimed(2 * previous.size());
+    // Each layer of the previous scene with where it was, sorted by layer; a layer that is there twice keeps
+    // its first place. Searched in place of a hash table, which would allocate for every layer of every
+    // frame.
+    struct Unclaimed {
+        uint64_t layer;
+        size_t index;
+    };
+    std::vector<Unclaimed> unclaimed(previous.size());
     for (size_t index = 0; index < previous.size(); ++index)
-        unclaimed.emplace(previous[index].layer, index);
+        unclaimed[index] = {previous[index].layer, index};
+    std::ranges::stable_sort(unclaimed, {}, &Unclaimed::layer);
+    const auto find = [&](uint64_t layer) -> size_t* {
+        const auto found = std::ranges::lower_bound(unclaimed, layer, {}, &Unclaimed::layer);
+        return found == unclaimed.end() || found->layer != layer ? nullptr : &found->index;
+    };
     const std::vector<uint64_t> oldParents = findEffectiveParents(previous);
     const std::vector<uint64_t> parents = findEffectiveParents(scene);
 
@@ -111,18 +123,18 @@ std::vector<const SceneNode*> findPredecessors(const Scene& previous, const Scen
     std::vector<const SceneNode*> predecessors(scene.size());
     size_t frontmost = 0;
     for (size_t index = 0; index < scene.size(); ++index) {
-        const auto found = unclaimed.find(scene[index].layer);
-        if (found == unclaimed.end() || found->second == claimed || found->second < frontmost)
+        size_t* const found = find(scene[index].layer);
+        if (!found || *found == claimed || *found < frontmost)
             continue;
-        const size_t old = found->second;
+        const size_t old = *found;
         if (oldParents[old] != parents[index])
             continue;
         frontmost = old;
         predecessors[index] = &previous[old];
-        found->second = claimed;
+        *found = claimed;
     }
     for (size_t index = 0; index < previous.size(); ++index) {
-        if (unclaimed[previous[index].layer] != claimed)
+        if (*find(previous[index].layer) != claimed)
             removed.emplace_back(index, changedByAddingOrRemoving(previous[index]));
     }
     return predecessors;

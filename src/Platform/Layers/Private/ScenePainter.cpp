@@ -132,6 +132,28 @@ void makeBackdrop(const SceneNode& node, const std::vector<cairo_surface_t*>& ta
 // Fewer rows are quicker to paint on one thread than to hand out.
 constexpr int leastRowsOfABand = 64;
 
+/// Where `rows` rows from `top`, whose costs change as `costChanges` says, are cut into at most `count` bands
+/// of about the same cost, none of them thin: the top of each band, and the bottom of the last.
+std::vector<CGFloat> bandEdges(CGFloat top, const std::vector<CGFloat>& costChanges, int rows, int count) {
+    std::vector<CGFloat> costs(static_cast<size_t>(rows));
+    CGFloat cost = 0, total = 0;
+    for (size_t row = 0; row < costs.size(); ++row)
+        total += costs[row] = cost += costChanges[row];
+    constexpr int thinnest = leastRowsOfABand / 2;
+    std::vector<CGFloat> edges{top};
+    CGFloat sum = 0;
+    for (int row = 0; row < rows && static_cast<int>(edges.size()) < count; ++row) {
+        sum += costs[static_cast<size_t>(row)];
+        const int next = static_cast<int>(edges.size());
+        const CGFloat end = top + row + 1;
+        if (sum >= total * next / count && end - edges.back() >= thinnest &&
+            top + rows - end >= (count - next) * thinnest)
+            edges.push_back(end);
+    }
+    edges.push_back(top + rows);
+    return edges;
+}
+
 } // namespace
 
 /// What the bands of one area share. A blur needs every band to have painted what lies behind it, so each
@@ -223,19 +245,31 @@ void ScenePainter::paint(CGRect area) {
     paint(area, coverOf(area));
 }
 
+struct ScenePainter::Plan {
+    CGFloat top = 0;
+    std::vector<size_t> backdrops;
+    /// For each row from `top`, how much more the row costs to paint than the one above it.
+    std::vector<CGFloat> costChanges;
+};
+
 void ScenePainter::paintInBands(const Scene& scene, CGImage& frame, CGFloat scale, CGRect area,
                                 int threadCount) {
     ScenePainter whole(scene, frame, scale);
     const std::optional<size_t> cover = whole.coverOf(area);
     whole.firstVisible_ = cover.value_or(0);
     const int count = std::clamp(static_cast<int>(area.height()) / leastRowsOfABand, 1, threadCount);
-    std::vector<size_t> backdrops;
-    if (count == 1 || scene.empty() || !whole.prepare(0, area, false, backdrops))
+    Plan plan{.top = area.minY(),
+              .costChanges = std::vector<CGFloat>(static_cast<size_t>(area.height()) + 1)};
+    if (count == 1 || scene.empty() || !whole.prepare(0, area, false, plan))
         return whole.paint(area, cover);
 
-    Bands bands(scene, frame, scale, std::move(backdrops), count);
-    PaintingThreads::shared().run(count, [&](int index) {
-        const auto edge = [&](int band) { return area.minY() + std::round(area.height() * band / count); };
+    // The bands share the cost, not the rows: the bars at the top and bottom of a screen cost several times
+    // the rows of content between them.
+    const std::vector<CGFloat> edges =
+        bandEdges(area.minY(), plan.costChanges, static_cast<int>(area.height()), count);
+    Bands bands(scene, frame, scale, std::move(plan.backdrops), static_cast<int>(edges.size()) - 1);
+    PaintingThreads::shared().run(bands.count, [&](int index) {
+        const auto edge = [&](int band) { return edges[static_cast<size_t>(band)]; };
         ScenePainter painter(scene, frame, scale);
         painter.bands_ = &bands;
         painter.band_ = index;
@@ -270,13 +304,21 @@ void ScenePainter::paint(CGRect area, std::optional<size_t> cover) {
     reach(scene_.size());
 }
 
-bool ScenePainter::prepare(size_t index, CGRect area, bool isInGroup, std::vector<size_t>& backdrops) const {
+bool ScenePainter::prepare(size_t index, CGRect area, bool isInGroup, Plan& plan) const {
     const SceneNode& node = scene_[index];
     area = area.intersection(node.subtreeVisible);
     if (area.isEmpty() || node.subtreeEnd <= firstVisible_)
         return true;
     isInGroup = isInGroup || needsGroup(index);
-    if (index >= firstVisible_ && !area.intersection(node.visible).isEmpty()) {
+    if (const CGRect own = area.intersection(node.visible); index >= firstVisible_ && !own.isEmpty()) {
+        // Roughly what painting a pixel costs, against filling it with a colour.
+        const CGFloat cost = 1 + (node.state.contents ? 2 : 0) + (node.readsBackdrop() ? 3 : 0) +
+                             (node.hasShadow() ? 2 : 0) + (needsGroup(index) ? 2 : 0);
+        const CGFloat last = static_cast<CGFloat>(plan.costChanges.size() - 1);
+        const CGFloat top = std::clamp(std::floor(own.minY() - plan.top), 0.0, last);
+        const CGFloat bottom = std::clamp(std::ceil(own.maxY() - plan.top), 0.0, last);
+        plan.costChanges[static_cast<size_t>(top)] += cost * own.width();
+        plan.costChanges[static_cast<size_t>(bottom)] -= cost * own.width();
         if (node.hasShadow())
             preparedShadowRect(node);
         for (const Ref<UIImage>* image : {&node.state.contents, &node.state.fadingContents}) {
@@ -290,11 +332,11 @@ bool ScenePainter::prepare(size_t index, CGRect area, bool isInGroup, std::vecto
                                cairo_image_surface_get_height(targets_[0]));
             if (isInGroup || !frame.contains(node.backdropArea))
                 return false;
-            backdrops.push_back(index);
+            plan.backdrops.push_back(index);
         }
     }
     for (size_t child = index + 1; child < node.subtreeEnd; child = scene_[child].subtreeEnd) {
-        if (!prepare(child, area, isInGroup, backdrops))
+        if (!prepare(child, area, isInGroup, plan))
             return false;
     }
     return true;

@@ -25,9 +25,11 @@ private:
     /// The frontmost node that hides all of `area`, if any.
     std::optional<size_t> coverOf(CGRect area) const;
     void paint(CGRect area, std::optional<size_t> cover);
-    /// Makes what painting `area` would make on its way and that bands must not make each on their own, and
-    /// lists the backdrops that are still to be made. False if a band could not make one of those alone.
-    bool prepare(size_t index, CGRect area, bool isInGroup, std::vector<size_t>& backdrops) const;
+    struct Plan;
+    /// Makes what painting `area` would make on its way and that bands must not make each on their own, lists
+    /// the backdrops that are still to be made and guesses what each row costs. False if the bands could not
+    /// make one of those backdrops between them.
+    bool prepare(size_t index, CGRect area, bool isInGroup, Plan& plan) const;
     /// Called before painting anything that comes at `index` or later; a band waits there until every band
     /// has painted all that comes before each backdrop still to be made, which is then made.
     void reach(size_t index);
