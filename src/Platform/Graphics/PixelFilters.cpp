@@ -80,7 +80,7 @@ void blur(CGImage& image, CGFloat sigma) {
 }
 
 void saturate(CGImage& image, CGFloat amount) {
-    filterParts::saturate(image, amount, 0, image.height());
+    filterParts::saturate(image, amount, image.bounds());
 }
 
 void filterParts::reduce(PixelView source, int factor, CGImage& result, int first, int end) {
@@ -117,11 +117,12 @@ void filterParts::blurDown(CGImage& image, CGFloat sigma, int firstColumn, int e
                   boxRadius(image, sigma));
 }
 
-void filterParts::saturate(CGImage& image, CGFloat amount, int firstRow, int endRow) {
+void filterParts::saturate(CGImage& image, CGFloat amount, CGRect part) {
     if (amount == 1)
         return;
-    for (int y = firstRow; y < endRow; ++y) {
-        for (Pixel* pixel = image.row(y); pixel != image.row(y) + image.width(); ++pixel) {
+    const auto first = static_cast<ptrdiff_t>(part.minX()), end = static_cast<ptrdiff_t>(part.maxX());
+    for (int y = static_cast<int>(part.minY()); y < static_cast<int>(part.maxY()); ++y) {
+        for (Pixel* pixel = image.row(y) + first; pixel != image.row(y) + end; ++pixel) {
             Channels channels = unpack(*pixel);
             const float luminance = 0.0722f * channels[0] + 0.7152f * channels[1] + 0.2126f * channels[2];
             for (int i = 0; i < 3; ++i)

@@ -32,7 +32,8 @@ namespace filterParts {
 void reduce(PixelView source, int factor, CGImage& result, int first, int end);
 void blurAcross(CGImage& image, CGFloat sigma, int firstRow, int endRow);
 void blurDown(CGImage& image, CGFloat sigma, int firstColumn, int endColumn);
-void saturate(CGImage& image, CGFloat amount, int firstRow, int endRow);
+/// Within `part`, in whole pixels.
+void saturate(CGImage& image, CGFloat amount, CGRect part);
 
 } // namespace filterParts
 

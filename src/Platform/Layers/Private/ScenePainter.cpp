@@ -169,56 +169,63 @@ struct ScenePainter::Bands {
         : scene(scene), frame(frame), scale(scale), count(count), backdrops(std::move(backdrops)),
           barrier(count, NextStep{this}) {}
 
-    /// Band `band`'s part in making the next backdrop, the same to the bit as `makeBackdrop`.
+    /// Band `band`'s part in making the next backdrop, the same to the bit as `makeBackdrop`. Each pixel of
+    /// a row is blurred across once the row is reduced, and then each column is blurred down, desaturated and
+    /// tinted.
     void makeBackdrop(int band) {
         const auto share = [&](int total) {
             return std::pair{total * band / count, total * (band + 1) / count};
         };
         barrier.arrive_and_wait();
+        const Backdrop& backdrop = node().state.backdrop;
         const auto [firstRow, endRow] = share(image->height());
         filterParts::reduce(behind, cell, *image, firstRow, endRow);
-        barrier.arrive_and_wait();
-        const CGFloat sigma = node().state.backdrop.blurRadius * scale / cell;
+        if (backdrop.zoom != 0)
+            barrier.arrive_and_wait();
+        const CGFloat sigma = backdrop.blurRadius * scale / cell;
         filterParts::blurAcross(*image, sigma, firstRow, endRow);
         barrier.arrive_and_wait();
         const auto [firstColumn, endColumn] = share(image->width());
         filterParts::blurDown(*image, sigma, firstColumn, endColumn);
-        barrier.arrive_and_wait();
-        filterParts::saturate(*image, node().state.backdrop.saturation, firstRow, endRow);
+        const CGRect columns = CGRect::fromEdges(firstColumn, 0, endColumn, image->height());
+        filterParts::saturate(*image, backdrop.saturation, columns);
+        CGContext(*image).fill(columns, backdrop.tint);
         barrier.arrive_and_wait();
     }
 
     const SceneNode& node() const { return scene[backdrops[made]]; }
 
-    /// The steps of making a backdrop that one band takes for all.
+    /// What one band does for all between the parts of `makeBackdrop`.
     void takeNextStep() {
         const Backdrop& backdrop = node().state.backdrop;
-        switch (step++ % 5) {
-        case 0: {
+        switch (step) {
+        case Step::begin: {
             cell = backdropCellSize(backdrop, scale);
             const CGRect area = node().backdropArea;
             behind = {frame.row(static_cast<int>(area.minY())) + static_cast<ptrdiff_t>(area.minX()),
                       static_cast<int>(area.width()), static_cast<int>(area.height()), frame.width()};
             image = std::make_shared<CGImage>((behind.width + cell - 1) / cell,
                                               (behind.height + cell - 1) / cell);
+            step = backdrop.zoom != 0 ? Step::recede : Step::blurAcross;
             break;
         }
-        case 1:
-            if (backdrop.zoom != 0)
-                image = receded(*image, backdrop.zoom);
+        case Step::recede:
+            image = receded(*image, backdrop.zoom);
+            step = Step::blurAcross;
             break;
-        case 4: {
-            CGContext(*image).fill(image->bounds(), backdrop.tint);
+        case Step::blurAcross:
+            step = Step::finish;
+            break;
+        case Step::finish: {
             PaintCache& cache = *node().cache;
             cache.backdrop = image;
             cache.backdropRect = {node().box.origin, image->bounds().size * cell};
             cache.backdropSource = node().backdropArea;
             image = nullptr;
             ++made;
+            step = Step::begin;
             break;
         }
-        default:
-            break;
         }
     }
 
@@ -230,7 +237,8 @@ struct ScenePainter::Bands {
     const std::vector<size_t> backdrops;
     std::barrier<NextStep> barrier;
     size_t made = 0;
-    int step = 0;
+    /// What the bands have just done.
+    enum class Step { begin, recede, blurAcross, finish } step = Step::begin;
     // The backdrop being made.
     int cell = 1;
     PixelView behind{};
