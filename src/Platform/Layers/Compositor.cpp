@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-// More bands than this would mostly wait for each other at the blurs.
+// More bands gain little beyond this: they wait for each other at the blurs, and the machine has other work.
 constexpr int mostPaintingThreads = 6;
 
 int& paintingThreadCount() {

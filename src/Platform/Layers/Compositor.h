@@ -26,7 +26,7 @@ public:
     static Ref<UIImage> snapshot(CALayer& layer, CGFloat scale);
 
     /// The most threads that paint a frame, the main thread among them, each a band of rows; the pixels are
-    /// the same however many. As many as the machine has cores, up to four, unless set.
+    /// the same however many. As many as the machine has cores, up to six, unless set.
     static int paintingThreads();
     static void setPaintingThreads(int count);
 
