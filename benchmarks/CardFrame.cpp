@@ -107,6 +107,8 @@ const Figure cardFrameOneThreadSpread("card-frame-1thread-spread",
                                       [] { return spread(cardOpeningsOnOneThread().medianFrame); });
 const Figure cardOpenOneThread("card-open-1thread",
                                [] { return median(cardOpeningsOnOneThread().tapToFirstFrame); });
+const Figure cardOpenOneThreadSpread("card-open-1thread-spread",
+                                     [] { return spread(cardOpeningsOnOneThread().tapToFirstFrame); });
 
 } // namespace
 } // namespace benchmarks
