@@ -72,32 +72,37 @@ void setImageSource(cairo_t* cairo, const CGImage& image, CGRect area) {
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
 }
 
-void placeSourceExactly(cairo_t* cairo) {
+void placeSourceExactly(cairo_t* cairo, CGPoint anchor) {
     cairo_matrix_t toSource;
     cairo_get_matrix(cairo, &toSource);
+    CGPoint at = anchor;
+    cairo_matrix_transform_point(&toSource, &at.x, &at.y);
     if (cairo_matrix_invert(&toSource) != CAIRO_STATUS_SUCCESS)
         return;
     cairo_matrix_t pattern;
     cairo_pattern_get_matrix(cairo_get_source(cairo), &pattern);
     cairo_matrix_multiply(&toSource, &toSource, &pattern);
+    CGPoint source = at;
+    cairo_matrix_transform_point(&toSource, &source.x, &source.y);
     // Cairo hands the pixel library a fixed-point copy of the transform, corrected to agree with the exact
     // one at the middle of what is drawn, so the same picture drawn within two clips is sampled a little
     // apart. Steps that the fixed point holds exactly, with even multipliers so that no product rounds, leave
-    // nothing to correct.
+    // nothing to correct; the offset makes the rounded transform agree with the exact one at the anchor,
+    // which the clip does not move.
     const auto steps = [](double value, double step) { return std::nearbyint(value / step) * step; };
     constexpr double multiplierStep = 0x1p-15, offsetStep = 0x1p-16;
     toSource.xx = steps(toSource.xx, multiplierStep);
     toSource.yx = steps(toSource.yx, multiplierStep);
     toSource.xy = steps(toSource.xy, multiplierStep);
     toSource.yy = steps(toSource.yy, multiplierStep);
-    toSource.x0 = steps(toSource.x0, offsetStep);
-    toSource.y0 = steps(toSource.y0, offsetStep);
+    toSource.x0 = steps(source.x - toSource.xx * at.x - toSource.xy * at.y, offsetStep);
+    toSource.y0 = steps(source.y - toSource.yx * at.x - toSource.yy * at.y, offsetStep);
     // A source keeps the user space of when it was set, so it is set again.
-    cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cairo));
-    cairo_pattern_set_matrix(source, &toSource);
+    cairo_pattern_t* placed = cairo_pattern_reference(cairo_get_source(cairo));
+    cairo_pattern_set_matrix(placed, &toSource);
     cairo_identity_matrix(cairo);
-    cairo_set_source(cairo, source);
-    cairo_pattern_destroy(source);
+    cairo_set_source(cairo, placed);
+    cairo_pattern_destroy(placed);
 }
 
 void appendPath(cairo_t* cairo, const CGPath& path) {
@@ -273,7 +278,7 @@ void CGContext::drawPart(const CGImage& image, CGRect part, CGRect rect, CGFloat
     concatenate(CGAffineTransform::translation(rect.minX(), rect.minY())
                     .scaledBy(rect.width() / part.width(), rect.height() / part.height()));
     setImageSource(cairo, image, part);
-    placeSourceExactly(cairo);
+    placeSourceExactly(cairo, {part.width() / 2, part.height() / 2});
     cairo_paint_with_alpha(cairo, alpha);
 }
 

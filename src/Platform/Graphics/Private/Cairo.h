@@ -30,8 +30,9 @@ void setSource(cairo_t* cairo, UIColor color);
 void setImageSource(cairo_t* cairo, const CGImage& image, CGRect area);
 
 /// Takes the source's transform from the pixels of the target straight to its own pixels, so that each pixel
-/// drawn samples it alike whatever the clip. To be called last before drawing: the transform is reset.
-void placeSourceExactly(cairo_t* cairo);
+/// drawn samples it alike whatever the clip; it is exact at `anchor`, in user space, which should be the
+/// middle of what is drawn. To be called last before drawing: the transform is reset.
+void placeSourceExactly(cairo_t* cairo, CGPoint anchor);
 
 void appendPath(cairo_t* cairo, const CGPath& path);
 void appendRect(cairo_t* cairo, CGRect rect);

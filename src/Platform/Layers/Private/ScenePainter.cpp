@@ -600,7 +600,7 @@ void ScenePainter::fadeEdges(const SceneNode& node) {
         cairo_pattern_destroy(gradient);
         cairo_set_operator(cairo_, CAIRO_OPERATOR_DEST_OUT);
         appendRect(cairo_, CGRect(edge, bounds.minY(), width, bounds.height()).insetBy(-1, -1));
-        placeSourceExactly(cairo_);
+        placeSourceExactly(cairo_, {edge + width / 2, bounds.midY()});
         cairo_fill(cairo_);
     };
     fade(bounds.minX(), std::max(0.0, node.state.fadedEdges.left));
