@@ -230,17 +230,6 @@ TEST(Compositing, PaintingOnlyTheDamageGivesThePixelsOfPaintingEverything) {
     EXPECT_LT(damagedArea, paintedArea / 2) << "so the comparison is of partial repaints";
 }
 
-/// The pixels where `a` and `b` differ at all.
-int differingPixels(const CGImage& a, const CGImage& b) {
-    EXPECT_EQ(a.bounds(), b.bounds());
-    int count = 0;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
-            count += a.row(y)[x] != b.row(y)[x];
-    }
-    return count;
-}
-
 TEST(Compositing, AFramePaintedInBandsOnThreadsHasThePixelsOfOnePaintedWhole) {
     const int threads = Compositor::paintingThreads();
     // Finer pixels, so that most damage is tall enough to be shared out.
@@ -258,7 +247,7 @@ TEST(Compositing, AFramePaintedInBandsOnThreadsHasThePixelsOfOnePaintedWhole) {
             const std::vector<CGRect> damage = inBands.composite(tree.root(), fine);
             Compositor::setPaintingThreads(1);
             ASSERT_EQ(whole.composite(tree.root(), fine), damage);
-            ASSERT_EQ(differingPixels(*inBands.frame(), *whole.frame()), 0);
+            ASSERT_EQ(largestDifference(*inBands.frame(), *whole.frame()), 0);
             tallDamage += std::ranges::count_if(damage, [](CGRect rect) { return rect.height() >= 256; });
         }
     }

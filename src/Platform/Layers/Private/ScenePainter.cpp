@@ -112,10 +112,17 @@ Ref<CGImage> reducedCopyOfWhatIsBehind(const std::vector<cairo_surface_t*>& targ
     return result;
 }
 
+/// Keeps `image`, made of what lies behind the node in cells of `cell` pixels, in the node's cache.
+void keepBackdrop(const SceneNode& node, Ref<CGImage> image, int cell) {
+    PaintCache& cache = *node.cache;
+    cache.backdropRect = {node.box.origin, image->bounds().size * cell};
+    cache.backdrop = std::move(image);
+    cache.backdropSource = node.backdropArea;
+}
+
 /// Blurs and tints what lies behind the node in `targets` into its cache.
 void makeBackdrop(const SceneNode& node, const std::vector<cairo_surface_t*>& targets, CGFloat scale) {
     const Backdrop& backdrop = node.state.backdrop;
-    PaintCache& cache = *node.cache;
     const CGFloat sigma = backdrop.blurRadius * scale;
     const int cell = backdropCellSize(backdrop, scale);
     Ref<CGImage> image = reducedCopyOfWhatIsBehind(targets, node.backdropArea, cell);
@@ -124,9 +131,7 @@ void makeBackdrop(const SceneNode& node, const std::vector<cairo_surface_t*>& ta
     blur(*image, sigma / cell);
     saturate(*image, backdrop.saturation);
     CGContext(*image).fill(image->bounds(), backdrop.tint);
-    cache.backdrop = image;
-    cache.backdropRect = {node.box.origin, image->bounds().size * cell};
-    cache.backdropSource = node.backdropArea;
+    keepBackdrop(node, std::move(image), cell);
 }
 
 // Fewer rows are quicker to paint on one thread than to hand out.
@@ -216,16 +221,11 @@ struct ScenePainter::Bands {
         case Step::blurAcross:
             step = Step::finish;
             break;
-        case Step::finish: {
-            PaintCache& cache = *node().cache;
-            cache.backdrop = image;
-            cache.backdropRect = {node().box.origin, image->bounds().size * cell};
-            cache.backdropSource = node().backdropArea;
-            image = nullptr;
+        case Step::finish:
+            keepBackdrop(node(), std::exchange(image, nullptr), cell);
             ++made;
             step = Step::begin;
             break;
-        }
         }
     }
 
@@ -248,10 +248,6 @@ struct ScenePainter::Bands {
 ScenePainter::ScenePainter(const Scene& scene, CGImage& frame, CGFloat scale)
     : scene_(scene), scale_(scale), context_(frame),
       cairo_(cairoOf(context_)), targets_{cairo_get_target(cairo_)} {}
-
-void ScenePainter::paint(CGRect area) {
-    paint(area, coverOf(area));
-}
 
 struct ScenePainter::Plan {
     CGFloat top = 0;
@@ -467,10 +463,11 @@ void ScenePainter::withinBounds(const SceneNode& node, CGRect area, size_t end, 
     }
 }
 
-/// Whether leaving `hole` out of the node's painting in `area` changes none of the pixels around it. Cairo
-/// places a scaled picture by the middle of what is drawn of it, and under a clip with a hole it rounds edges
-/// that fall between pixels another way. So each picture must keep its middle, and each edge that shows must
-/// lie on a whole pixel; but for a shadow's, where the shadow has faded to nothing.
+/// Whether leaving `hole` out of the node's painting in `area` changes none of the pixels around it. Under a
+/// clip with a hole Cairo rounds edges that fall between pixels another way, so each edge that shows must lie
+/// on a whole pixel; but for a shadow's, where the shadow has faded to nothing. Each picture must also keep
+/// its middle, which decided where Cairo sampled a scaled picture before pictures were placed alike under any
+/// clip; that is now only more careful than it needs to be.
 bool ScenePainter::mayPaintAround(const SceneNode& node, CGRect hole, CGRect area) const {
     const LayerState& state = node.state;
     if (hole.isEmpty() || !keepsMiddle(area, hole) || !node.toPixels.isAxisAligned() || state.shape ||
@@ -502,8 +499,7 @@ void ScenePainter::paintOwn(const SceneNode& node, CGRect area, CGFloat alpha) {
     // The clips above, which round fractional bounds to whole pixels, may make what is painted narrower.
     if (const CGRect hole = node.hidden.intersection(area);
         mayPaintAround(node, hole, context_.clipBounds())) {
-        // One clip of whole pixels with a hole, rather than a painting for each part around it: Cairo places
-        // a scaled picture by the middle of what is painted, so parts would each sample it a little apart.
+        // One clip of whole pixels with a hole, rather than a painting for each part around it.
         cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_EVEN_ODD);
         appendRect(cairo_, area);
         appendRect(cairo_, hole);

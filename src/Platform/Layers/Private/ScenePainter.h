@@ -10,20 +10,18 @@ namespace platform {
 /// Paints rectangles of a scene into a frame.
 class ScenePainter {
 public:
-    ScenePainter(const Scene& scene, CGImage& frame, CGFloat scale);
-
-    /// Replaces the pixels in `area`.
-    void paint(CGRect area);
-
-    /// Replaces the pixels in `area` as `paint` does, to the bit, on as many as `threadCount` threads at
-    /// once, each painting a band of rows.
+    /// Replaces the pixels in `area`, on as many as `threadCount` threads at once, each painting a band of
+    /// rows. The pixels are the same to the bit however many.
     static void paintInBands(const Scene& scene, CGImage& frame, CGFloat scale, CGRect area, int threadCount);
 
 private:
     struct Bands;
 
+    ScenePainter(const Scene& scene, CGImage& frame, CGFloat scale);
+
     /// The frontmost node that hides all of `area`, if any.
     std::optional<size_t> coverOf(CGRect area) const;
+    /// Replaces the pixels in `area`, painting nothing behind `cover`.
     void paint(CGRect area, std::optional<size_t> cover);
     struct Plan;
     /// Makes what painting `area` would make on its way and that bands must not make each on their own, lists
