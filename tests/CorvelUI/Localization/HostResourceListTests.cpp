@@ -1,5 +1,6 @@
-// The hosting notes list the texts and images that each screen asks the host for. The list is read here from
-// the sources, so that it cannot drift from what the code asks for.
+// The hosting notes list the texts and images that each screen asks the host for, each text with the
+// example's English and each image with the size of the example's picture. The list is read here from the
+// sources and the example's resources, so that it cannot drift from what the code asks for.
 
 #include "Platform/Foundation/Files.h"
 
@@ -8,7 +9,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -171,11 +174,65 @@ const std::map<std::string, std::string>& sources() {
     return files;
 }
 
-std::string codeList(const std::set<std::string>& names) {
+/// The example's English texts, by key, with the property list's escapes undone.
+const std::map<std::string, std::string>& exampleTexts() {
+    static const std::map<std::string, std::string> texts = [] {
+        std::map<std::string, std::string> found;
+        const std::string list = contents(projectFolder / "example/Resources/Strings/en/Localizable.plist");
+        static const std::regex entry(R"(<key>([^<]*)</key>\s*<string>([^<]*)</string>)");
+        for (auto match = std::sregex_iterator(list.begin(), list.end(), entry);
+             match != std::sregex_iterator(); ++match) {
+            std::string text = (*match)[2];
+            for (const auto& [escaped, plain] :
+                 {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
+                text = std::regex_replace(text, std::regex(escaped), plain);
+            found.emplace((*match)[1], text);
+        }
+        return found;
+    }();
+    return texts;
+}
+
+/// The size in points of the example's picture: an SVG's width and height, or a PNG's pixels over its scale.
+std::optional<std::string> exampleImageSize(const std::string& name) {
+    const fs::path folder = projectFolder / "example/Resources/Images";
+    if (const fs::path svg = folder / (name + ".svg"); fs::exists(svg)) {
+        const std::string text = contents(svg);
+        static const std::regex size(R"re(<svg\b[^>]*?\bwidth="([0-9.]+)"[^>]*?\bheight="([0-9.]+)")re");
+        std::smatch match;
+        EXPECT_TRUE(std::regex_search(text, match, size)) << svg << " says its width and height";
+        return match.empty() ? std::nullopt : std::optional(match.str(1) + " × " + match.str(2));
+    }
+    for (const auto& [suffix, scale] : {std::pair{"", 1}, {"@2x", 2}, {"@3x", 3}}) {
+        const fs::path png = folder / (name + suffix + ".png");
+        if (!fs::exists(png))
+            continue;
+        // The width and height stand big-endian in the header's first chunk.
+        const std::string bytes = contents(png);
+        const auto number = [&](size_t at) {
+            uint32_t value = 0;
+            for (size_t index = at; index < at + 4 && index < bytes.size(); ++index)
+                value = value << 8 | static_cast<unsigned char>(bytes[index]);
+            return std::to_string(value / static_cast<uint32_t>(scale));
+        };
+        return number(16) + " × " + number(20);
+    }
+    return std::nullopt;
+}
+
+std::string codeList(const std::set<std::string>& names,
+                     const std::function<std::optional<std::string>(const std::string&)>& note) {
     std::string list;
-    for (const std::string& name : names)
-        list += (list.empty() ? "`" : ", `") + name + "`";
+    for (const std::string& name : names) {
+        const std::optional<std::string> beside = note(name);
+        list += (list.empty() ? "`" : ", `") + name + "` (" + beside.value_or("not in the example") + ")";
+    }
     return list;
+}
+
+std::optional<std::string> exampleText(const std::string& key) {
+    const auto found = exampleTexts().find(key);
+    return found == exampleTexts().end() ? std::nullopt : std::optional("“" + found->second + "”");
 }
 
 /// The part of the notes that the list stands in, as it should read.
@@ -190,11 +247,11 @@ std::string expectedList(const std::map<std::string, std::string>& files) {
         }
         list << "\n**" << screen.title << ".**";
         if (!asks.texts.empty())
-            list << " Texts: " << codeList(asks.texts) << ".";
+            list << " Texts: " << codeList(asks.texts, exampleText) << ".";
         if (!asks.formats.empty())
-            list << " Formats: " << codeList(asks.formats) << ".";
+            list << " Formats: " << codeList(asks.formats, exampleText) << ".";
         if (!asks.images.empty())
-            list << " Images: " << codeList(asks.images) << ".";
+            list << " Images: " << codeList(asks.images, exampleImageSize) << ".";
         if (asks.empty())
             list << " Nothing.";
         list << "\n";
