@@ -330,6 +330,17 @@ TEST_F(CardTransition, APullThatGoesBackKeepsTheArtworkOnTheCardAndAResponseLeav
 }
 
 TEST_F(CardTransition, OpeningAndClosingManyTimesLeavesNothingBehind) {
+    // What a cycle leaves behind shows as more live objects after each one, so a few dozen cycles find it
+    // as two hundred would. Each opening still runs the rise's frames, and painting them is most of the cost:
+    // on a screen of one pixel a point they paint a quarter of the pixels, and under the sanitizers, where
+    // every frame is dearer still, there are fewer cycles.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr int cycles = 25;
+#else
+    constexpr int cycles = 100;
+#endif
+    DeviceProfile::update([](DeviceProfile& profile) { profile.screenScale = 1; });
+    device.settle();
     const auto openAndClose = [&] {
         tabs->presentCorvel(false);
         device.settle();
@@ -338,7 +349,7 @@ TEST_F(CardTransition, OpeningAndClosingManyTimesLeavesNothingBehind) {
     };
     openAndClose();
     const long once = Object::liveCount();
-    for (int time = 1; time < 200; ++time)
+    for (int time = 1; time < cycles; ++time)
         openAndClose();
     EXPECT_LE(Object::liveCount(), once);
     expectArtworkInMiniPlayer();
