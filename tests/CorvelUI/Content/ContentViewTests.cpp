@@ -228,6 +228,27 @@ TEST_F(ContentViewScreen, VideoReplacesTheArtworkOnceItIsReady) {
     EXPECT_THAT(device.colorAt({185, 245}), IsColor(green));
 }
 
+TEST_F(ContentViewScreen, AVideoThatGoesGivesTheArtworkItsPlaceBack) {
+    content->setMode(Mode::corvel(true, false));
+    show(picture("red"));
+    const auto video = make<TestVideoView>();
+    video->setBackgroundColor(green);
+    content->setVideoView(video);
+    video->becomeReady({160, 90});
+    device.flush();
+    ASSERT_THAT(device.colorAt({185, 245}), IsColor(green));
+
+    // As when the queue is emptied under a playing video: nothing else about the view changes.
+    content->setVideoView(nullptr);
+    device.flush();
+    keepPicture("content-video-gone");
+    EXPECT_EQ(content->artworkComponent()->_treatmentOverlayView()->backgroundColor(), UIColor::clear());
+    EXPECT_EQ(content->artworkComponent()->imageView()->frame(), (CGRect{0, 0, 250, 250}));
+    EXPECT_GT(content->radiosityView()->frame().width(), 250) << "the glow is back behind the artwork";
+    EXPECT_THAT(device.colorAt({185, 245}), IsColor(red));
+    EXPECT_THAT(device.colorAt({185, 125}), IsColor(red)) << "no black band where the video's frame ended";
+}
+
 TEST_F(ContentViewScreen, AVideoThatAnnouncesANewSizeIsLaidOutAgain) {
     content->setMode(Mode::corvel(true, false));
     const auto video = make<TestVideoView>();

@@ -138,6 +138,9 @@ void CorvelContentView::setVideoView(Ref<KDHVNVideoView> videoView) {
     // A video view that is replaced would otherwise stay on screen, and alive, under the new one.
     if (old && old->superview() == artworkComponent_->_treatmentOverlayView().get())
         old->removeFromSuperview();
+    // The last pass framed the old video and blacked out the artwork behind it: without a pass of its own,
+    // a view whose video goes would keep that empty black frame until something else laid it out.
+    setNeedsLayout();
     if (!videoView) {
         videoBinding_ = nullptr;
         return;
