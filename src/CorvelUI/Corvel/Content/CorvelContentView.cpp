@@ -245,7 +245,9 @@ void CorvelContentView::updateRadiosity() {
                         view.radiosityView_->setImage(Theme::clearSinglePointImage());
                     }));
     const Ref<MPArtworkCatalog> catalog = artworkComponent_->catalog();
-    if (!catalog)
+    // The glow is made from the picture: with none delivered yet there is nothing to make it from, and a
+    // catalog that never answers would hold the request, and itself with it, for good.
+    if (!catalog || !artworkComponent_->hasActualImage())
         return;
     catalog->requestRadiosityImage([self = weak(this), catalog](Ref<UIImage> glow) {
         dispatch_to_main_queue([self, catalog, glow = std::move(glow)] {
