@@ -8,6 +8,7 @@
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
 #include "CorvelUI/Corvel/MiniPlayer/MiniPlayerViewController.h"
+#include "CorvelUI/Corvel/Player/KDHVNVideoView.h"
 #include "CorvelUI/Corvel/Video/SorvaneCorvelFullScreenVideoViewController.h"
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Shell/Window.h"
@@ -25,9 +26,12 @@
 #include "Platform/UI/Application/UIScreen.h"
 #include "Platform/UI/Application/UIWindow.h"
 #include "Platform/UI/Collections/UICollectionViewCell.h"
+#include "Platform/UI/Controls/UIButton.h"
 #include "Platform/UI/Controls/UIControl.h"
 
 #include "ExamplePlayer.h"
+#include "ExampleVideo.h"
+#include "Podcasts.h"
 #include "SampleApp.h"
 
 #include <CLI/CLI.hpp>
@@ -162,6 +166,8 @@ public:
 
     /// Answers the number of the event that failed, or none.
     std::optional<long> run(long events) {
+        // The mini player hears of the player a moment after it appears.
+        device_.advance(MiniPlayerViewController::playerPathChangeDelay + 0.1);
         device_.settle();
         long event = 0;
         try {
@@ -233,6 +239,8 @@ private:
             return toggleCommandFailure();
         if (roll < 0.95)
             return changeRoute();
+        if (roll < 0.97)
+            return playVideoToItsEnd();
         const TimeInterval wait = random_.between(0, 3);
         device_.advance(wait);
         return fmt::format("wait {:.2f} s", wait);
@@ -422,6 +430,106 @@ private:
         return "route " + route->routeName();
     }
 
+    /// The library's video and its show.
+    static std::pair<const example::Podcast*, const example::Episode*> libraryVideo() {
+        for (const example::Podcast& podcast : example::podcasts())
+            for (const example::Episode& episode : podcast.episodes)
+                if (episode.isVideo)
+                    return {&podcast, &episode};
+        throw Failure{"the library has no video"};
+    }
+
+    /// The video plays to its end while it fills the screen, into an episode or into the video once more,
+    /// and then the card closes into the mini player; the artwork is checked on the way.
+    std::string playVideoToItsEnd() {
+        example::ExamplePlayer& host = app_.player();
+        const auto [videoShow, video] = libraryVideo();
+        std::vector<std::pair<const example::Podcast*, const example::Episode*>> episodes;
+        for (const example::Podcast& podcast : example::podcasts())
+            for (const example::Episode& episode : podcast.episodes)
+                if (!episode.isVideo && !episode.isLive)
+                    episodes.emplace_back(&podcast, &episode);
+        const bool intoVideo = random_.chance(0.4);
+        const auto [nextShow, next] = intoVideo ? std::pair{videoShow, video} : random_.pick(episodes);
+        host.playEpisode(*video);
+        host.playNext(*nextShow, *next);
+        const std::string what = fmt::format("the video plays to its end into {}", next->title);
+
+        // The video opens full screen only from a card that shows nothing over it.
+        CorvelViewController* card = presentedCard();
+        if (!card || card->presentedViewController()) {
+            // What is still on its way in cannot be put away yet.
+            rest();
+            if (app_.tabs().presentedViewController()) {
+                app_.tabs().dismissViewControllerAnimated(false);
+                rest();
+            }
+            if (!app_.tabs().wantsMiniPlayer())
+                return what + " (no mini player to open the card from)";
+            app_.showNowPlaying(random_.chance(0.5));
+            rest();
+            card = presentedCard();
+            require(card, "the card does not open for the video; shown: " + shownControllers());
+        }
+        // By a tap on the video, or from code when the tap met something else.
+        const Ref<SorvaneCorvelControlsViewController> controls = card->controlsViewController();
+        const auto showsVideo = [&] {
+            const Ref<CorvelContentView>& artwork = controls->artworkView();
+            return artwork && artwork->window() && artwork->videoView();
+        };
+        if (showsVideo() &&
+            UIScreen::main().bounds().contains(HeadlessDevice::centerOf(*controls->artworkView())))
+            device_.tap(HeadlessDevice::centerOf(*controls->artworkView()));
+        rest();
+        if (!fullScreenVideo() && showsVideo())
+            controls->beginFullscreenTransition();
+        rest();
+        if (!fullScreenVideo() || host.currentEpisode() != video)
+            return what + " (it did not open full screen)";
+
+        HVNPlayer& player = *host.player();
+        const HVNQueueEntryID playing = player.queue().current()->id;
+        player.play();
+        player.seek(player.timing().duration - random_.between(0.1, 2));
+        device_.advance(2.5);
+        // A sleep timer may have paused it first.
+        if (!player.queue().current() || player.queue().current()->id == playing)
+            return what + " (it stopped short of its end)";
+        const std::string context = " (after " + what + ")";
+        rest();
+        require(intoVideo == (fullScreenVideo() != nullptr),
+                (intoVideo ? "a video after a video leaves the whole screen"
+                           : "an episode after a video stays on the whole screen") +
+                    context);
+        checkShownArtwork(context);
+
+        if (SorvaneCorvelFullScreenVideoViewController* fullScreen = fullScreenVideo()) {
+            auto& overlay = dynamic_cast<example::ExampleVideoOverlay&>(*fullScreen->videoOverlayView());
+            // The overlay hid itself while the video played on: a tap brings it back.
+            if (overlay.view()->isHidden()) {
+                device_.tap(UIScreen::main().bounds().center());
+                device_.advance(1);
+            }
+            device_.tap(*overlay.doneButton());
+            rest();
+            require(!fullScreenVideo(), "the overlay's done button does not close the video" + context);
+            checkShownArtwork(" (on the card" + context + ")");
+        }
+        if (presentedCard())
+            app_.closeNowPlaying(random_.chance(0.5));
+        rest();
+        checkShownArtwork(" (in the mini player" + context + ")");
+        return what;
+    }
+
+    SorvaneCorvelFullScreenVideoViewController* fullScreenVideo() const {
+        for (UIViewController* shown = app_.tabs().presentedViewController(); shown;
+             shown = shown->presentedViewController())
+            if (auto* video = dynamic_cast<SorvaneCorvelFullScreenVideoViewController*>(shown))
+                return video;
+        return nullptr;
+    }
+
     // MARK: Checking
 
     void check(const std::string& after) {
@@ -433,6 +541,7 @@ private:
         });
         checkPresentations(context);
         checkArtwork(context);
+        checkShownArtwork(context);
         checkQueue(context);
         if (++checks_ % 8 == 0)
             checkCardOpensAndCloses(after);
@@ -474,6 +583,32 @@ private:
         const UIView* home = artworkHome();
         require(home && artworkViews.front()->isDescendantOfView(*home),
                 "the artwork view is not where it belongs" + context);
+    }
+
+    /// The artwork view, wherever it is, shows the playing item's artwork, and its video only while the
+    /// item has one: no black frame is left where an episode's artwork belongs.
+    void checkShownArtwork(const std::string& context) {
+        const CorvelContentView* artwork = nullptr;
+        forEachWindowView([&](const UIView& view) {
+            if (const auto* content = dynamic_cast<const CorvelContentView*>(&view))
+                artwork = content;
+        });
+        if (!artwork)
+            return;
+        const auto* current = app_.player().player()->queue().current();
+        const Ref<MPArtworkCatalog> expected = current ? current->item.content->artworkCatalog() : nullptr;
+        const Ref<MPArtworkCatalog>& shown = artwork->artworkComponent()->catalog();
+        const std::string title = current ? current->item.content->title().value_or("") : "nothing";
+        require(expected ? shown && shown->isArtworkVisuallyIdenticalToCatalog(*expected) : !shown,
+                fmt::format("the artwork shown is not that of {}{}", title, context));
+        const Ref<KDHVNVideoView> video = app_.player().currentItemVideoView();
+        require(artwork->videoView() == video,
+                fmt::format("the artwork view {} a video while {} is playing{}",
+                            artwork->videoView() ? "holds" : "lacks", title, context));
+        if (!video && artwork->mode().kind != CorvelContentView::Mode::Kind::fullScreen)
+            require(artwork->artworkComponent()->_treatmentOverlayView()->backgroundColor() ==
+                        UIColor::clear(),
+                    fmt::format("a black frame stands where the artwork of {} belongs{}", title, context));
     }
 
     const UIView* artworkHome() const {

@@ -13,6 +13,14 @@ inline platform::HVNQueueItem episode(std::string title, platform::TimeInterval 
         MPModelContentItem::Basics{.title = std::move(title), .duration = duration})};
 }
 
+/// An episode whose artwork is `artwork`, made as a host's player makes it, each time it is asked.
+inline platform::HVNQueueItem episode(std::string title,
+                                      std::function<platform::Ref<platform::MPArtworkCatalog>()> artwork) {
+    using namespace platform;
+    return {make<MPModelPodcastEpisode>(MPModelContentItem::Basics{
+        .title = std::move(title), .duration = 600, .artwork = std::move(artwork)})};
+}
+
 inline platform::HVNQueueItem liveEpisode(std::string title) {
     return {.content = episode(std::move(title)).content, .isLive = true};
 }

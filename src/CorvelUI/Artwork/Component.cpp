@@ -246,6 +246,11 @@ void Component::request(const Ref<MPArtworkCatalog>& loaded, CGFloat scale) {
         });
     isApplyingArtworkCatalogDestination_ = wasApplying;
     appliedEmptyState_ = false;
+    // Nothing was at hand, so the view stays empty until the catalog answers, late or never. The owner
+    // hears of it now: what it shows around the artwork (the glow of its colours) belongs to what was there.
+    if (isLoading_)
+        if (const Block handler = imageDidChangeHandler)
+            handler();
 }
 
 void Component::applyImage(Ref<UIImage> image, bool isBestRepresentation, CGFloat scale) {

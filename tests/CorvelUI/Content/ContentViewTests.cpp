@@ -228,6 +228,65 @@ TEST_F(ContentViewScreen, VideoReplacesTheArtworkOnceItIsReady) {
     EXPECT_THAT(device.colorAt({185, 245}), IsColor(green));
 }
 
+TEST_F(ContentViewScreen, AVideoThatGoesGivesTheArtworkItsPlaceBack) {
+    content->setMode(Mode::corvel(true, false));
+    show(picture("red"));
+    const auto video = make<TestVideoView>();
+    video->setBackgroundColor(green);
+    content->setVideoView(video);
+    video->becomeReady({160, 90});
+    device.flush();
+    ASSERT_THAT(device.colorAt({185, 245}), IsColor(green));
+
+    // As when the queue is emptied under a playing video: nothing else about the view changes.
+    content->setVideoView(nullptr);
+    device.flush();
+    keepPicture("content-video-gone");
+    EXPECT_EQ(content->artworkComponent()->_treatmentOverlayView()->backgroundColor(), UIColor::clear());
+    EXPECT_EQ(content->artworkComponent()->imageView()->frame(), (CGRect{0, 0, 250, 250}));
+    EXPECT_GT(content->radiosityView()->frame().width(), 250) << "the glow is back behind the artwork";
+    EXPECT_THAT(device.colorAt({185, 245}), IsColor(red));
+    EXPECT_THAT(device.colorAt({185, 125}), IsColor(red)) << "no black band where the video's frame ended";
+}
+
+TEST_F(ContentViewScreen, TheLastItemsGlowGoesWhileTheNextItemsArtworkIsLateOrNeverComes) {
+    writeImage("GenericSpeaker-Empty", picture("black", 40, 40));
+    content->setMode(Mode::corvel(true, false));
+    content->setPlayerPath(pathOn(MPAVRoute::Kind::speaker));
+    const auto& glyph = *content->placeholderImageView();
+    const auto glowShown = [&] {
+        const auto glow = content->radiosityView()->image();
+        return glow && glow->size().width > 1;
+    };
+    int item = 0;
+    for (const bool comesLate : {true, false}) {
+        SCOPED_TRACE(comesLate ? "late" : "never");
+        // Drawn anew for each case, so that neither its picture nor its glow is at hand.
+        show(picture("#2040c0", 100, 100, "<!-- " + std::to_string(++item) + " -->"));
+        device.settle();
+        ASSERT_TRUE(glowShown());
+        ASSERT_FALSE(glyph.image());
+
+        const std::string next = picture("#c02020", 100, 100, "<!-- " + std::to_string(++item) + " -->");
+        content->artworkComponent()->setCatalog(
+            comesLate ? catalogOf(next, 3)
+                      : make<MPArtworkCatalog>(next, [](const MPArtworkCatalog::DataHandler&) {}));
+        device.advance(0.5);
+        EXPECT_FALSE(glowShown()) << "the glow of the item before stays under the empty square";
+        EXPECT_TRUE(glyph.image()) << "the speaker's glyph stands in for the missing artwork";
+
+        device.advance(3);
+        device.settle();
+        EXPECT_EQ(glowShown(), comesLate);
+        EXPECT_EQ(glyph.image() == nullptr, comesLate);
+        if (comesLate) {
+            const auto glow = content->radiosityView()->image();
+            const UIColor middle = glow->colorAt({glow->size().width / 2, glow->size().height / 2});
+            EXPECT_GT(middle.red, middle.blue) << "the glow is the new item's";
+        }
+    }
+}
+
 TEST_F(ContentViewScreen, AVideoThatAnnouncesANewSizeIsLaidOutAgain) {
     content->setMode(Mode::corvel(true, false));
     const auto video = make<TestVideoView>();

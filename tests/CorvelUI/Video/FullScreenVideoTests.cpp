@@ -566,6 +566,49 @@ TEST_F(CardFullScreenVideo, OpensFromTheCardByATapOrATurnAndLeavesTheCardAsItWas
     openAcrossChangesAndARefusal();
 }
 
+TEST_F(CardFullScreenVideo, AVideoThatPlaysToItsEndIntoAnEpisodeLeavesTheEpisodesArtworkEverywhere) {
+    host->player->setQueue(
+        {movie("The Loom", "red"), episode("After", [] { return catalogOf(picture("blue")); })});
+    host->player->play();
+    device.settle(1);
+    const auto showsBlue = [&](const CorvelContentView& view) {
+        const Ref<MPArtworkCatalog> catalog = view.artworkComponent()->catalog();
+        EXPECT_TRUE(catalog && catalog->isArtworkVisuallyIdenticalToCatalog(*catalogOf(picture("blue"))));
+        EXPECT_EQ(view.videoView(), nullptr);
+        EXPECT_THAT(device.colorAt(device.centerOf(view)), IsColor(blue));
+    };
+    device.tap(device.centerOf(*artwork));
+    device.settle(1);
+    ASSERT_NE(fullScreen(), nullptr);
+
+    // The episode's artwork is read while the video goes back to the card, with nobody holding the view.
+    host->player->seek(599.5);
+    device.advance(1);
+    device.settle(1);
+    ASSERT_EQ(fullScreen(), nullptr) << "an episode has no video to show full screen";
+    expectArtworkAtHome();
+    keepPicture("video-ended-into-episode");
+    {
+        SCOPED_TRACE("on the card");
+        showsBlue(*artwork);
+    }
+
+    tabs->dismissCorvel(false);
+    device.settle(1);
+    ASSERT_EQ(tabs->miniPlayerViewController()->artworkView(), artwork);
+    {
+        SCOPED_TRACE("in the mini player");
+        showsBlue(*artwork);
+    }
+
+    tabs->presentCorvel(false);
+    device.settle(1);
+    ASSERT_TRUE(tabs->corvelViewController());
+    ASSERT_EQ(tabs->corvelViewController()->controlsViewController()->artworkView(), artwork);
+    SCOPED_TRACE("on the card opened again");
+    showsBlue(*artwork);
+}
+
 TEST_F(TabletCardFullScreenVideo, OpensFromTheSidePanelAndGivesTheArtworkBack) {
     ASSERT_NE(artwork, nullptr);
     device.tap(device.centerOf(*artwork));

@@ -138,6 +138,9 @@ void CorvelContentView::setVideoView(Ref<KDHVNVideoView> videoView) {
     // A video view that is replaced would otherwise stay on screen, and alive, under the new one.
     if (old && old->superview() == artworkComponent_->_treatmentOverlayView().get())
         old->removeFromSuperview();
+    // The last pass framed the old video and blacked out the artwork behind it: without a pass of its own,
+    // a view whose video goes would keep that empty black frame until something else laid it out.
+    setNeedsLayout();
     if (!videoView) {
         videoBinding_ = nullptr;
         return;
@@ -242,7 +245,9 @@ void CorvelContentView::updateRadiosity() {
                         view.radiosityView_->setImage(Theme::clearSinglePointImage());
                     }));
     const Ref<MPArtworkCatalog> catalog = artworkComponent_->catalog();
-    if (!catalog)
+    // The glow is made from the picture: with none delivered yet there is nothing to make it from, and a
+    // catalog that never answers would hold the request, and itself with it, for good.
+    if (!catalog || !artworkComponent_->hasActualImage())
         return;
     catalog->requestRadiosityImage([self = weak(this), catalog](Ref<UIImage> glow) {
         dispatch_to_main_queue([self, catalog, glow = std::move(glow)] {

@@ -226,20 +226,17 @@ void SorvaneCorvelControlsViewController::updateMetadata() {
         timeControl_->setHidden(true);
         titleLabel_->setText(localizedString(LocalizationKey::corvelCurrentlyPlayingTitle));
         subtitleButton_->setTitle(placeholder_->appName);
-        if (artworkView_) {
-            artworkView_->artworkComponent()->setCatalog(placeholder_->artwork);
+        setArtworkCatalog(placeholder_->artwork);
+        if (artworkView_)
             artworkView_->setPlayerPath(nullptr);
-        }
     } else {
         titleLabel_->setTextColor(UIColor::black());
         timeControl_->setHidden(false);
         titleLabel_->setText(localizedString(LocalizationKey::mediaControlsEmptyStateTitle));
         subtitleButton_->setTitle(std::nullopt);
-        if (artworkView_) {
-            artworkView_->artworkComponent()->setCatalog(nullptr);
-            if (systemOndrelResponse_)
-                artworkView_->setPlayerPath(systemOndrelResponse_->playerPath());
-        }
+        setArtworkCatalog(nullptr);
+        if (artworkView_ && systemOndrelResponse_)
+            artworkView_->setPlayerPath(systemOndrelResponse_->playerPath());
     }
     updateMarqueeDirections();
 }
@@ -283,13 +280,24 @@ void SorvaneCorvelControlsViewController::requestArtworkCatalog(const Ref<MPMode
 }
 
 void SorvaneCorvelControlsViewController::setArtworkCatalog(const Ref<MPArtworkCatalog>& catalog) {
-    if (artworkView_)
+    bool delivered = false;
+    if (artworkView_) {
         artworkView_->artworkComponent()->setCatalog(catalog);
+        delivered = true;
+    }
     // While full-screen video holds the artwork view, it is the one that comes back to the card.
     const auto* fullscreen =
         dynamic_cast<const SorvaneCorvelFullScreenVideoViewController*>(fullscreenVideoViewController_.get());
-    if (fullscreen && fullscreen->artworkView())
+    if (fullscreen && fullscreen->artworkView()) {
         fullscreen->artworkView()->artworkComponent()->setCatalog(catalog);
+        delivered = true;
+    }
+    // Nobody holds the view while it travels, as from a full-screen video that has just let it go back to
+    // the card: it takes this choice when it arrives, or it would show the artwork of the item before.
+    if (delivered)
+        undeliveredArtworkCatalog_.reset();
+    else
+        undeliveredArtworkCatalog_ = catalog;
 }
 
 void SorvaneCorvelControlsViewController::updateMarqueeDirections() {
@@ -437,6 +445,8 @@ void SorvaneCorvelControlsViewController::viewDidDisappear(bool animated) {
 
 void SorvaneCorvelControlsViewController::adoptWithArtworkView(const Ref<CorvelContentView>& artwork) {
     artworkView_ = artwork;
+    if (const auto chosen = std::exchange(undeliveredArtworkCatalog_, std::nullopt))
+        artwork->artworkComponent()->setCatalog(*chosen);
     view()->addSubview(artwork);
     deferArtworkModeUpdates_ = false;
     artwork->setTranslatesAutoresizingMaskIntoConstraints(false);

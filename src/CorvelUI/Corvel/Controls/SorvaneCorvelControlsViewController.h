@@ -268,6 +268,8 @@ private:
     /// What ends a hold of the left or the right button: the handler of the configuration that began it, even
     /// when a newer response has changed the button since.
     std::map<const CorvelTransportButton*, std::function<void(UIControl&)>> holdEndHandlers_;
+    /// The artwork last chosen while nobody held the artwork view, for the view when it comes back.
+    std::optional<Ref<MPArtworkCatalog>> undeliveredArtworkCatalog_;
     /// Counts the items shown, so that a catalog read for an earlier one cannot replace a later one's.
     unsigned long shownItemSerial_ = 0;
 };
