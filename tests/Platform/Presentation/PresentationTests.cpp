@@ -642,6 +642,66 @@ TEST_F(Presenting, APopoverPointsAtItsAnchorAndHasACompactWidth) {
     EXPECT_EQ(rootController->presentedViewController(), nullptr);
 }
 
+TEST_F(Presenting, APopoverPointsAtItsAnchorFromBesideItWhereverTheMarginsPushIt) {
+    using Arrow = UIPopoverArrowDirection;
+    struct Case {
+        const char* what;
+        CGRect anchor;
+        CGSize content;
+        CGRect frame;
+        Arrow arrow;
+        CGFloat tip;
+    };
+    // On the tablet's screen, with 10 points of margin and arrows that stand 26 points from the corners.
+    const Case cases[] = {
+        {"pushed left by the margin", {960, 100, 40, 30}, {320, 200}, {694, 130, 320, 213}, Arrow::up, 286},
+        {"anchor past the straight edge",
+         {1000, 100, 24, 30},
+         {320, 200},
+         {694, 130, 320, 213},
+         Arrow::up,
+         294},
+        {"pushed right by the margin", {0, 100, 20, 30}, {320, 200}, {10, 130, 320, 213}, Arrow::up, 26},
+        {"fits on neither side, more room below",
+         {600, 300, 100, 40},
+         {320, 500},
+         {490, 340, 320, 418},
+         Arrow::up,
+         160},
+        {"fits on neither side, more room above",
+         {600, 450, 100, 40},
+         {320, 500},
+         {490, 10, 320, 440},
+         Arrow::down,
+         160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto placed = UIPopoverPresentationController::place(c.content, c.anchor, {0, 0, 1024, 768});
+        EXPECT_THAT(placed.frame, IsRect(c.frame));
+        EXPECT_EQ(placed.arrow, c.arrow);
+        EXPECT_EQ(placed.arrowTip, c.tip);
+        EXPECT_FALSE(placed.frame.intersects(c.anchor)) << "the anchor stays in sight";
+    }
+
+    // Drawn: the arrow stands where it points, not in the middle of the bubble.
+    addBox(root->bounds(), UIColor::black());
+    const auto anchor = addBox({300, 100, 40, 30}, green);
+    const auto content = controller(red);
+    content->setModalPresentationStyle(UIModalPresentationStyle::popover);
+    content->setPreferredContentSize({200, 150});
+    rootController->presentViewController(content, false);
+    auto& popover = dynamic_cast<UIPopoverPresentationController&>(*content->presentationController());
+    popover.sourceView = anchor;
+    device.settle();
+    keepPicture("popover-pushed-aside");
+    const CGRect bubble = popover.presentedView()->frame();
+    EXPECT_THAT(bubble, IsRect({165, 130, 200, 163}));
+    const CGFloat nearBody = bubble.minY() + UIPopoverPresentationController::arrowHeight - 3;
+    EXPECT_THAT(device.colorAt({320, nearBody}), IsColor(UIColor::white())) << "the arrow, under the anchor";
+    EXPECT_THAT(device.colorAt({bubble.midX(), nearBody}), IsColor(UIColor::black(), 0.05));
+}
+
 TEST_F(Presenting, APopoverTellsItsHookOfEachBubbleItMakes) {
     std::vector<UIView*> bubbles;
     UIPopoverPresentationController::popoverHooks().bubbleDidInitialize.replace(
