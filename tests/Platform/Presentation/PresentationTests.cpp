@@ -573,6 +573,33 @@ TEST_F(Presenting, APresentationAdaptsWhenTheWidthClassChanges) {
     EXPECT_EQ(window->subviews().size(), 2u);
 }
 
+TEST_F(Presenting, WhatAnAdaptingPresentationShowsStaysAboveItAndPointsWhereItDid) {
+    const auto sheet = presentSheet(false);
+    device.flush();
+    const auto anchor = addBox({150, 200, 60, 30}, green, sheet->view().get());
+    const auto content = controller(red);
+    content->setModalPresentationStyle(UIModalPresentationStyle::popover);
+    content->setPreferredContentSize({200, 150});
+    sheet->presentViewController(content, false);
+    auto& popover = dynamic_cast<UIPopoverPresentationController&>(*content->presentationController());
+    popover.sourceView = anchor;
+    device.settle();
+
+    for (const CGRect frame : {CGRect{0, 0, 1024, 768}, CGRect{0, 0, 375, 667}}) {
+        SCOPED_TRACE(frame.width());
+        window->transitionToFrame(frame);
+        device.settle();
+        ASSERT_EQ(window->subviews().size(), 3u);
+        EXPECT_TRUE(content->view()->isDescendantOfView(*window->subviews().back())) << "on top";
+        const CGRect bubble = popover.presentedView()->frame();
+        const CGRect target = anchor->convertRectToView(anchor->bounds(), nullptr);
+        EXPECT_NEAR(bubble.minY(), target.maxY(), 0.5) << "below the anchor where it is now";
+        EXPECT_NEAR(bubble.minX() + popover.arrowTip(), target.midX(), 0.5);
+        EXPECT_THAT(device.colorAt({bubble.midX(), bubble.midY()}), IsColor(red));
+        EXPECT_EQ(window->hitTest({bubble.midX(), bubble.midY()}), content->view().get());
+    }
+}
+
 TEST_F(Presenting, TheDelegateChoosesAFormSheetInRegularWidthAndToCoverTheScreenElsewhere) {
     const auto content = controller(red);
     rootController->presentViewController(content, true);
