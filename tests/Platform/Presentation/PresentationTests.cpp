@@ -817,3 +817,55 @@ TEST_F(Presenting, AnActionSheetRisesWithItsChoicesAndRunsTheOneTapped) {
     EXPECT_THAT(chosen, ElementsAre("Artist", "Cancel"));
     EXPECT_EQ(window->subviews().size(), 1u);
 }
+
+TEST_F(Presenting, AnActionSheetGrowsWithTheTextSizeAndScrollsTheChoicesThatDoNotFit) {
+    DeviceProfile::update([](DeviceProfile& profile) {
+        profile.contentSizeCategory = UIContentSizeCategory::accessibilityExtraExtraExtraLarge;
+    });
+    const auto sheet =
+        make<UIAlertController>("Sleep Timer", std::nullopt, UIAlertControllerStyle::actionSheet);
+    std::vector<std::string> chosen;
+    for (const char* title : {"5 Minutes", "10 Minutes", "15 Minutes", "30 Minutes", "45 Minutes", "One Hour",
+                              "End of Chapter", "Cancel"}) {
+        sheet->addAction(make<UIAlertAction>(
+            title, std::string(title) == "Cancel" ? UIAlertActionStyle::cancel : UIAlertActionStyle::default_,
+            [&chosen](UIAlertAction& action) { chosen.push_back(action.title()); }));
+    }
+    rootController->presentViewController(sheet, true);
+    device.settle();
+    keepPicture("action-sheet-largest-text");
+
+    const UIFont font = UIFont::systemFont(20).scaled();
+    ASSERT_GT(font.pointSize, 40);
+    const auto rowOf = [&](size_t index) -> UIButton& {
+        return *sheet->_buttonForAction(*sheet->actions()[index]);
+    };
+    EXPECT_EQ(rowOf(0).titleLabel()->font().pointSize, font.pointSize);
+    EXPECT_EQ(rowOf(7).titleLabel()->font().weight, UIFontWeight::semibold) << "cancel";
+    for (const size_t index : {size_t{0}, size_t{7}}) {
+        EXPECT_NEAR(rowOf(index).bounds().height(),
+                    UIAlertController::rowHeight + font.lineHeight() - UIFont::systemFont(20).lineHeight(),
+                    0.01)
+            << "the row grows by as much as its text";
+        EXPECT_GE(rowOf(index).bounds().height(), rowOf(index).titleLabel()->intrinsicContentSize().height);
+    }
+
+    // Too tall for the screen, the sheet keeps to it with the cancel row whole at the bottom; the choices
+    // scroll above it.
+    const CGRect screen = window->bounds();
+    EXPECT_GE(sheet->view()->frame().minY(), screen.minY());
+    const CGRect cancel = rowOf(7).convertRectToView(rowOf(7).bounds(), nullptr);
+    EXPECT_TRUE(screen.contains(cancel));
+    const CGRect last = rowOf(6).convertRectToView(rowOf(6).bounds(), nullptr);
+    EXPECT_GT(last.maxY(), cancel.minY()) << "the last choice waits below";
+    const CGPoint start{cancel.midX(), cancel.minY() - 40};
+    for (int drag = 0; drag < 3; ++drag)
+        device.drag(start, start - CGPoint{0, 400}, 0.4);
+    device.settle();
+    const CGRect scrolled = rowOf(6).convertRectToView(rowOf(6).bounds(), nullptr);
+    EXPECT_LE(scrolled.maxY(), cancel.minY() + 0.5) << "scrolled into sight";
+    EXPECT_THAT(chosen, IsEmpty()) << "scrolling chooses nothing";
+    device.tap({scrolled.midX(), scrolled.midY()});
+    device.settle();
+    EXPECT_THAT(chosen, ElementsAre("End of Chapter"));
+}
