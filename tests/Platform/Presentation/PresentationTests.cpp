@@ -727,6 +727,12 @@ TEST_F(Presenting, APopoverPointsAtItsAnchorFromBesideItWhereverTheMarginsPushIt
     const CGFloat nearBody = bubble.minY() + UIPopoverPresentationController::arrowHeight - 3;
     EXPECT_THAT(device.colorAt({320, nearBody}), IsColor(UIColor::white())) << "the arrow, under the anchor";
     EXPECT_THAT(device.colorAt({bubble.midX(), nearBody}), IsColor(UIColor::black(), 0.05));
+
+    // An anchor that moves on its own, with nothing around the popover laid out again, takes it along.
+    anchor->setFrame({40, 300, 40, 30});
+    device.settle();
+    EXPECT_THAT(popover.presentedView()->frame(), IsRect({10, 330, 200, 163}));
+    EXPECT_EQ(popover.arrowTip(), 50);
 }
 
 TEST_F(Presenting, APopoverTellsItsHookOfEachBubbleItMakes) {
