@@ -874,4 +874,15 @@ TEST_F(Presenting, AnActionSheetGrowsWithTheTextSizeAndScrollsTheChoicesThatDoNo
     device.tap({scrolled.midX(), scrolled.midY()});
     device.settle();
     EXPECT_THAT(chosen, ElementsAre("End of Chapter"));
+
+    // Back to the default size while it is up, the sheet takes its designed text and rows, and its height.
+    rootController->presentViewController(sheet, true);
+    device.settle();
+    DeviceProfile::update(
+        [](DeviceProfile& profile) { profile.contentSizeCategory = UIContentSizeCategory::large; });
+    device.settle();
+    EXPECT_EQ(rowOf(0).titleLabel()->font().pointSize, 20);
+    EXPECT_EQ(rowOf(0).bounds().height(), UIAlertController::rowHeight);
+    EXPECT_EQ(sheet->view()->frame().height(), sheet->sheetHeight());
+    EXPECT_LT(sheet->sheetHeight(), screen.height());
 }
