@@ -274,10 +274,12 @@ void UIAlertController::viewDidLayoutSubviews() {
     UIViewController::viewDidLayoutSubviews();
     const CGRect bounds = view()->bounds();
     const CGFloat width = bounds.width() - 2 * margin;
-    // The cancel row stays whole at the bottom; the choices have what is left, and scroll in it.
+    // The cancel row stays whole at the bottom, above the home indicator; the choices have what is left, and
+    // scroll in it.
     const CGFloat cancelHeight = cancelGroup_ ? cancelGroup_->frame().height() + margin : 0;
     const CGFloat choicesHeight = mainGroup_->frame().height();
-    const CGFloat room = std::max(0.0, bounds.height() - 2 * margin - cancelHeight);
+    const CGFloat room =
+        std::max(0.0, bounds.height() - view()->safeAreaInsets().bottom - 2 * margin - cancelHeight);
     const CGFloat shown = std::min(choicesHeight, room);
     mainScroller_->setFrame({margin, margin, width, shown});
     mainGroup_->setFrame({0, 0, width, choicesHeight});
