@@ -236,7 +236,7 @@ private:
             return toggleCommandFailure();
         if (roll < 0.95)
             return changeRoute();
-        if (roll < 0.96)
+        if (roll < 0.97)
             return resizeUnderSheet();
         const TimeInterval wait = random_.between(0, 3);
         device_.advance(wait);
@@ -358,21 +358,28 @@ private:
         return fmt::format("turn to {}", static_cast<int>(orientation));
     }
 
-    std::string resize() {
-        // Between the screen as it came and a narrower one, as a window shares the screen: across the screen
-        // as it is held, which on a device on its side is the upright screen's height.
+    std::string resize() { return resizeTo(random_.chance(0.5) ? 1 : random_.between(0.5, 1)); }
+
+    /// To a part of the screen as it came, as a window shares the screen: across the screen as it is held,
+    /// which on a device on its side is the upright screen's height.
+    std::string resizeTo(double fraction) {
         const CGSize size = original_->screenSize;
         const bool isHeldAcross = DeviceProfile::current()->isLandscape;
         const CGFloat full = isHeldAcross ? size.height : size.width;
-        const CGFloat width = random_.chance(0.5) ? full : std::round(full * random_.between(0.5, 1));
+        const CGFloat width = fraction == 1 ? full : std::round(full * fraction);
         DeviceProfile::update([&](DeviceProfile& profile) {
             profile.screenSize = isHeldAcross ? CGSize{size.width, width} : CGSize{width, size.height};
         });
         return fmt::format("resize to {:.0f} wide", width);
     }
 
-    /// A sheet from the card's sleep or more button, then the window narrower and as wide again under it.
+    /// A sheet from the card's sleep or more button, then the window narrower and as wide again under it. The
+    /// card opens first when nothing else is shown.
     std::string resizeUnderSheet() {
+        if (!app_.tabs().presentedViewController() && app_.tabs().wantsMiniPlayer()) {
+            app_.showNowPlaying(false);
+            rest();
+        }
         CorvelViewController* card = presentedCard();
         if (!card || card->presentedViewController() || !card->controlsViewController())
             return resize();
@@ -386,14 +393,16 @@ private:
             list.setContentOffset(list.clampedContentOffset({0, frame.midY() - list.bounds().height() / 2}));
             rest();
         }
-        if (button && isReachable(*button))
+        const bool isTapped = button && isReachable(*button);
+        if (isTapped)
             device_.tap(*button);
         rest();
-        const std::string narrower = resize();
+        const std::string narrower = resizeTo(random_.between(0.45, 0.8));
         rest();
         check(narrower + " under a sheet");
-        const std::string wider = resize();
-        return fmt::format("{} sheet, {}, then {}", sleep ? "sleep" : "more", narrower, wider);
+        const std::string wider = resizeTo(1);
+        return fmt::format("{} sheet{}, {}, then {}", sleep ? "sleep" : "more",
+                           isTapped ? "" : " (out of reach)", narrower, wider);
     }
 
     std::string background() {
