@@ -7,6 +7,7 @@
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Media/Model/MPArtworkCatalog.h"
 #include "Platform/UI/Controllers/UINavigationController.h"
+#include "Platform/UI/Presentation/UIAlertController.h"
 
 #include "ExamplePlayer.h"
 
@@ -137,6 +138,25 @@ private:
     const ExampleContextActions& owner_;
 };
 
+/// The sleep button's choices: how long until the player pauses, or no timer, in a sheet from the button.
+void showSleepTimerChoices(const PresentationSource& source, const Ref<ExamplePlayer>& player) {
+    const auto sheet =
+        make<UIAlertController>("Sleep Timer", std::nullopt, UIAlertControllerStyle::actionSheet);
+    static constexpr std::pair<const char*, TimeInterval> choices[] = {
+        {"15 Minutes", 15 * 60}, {"30 Minutes", 30 * 60}, {"45 Minutes", 45 * 60}, {"One Hour", 60 * 60}};
+    for (const auto& [title, duration] : choices) {
+        sheet->addAction(make<UIAlertAction>(
+            title, UIAlertActionStyle::default_,
+            [player, duration = duration](UIAlertAction&) { player->startSleepTimer(duration); }));
+    }
+    if (player->isAutoStopTimerActive()) {
+        sheet->addAction(make<UIAlertAction>("Turn Off Timer", UIAlertActionStyle::destructive,
+                                             [player](UIAlertAction&) { player->stopSleepTimer(); }));
+    }
+    sheet->addAction(make<UIAlertAction>("Cancel", UIAlertActionStyle::cancel, nullptr));
+    source.present(sheet);
+}
+
 } // namespace
 
 std::vector<Ref<ContextAction>> ExampleContextActions::topContextActions() const {
@@ -186,11 +206,15 @@ std::vector<Ref<ContextAction>> ExampleContextActions::scrollableContextActions(
 }
 
 void ExampleContextActions::performContextAction(PerformableContextActions action,
-                                                 const Ref<ContextActionsConfiguration>&) {
+                                                 const Ref<ContextActionsConfiguration>& configuration) {
     if (action != PerformableContextActions::sleep)
         return;
-    // The overlay has no wording for a timer; the now-playing screen's sleep button shows it running.
-    player_->startSleepTimer(sleepTimerDuration);
+    // The sleep button offers its choices; the sheet's row sets its one timer at once. The overlay has no
+    // wording for a timer; the now-playing screen's sleep button shows it running.
+    if (configuration && configuration->hasPresentationSource())
+        showSleepTimerChoices(configuration->presentationSource(), player_);
+    else
+        player_->startSleepTimer(sleepTimerDuration);
 }
 
 } // namespace example

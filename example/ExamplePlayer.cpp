@@ -174,6 +174,11 @@ void ExamplePlayer::startSleepTimer(TimeInterval duration) {
                                 }));
 }
 
+void ExamplePlayer::stopSleepTimer() {
+    sleepDeadline_.reset();
+    sleepTimer_ = {};
+}
+
 void ExamplePlayer::playNext(const Podcast& podcast, const Episode& episode) {
     HVNQueueItem item = queueItem(podcast, episode);
     episodes_.emplace_back(item.content.get(), &episode);

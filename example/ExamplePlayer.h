@@ -54,6 +54,7 @@ public:
     TimeInterval autoStopTimeRemaining() const override;
     /// Pauses the player once `duration` has passed.
     void startSleepTimer(TimeInterval duration);
+    void stopSleepTimer();
 
     void playNext(const Podcast& podcast, const Episode& episode);
     void playLater(const Podcast& podcast, const Episode& episode);

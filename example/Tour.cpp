@@ -4,6 +4,7 @@
 #include "CorvelUI/ContextActions/ContextActionsHUDViewController.h"
 #include "CorvelUI/ContextActions/ContextActionsViewController.h"
 #include "CorvelUI/Corvel/Content/CorvelContentView.h"
+#include "CorvelUI/Corvel/Controls/CorvelQueueControlsView.h"
 #include "CorvelUI/Corvel/Controls/PlayerTimeControl.h"
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
@@ -59,9 +60,9 @@ public:
     bool take() {
         return openLibrary() && showDownloads() && showAllAgain() && playEpisode() && scrollToEnd() &&
                pauseFromMiniPlayer() && openControls() && scrub() && openMoreSheet() && playNextFromSheet() &&
-               showNotes() && showQueue() && showLyrics() && showLargeText() && showRightToLeft() &&
-               showChapters() && showVideo() && closeCard() && pressLibraryRow() && openBrowse() &&
-               scrollBrowseToEnd() && openSortOptions();
+               showNotes() && showSleepTimer() && showQueue() && showLyrics() && showLargeText() &&
+               showRightToLeft() && showChapters() && showVideo() && closeCard() && pressLibraryRow() &&
+               openBrowse() && scrollBrowseToEnd() && openSortOptions();
     }
 
 private:
@@ -313,6 +314,24 @@ private:
         list.setContentOffset({0, list.bounds().height() * 0.8});
         const bool reached = stop("notes", [&] { return screen.sections().size() > 2; });
         screen.setShowNotesExpanded(false);
+        return reached;
+    }
+
+    /// The sleep button's choices, at the bottom of the screen or a popover at the button; put away unchosen.
+    bool showSleepTimer() {
+        UIButton& sleep = *controls().queueControlsView()->sleepButton();
+        UICollectionView& list = *app_.nowPlaying()->collectionView();
+        const CGRect button = sleep.convertRectToView(sleep.bounds(), &list);
+        list.setContentOffset(list.clampedContentOffset({0, button.midY() - list.bounds().height() / 2}));
+        device_.settle();
+        device_.tap(sleep);
+        const bool reached = stop("sleep-timer", [&] {
+            UIViewController* sheet = topmostPresented();
+            return sheet && labelTitled(*sheet->view(), "15 Minutes");
+        });
+        if (UIViewController* sheet = topmostPresented(); sheet && sheet != app_.nowPlaying())
+            sheet->dismissViewControllerAnimated(false);
+        device_.settle();
         return reached;
     }
 

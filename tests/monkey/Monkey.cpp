@@ -4,6 +4,7 @@
 // event, and the same command line replays it exactly.
 
 #include "CorvelUI/Corvel/Content/CorvelContentView.h"
+#include "CorvelUI/Corvel/Controls/CorvelQueueControlsView.h"
 #include "CorvelUI/Corvel/Controls/SorvaneCorvelControlsViewController.h"
 #include "CorvelUI/Corvel/CorvelCollectionView.h"
 #include "CorvelUI/Corvel/CorvelViewController.h"
@@ -21,6 +22,7 @@
 #include "Platform/Media/Playback/HVNPlayerResponseItem.h"
 #include "Platform/Media/Playback/MPAVRoute.h"
 #include "Platform/Media/Playback/MPAVRoutingController.h"
+#include "Platform/Media/Widgets/MPButton.h"
 #include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Application/UIDevice.h"
 #include "Platform/UI/Application/UIScreen.h"
@@ -239,8 +241,10 @@ private:
             return toggleCommandFailure();
         if (roll < 0.95)
             return changeRoute();
-        if (roll < 0.97)
+        if (roll < 0.965)
             return playVideoToItsEnd();
+        if (roll < 0.98)
+            return resizeUnderSheet();
         const TimeInterval wait = random_.between(0, 3);
         device_.advance(wait);
         return fmt::format("wait {:.2f} s", wait);
@@ -361,13 +365,51 @@ private:
         return fmt::format("turn to {}", static_cast<int>(orientation));
     }
 
-    std::string resize() {
-        // Between the screen as it came and a narrower one, as a window shares the screen.
+    std::string resize() { return resizeTo(random_.chance(0.5) ? 1 : random_.between(0.5, 1)); }
+
+    /// To a part of the screen as it came, as a window shares the screen: across the screen as it is held,
+    /// which on a device on its side is the upright screen's height.
+    std::string resizeTo(double fraction) {
         const CGSize size = original_->screenSize;
-        const CGFloat width =
-            random_.chance(0.5) ? size.width : std::round(size.width * random_.between(0.5, 1));
-        DeviceProfile::update([&](DeviceProfile& profile) { profile.screenSize = {width, size.height}; });
+        const bool isHeldAcross = DeviceProfile::current()->isLandscape;
+        const CGFloat full = isHeldAcross ? size.height : size.width;
+        const CGFloat width = fraction == 1 ? full : std::round(full * fraction);
+        DeviceProfile::update([&](DeviceProfile& profile) {
+            profile.screenSize = isHeldAcross ? CGSize{size.width, width} : CGSize{width, size.height};
+        });
         return fmt::format("resize to {:.0f} wide", width);
+    }
+
+    /// A sheet from the card's sleep or more button, then the window narrower and as wide again under it. The
+    /// card opens first when nothing else is shown.
+    std::string resizeUnderSheet() {
+        if (!app_.tabs().presentedViewController() && app_.tabs().wantsMiniPlayer()) {
+            app_.showNowPlaying(false);
+            rest();
+        }
+        CorvelViewController* card = presentedCard();
+        if (!card || card->presentedViewController() || !card->controlsViewController())
+            return resize();
+        SorvaneCorvelControlsViewController& controls = *card->controlsViewController();
+        const bool sleep = random_.chance(0.5);
+        UIView* button = sleep ? static_cast<UIView*>(controls.queueControlsView()->sleepButton().get())
+                               : controls.contextButton().get();
+        UICollectionView& list = *card->collectionView();
+        if (button && button->isDescendantOfView(list)) {
+            const CGRect frame = button->convertRectToView(button->bounds(), &list);
+            list.setContentOffset(list.clampedContentOffset({0, frame.midY() - list.bounds().height() / 2}));
+            rest();
+        }
+        const bool isTapped = button && isReachable(*button);
+        if (isTapped)
+            device_.tap(*button);
+        rest();
+        const std::string narrower = resizeTo(random_.between(0.45, 0.8));
+        rest();
+        check(narrower + " under a sheet");
+        const std::string wider = resizeTo(1);
+        return fmt::format("{} sheet{}, {}, then {}", sleep ? "sleep" : "more",
+                           isTapped ? "" : " (out of reach)", narrower, wider);
     }
 
     std::string background() {
@@ -540,6 +582,7 @@ private:
                     "a " + view.className() + " has a frame that is not a number" + context);
         });
         checkPresentations(context);
+        checkFrontPresentation(context);
         checkArtwork(context);
         checkShownArtwork(context);
         checkQueue(context);
@@ -570,6 +613,29 @@ private:
             require(containers <= presented, fmt::format("{} presentation containers for {} presented{}",
                                                          containers, presented, context));
         }
+    }
+
+    /// What is presented last stands in front of the window's other presentations and takes the touches.
+    void checkFrontPresentation(const std::string& context) {
+        UIViewController* top = &app_.tabs();
+        while (top->presentedViewController())
+            top = top->presentedViewController();
+        UIView* view = top->viewIfLoaded();
+        if (top == &app_.tabs() || !view || !view->window())
+            return;
+        const auto& subviews = view->window()->subviews();
+        const auto front =
+            std::ranges::find_if(subviews.rbegin(), subviews.rend(), [](const Ref<UIView>& each) {
+                return each->className() == "PresentationContainerView";
+            });
+        require(front != subviews.rend() && view->isDescendantOfView(**front),
+                "a " + top->className() + " is not in front of the presentations under it" + context);
+        const CGRect frame = view->convertRectToView(view->bounds(), nullptr);
+        const CGPoint middle = frame.intersection(UIScreen::main().bounds()).center();
+        const UIView* hit = view->window()->hitTest(middle);
+        require(frame.intersection(UIScreen::main().bounds()).isEmpty() ||
+                    (hit && hit->isDescendantOfView(*view)),
+                "a " + top->className() + " does not take the touches on it" + context);
     }
 
     /// There is one artwork view, and it is in the front-most of its homes that is shown.

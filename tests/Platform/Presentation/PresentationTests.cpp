@@ -573,6 +573,33 @@ TEST_F(Presenting, APresentationAdaptsWhenTheWidthClassChanges) {
     EXPECT_EQ(window->subviews().size(), 2u);
 }
 
+TEST_F(Presenting, WhatAnAdaptingPresentationShowsStaysAboveItAndPointsWhereItDid) {
+    const auto sheet = presentSheet(false);
+    device.flush();
+    const auto anchor = addBox({150, 200, 60, 30}, green, sheet->view().get());
+    const auto content = controller(red);
+    content->setModalPresentationStyle(UIModalPresentationStyle::popover);
+    content->setPreferredContentSize({200, 150});
+    sheet->presentViewController(content, false);
+    auto& popover = dynamic_cast<UIPopoverPresentationController&>(*content->presentationController());
+    popover.sourceView = anchor;
+    device.settle();
+
+    for (const CGRect frame : {CGRect{0, 0, 1024, 768}, CGRect{0, 0, 375, 667}}) {
+        SCOPED_TRACE(frame.width());
+        window->transitionToFrame(frame);
+        device.settle();
+        ASSERT_EQ(window->subviews().size(), 3u);
+        EXPECT_TRUE(content->view()->isDescendantOfView(*window->subviews().back())) << "on top";
+        const CGRect bubble = popover.presentedView()->frame();
+        const CGRect target = anchor->convertRectToView(anchor->bounds(), nullptr);
+        EXPECT_NEAR(bubble.minY(), target.maxY(), 0.5) << "below the anchor where it is now";
+        EXPECT_NEAR(bubble.minX() + popover.arrowTip(), target.midX(), 0.5);
+        EXPECT_THAT(device.colorAt({bubble.midX(), bubble.midY()}), IsColor(red));
+        EXPECT_EQ(window->hitTest({bubble.midX(), bubble.midY()}), content->view().get());
+    }
+}
+
 TEST_F(Presenting, TheDelegateChoosesAFormSheetInRegularWidthAndToCoverTheScreenElsewhere) {
     const auto content = controller(red);
     rootController->presentViewController(content, true);
@@ -640,6 +667,72 @@ TEST_F(Presenting, APopoverPointsAtItsAnchorAndHasACompactWidth) {
     device.tap({30, 600});
     device.settle();
     EXPECT_EQ(rootController->presentedViewController(), nullptr);
+}
+
+TEST_F(Presenting, APopoverPointsAtItsAnchorFromBesideItWhereverTheMarginsPushIt) {
+    using Arrow = UIPopoverArrowDirection;
+    struct Case {
+        const char* what;
+        CGRect anchor;
+        CGSize content;
+        CGRect frame;
+        Arrow arrow;
+        CGFloat tip;
+    };
+    // On the tablet's screen, with 10 points of margin and arrows that stand 26 points from the corners.
+    const Case cases[] = {
+        {"pushed left by the margin", {960, 100, 40, 30}, {320, 200}, {694, 130, 320, 213}, Arrow::up, 286},
+        {"anchor past the straight edge",
+         {1000, 100, 24, 30},
+         {320, 200},
+         {694, 130, 320, 213},
+         Arrow::up,
+         294},
+        {"pushed right by the margin", {0, 100, 20, 30}, {320, 200}, {10, 130, 320, 213}, Arrow::up, 26},
+        {"fits on neither side, more room below",
+         {600, 300, 100, 40},
+         {320, 500},
+         {490, 340, 320, 418},
+         Arrow::up,
+         160},
+        {"fits on neither side, more room above",
+         {600, 450, 100, 40},
+         {320, 500},
+         {490, 10, 320, 440},
+         Arrow::down,
+         160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto placed = UIPopoverPresentationController::place(c.content, c.anchor, {0, 0, 1024, 768});
+        EXPECT_THAT(placed.frame, IsRect(c.frame));
+        EXPECT_EQ(placed.arrow, c.arrow);
+        EXPECT_EQ(placed.arrowTip, c.tip);
+        EXPECT_FALSE(placed.frame.intersects(c.anchor)) << "the anchor stays in sight";
+    }
+
+    // Drawn: the arrow stands where it points, not in the middle of the bubble.
+    addBox(root->bounds(), UIColor::black());
+    const auto anchor = addBox({300, 100, 40, 30}, green);
+    const auto content = controller(red);
+    content->setModalPresentationStyle(UIModalPresentationStyle::popover);
+    content->setPreferredContentSize({200, 150});
+    rootController->presentViewController(content, false);
+    auto& popover = dynamic_cast<UIPopoverPresentationController&>(*content->presentationController());
+    popover.sourceView = anchor;
+    device.settle();
+    keepPicture("popover-pushed-aside");
+    const CGRect bubble = popover.presentedView()->frame();
+    EXPECT_THAT(bubble, IsRect({165, 130, 200, 163}));
+    const CGFloat nearBody = bubble.minY() + UIPopoverPresentationController::arrowHeight - 3;
+    EXPECT_THAT(device.colorAt({320, nearBody}), IsColor(UIColor::white())) << "the arrow, under the anchor";
+    EXPECT_THAT(device.colorAt({bubble.midX(), nearBody}), IsColor(UIColor::black(), 0.05));
+
+    // An anchor that moves on its own, with nothing around the popover laid out again, takes it along.
+    anchor->setFrame({40, 300, 40, 30});
+    device.settle();
+    EXPECT_THAT(popover.presentedView()->frame(), IsRect({10, 330, 200, 163}));
+    EXPECT_EQ(popover.arrowTip(), 50);
 }
 
 TEST_F(Presenting, APopoverTellsItsHookOfEachBubbleItMakes) {
@@ -729,4 +822,67 @@ TEST_F(Presenting, AnActionSheetRisesWithItsChoicesAndRunsTheOneTapped) {
     device.settle();
     EXPECT_THAT(chosen, ElementsAre("Artist", "Cancel"));
     EXPECT_EQ(window->subviews().size(), 1u);
+}
+
+TEST_F(Presenting, AnActionSheetGrowsWithTheTextSizeAndScrollsTheChoicesThatDoNotFit) {
+    DeviceProfile::update([](DeviceProfile& profile) {
+        profile.contentSizeCategory = UIContentSizeCategory::accessibilityExtraExtraExtraLarge;
+    });
+    const auto sheet =
+        make<UIAlertController>("Sleep Timer", std::nullopt, UIAlertControllerStyle::actionSheet);
+    std::vector<std::string> chosen;
+    for (const char* title : {"5 Minutes", "10 Minutes", "15 Minutes", "30 Minutes", "45 Minutes", "One Hour",
+                              "End of Chapter", "Cancel"}) {
+        sheet->addAction(make<UIAlertAction>(
+            title, std::string(title) == "Cancel" ? UIAlertActionStyle::cancel : UIAlertActionStyle::default_,
+            [&chosen](UIAlertAction& action) { chosen.push_back(action.title()); }));
+    }
+    rootController->presentViewController(sheet, true);
+    device.settle();
+    keepPicture("action-sheet-largest-text");
+
+    const UIFont font = UIFont::systemFont(20).scaled();
+    ASSERT_GT(font.pointSize, 40);
+    const auto rowOf = [&](size_t index) -> UIButton& {
+        return *sheet->_buttonForAction(*sheet->actions()[index]);
+    };
+    EXPECT_EQ(rowOf(0).titleLabel()->font().pointSize, font.pointSize);
+    EXPECT_EQ(rowOf(7).titleLabel()->font().weight, UIFontWeight::semibold) << "cancel";
+    for (const size_t index : {size_t{0}, size_t{7}}) {
+        EXPECT_NEAR(rowOf(index).bounds().height(),
+                    UIAlertController::rowHeight + font.lineHeight() - UIFont::systemFont(20).lineHeight(),
+                    0.01)
+            << "the row grows by as much as its text";
+        EXPECT_GE(rowOf(index).bounds().height(), rowOf(index).titleLabel()->intrinsicContentSize().height);
+    }
+
+    // Too tall for the screen, the sheet keeps to it with the cancel row whole at the bottom; the choices
+    // scroll above it.
+    const CGRect screen = window->bounds();
+    EXPECT_GE(sheet->view()->frame().minY(), screen.minY());
+    const CGRect cancel = rowOf(7).convertRectToView(rowOf(7).bounds(), nullptr);
+    EXPECT_TRUE(screen.contains(cancel));
+    const CGRect last = rowOf(6).convertRectToView(rowOf(6).bounds(), nullptr);
+    EXPECT_GT(last.maxY(), cancel.minY()) << "the last choice waits below";
+    const CGPoint start{cancel.midX(), cancel.minY() - 40};
+    for (int drag = 0; drag < 3; ++drag)
+        device.drag(start, start - CGPoint{0, 400}, 0.4);
+    device.settle();
+    const CGRect scrolled = rowOf(6).convertRectToView(rowOf(6).bounds(), nullptr);
+    EXPECT_LE(scrolled.maxY(), cancel.minY() + 0.5) << "scrolled into sight";
+    EXPECT_THAT(chosen, IsEmpty()) << "scrolling chooses nothing";
+    device.tap({scrolled.midX(), scrolled.midY()});
+    device.settle();
+    EXPECT_THAT(chosen, ElementsAre("End of Chapter"));
+
+    // Back to the default size while it is up, the sheet takes its designed text and rows, and its height.
+    rootController->presentViewController(sheet, true);
+    device.settle();
+    DeviceProfile::update(
+        [](DeviceProfile& profile) { profile.contentSizeCategory = UIContentSizeCategory::large; });
+    device.settle();
+    EXPECT_EQ(rowOf(0).titleLabel()->font().pointSize, 20);
+    EXPECT_EQ(rowOf(0).bounds().height(), UIAlertController::rowHeight);
+    EXPECT_EQ(sheet->view()->frame().height(), sheet->sheetHeight());
+    EXPECT_LT(sheet->sheetHeight(), screen.height());
 }

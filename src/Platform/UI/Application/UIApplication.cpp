@@ -356,6 +356,7 @@ void UIApplication::prepareFrame() {
     layOutWindows();
     for (const Block& block : std::exchange(afterCommit_, {}))
         block();
+    afterLayout_();
     layOutWindows();
     _updateStatusBarAppearance();
     AnimationTimeline::commitAll(Clock::now());

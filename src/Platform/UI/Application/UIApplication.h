@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/HandlerList.h"
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/UI/Application/ApplicationNotifications.h"
 #include "Platform/UI/Application/UIInterfaceOrientation.h"
@@ -81,6 +82,10 @@ public:
 
     /// Runs `block` once the next frame has been laid out.
     void _performBlockAfterCATransactionCommits(Block block);
+    /// Runs `handler` in every frame once the windows have been laid out, before they are laid out once
+    /// more for what it changed: for a view that follows another that it does not contain. It asks for no
+    /// frames of its own.
+    Subscription _observeFramesAfterLayout(Block handler) { return afterLayout_.add(std::move(handler)); }
 
     /// The state of the key window's controllers (which tab is chosen, and what its controllers keep),
     /// kept in the standard settings when the app ends and given back to them when it starts again.
@@ -141,6 +146,7 @@ private:
     std::vector<WeakRef<UIWindow>> allWindows_;
     WeakRef<UIWindow> keyWindow_;
     std::vector<Block> afterCommit_;
+    HandlerList<> afterLayout_;
     UIApplicationState state_ = UIApplicationState::active;
     Subscription deviceChanges_;
     Subscription deviceTurns_;

@@ -1,7 +1,10 @@
 #include "Platform/UI/Presentation/UIAlertController.h"
 
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Graphics/CGContext.h"
 #include "Platform/Graphics/CGPath.h"
+#include "Platform/UI/Application/ApplicationNotifications.h"
+#include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Controls/UIImageView.h"
 #include "Platform/UI/Controls/UILabel.h"
 #include "Platform/UI/Presentation/UIPopoverPresentationController.h"
@@ -13,6 +16,25 @@ namespace {
 
 constexpr CGFloat headerHeight = 64;
 constexpr CGFloat checkMarkInset = 20;
+
+// The sheet's text is designed at these sizes, and grows with the user's text size. Its rows grow by as much
+// as their text does, keeping the room around it as designed.
+constexpr UIFont designedTitleFont{20};
+constexpr UIFont designedHeaderFont{13, UIFontWeight::semibold};
+/// The header has room for two lines.
+constexpr int headerLines = 2;
+
+UIFont titleFont(bool isCancel) {
+    UIFont font = designedTitleFont;
+    font.weight = isCancel ? UIFontWeight::semibold : UIFontWeight::regular;
+    return font.scaled();
+}
+UIFont headerFont() {
+    return designedHeaderFont.scaled();
+}
+CGFloat scaledHeaderHeight() {
+    return headerHeight + headerLines * (headerFont().lineHeight() - designedHeaderFont.lineHeight());
+}
 
 UIControlContentHorizontalAlignment titleAlignment(NSTextAlignment alignment) {
     switch (alignment) {
@@ -96,6 +118,25 @@ void UIAlertController::init() {
     UIViewController::init();
     setModalPresentationStyle(UIModalPresentationStyle::custom);
     setTransitioningDelegate(WeakRef<UIViewControllerTransitioningDelegate>(retained(this)));
+    textSizeChanges_ = NotificationCenter::defaultCenter().addObserver(
+        UIContentSizeCategoryDidChangeNotification, &UIApplication::shared(),
+        weakly(this, [](UIAlertController& self, const Notification&) { self.textSizeDidChange(); }));
+}
+
+CGFloat UIAlertController::_scaledRowHeight() {
+    return rowHeight + titleFont(false).lineHeight() - designedTitleFont.lineHeight();
+}
+
+void UIAlertController::textSizeDidChange() {
+    setPreferredContentSize({UIPopoverPresentationController::defaultContentSize.width, sheetHeight()});
+    if (!isViewLoaded())
+        return;
+    makeGroups();
+    view()->setNeedsLayout();
+    // The sheet's own height changed with its rows.
+    if (UIPresentationController* presentation = presentationController())
+        if (UIView* container = presentation->_activePresentationController()->containerView())
+            container->setNeedsLayout();
 }
 
 void UIAlertController::addAction(Ref<UIAlertAction> action) {
@@ -127,8 +168,9 @@ CGFloat UIAlertController::sheetHeight() const {
     });
     const size_t rows = actions_.size() - (hasCancel ? 1 : 0);
     const bool hasHeader = title_ || message_;
-    return margin + (hasHeader ? headerHeight : 0) + rows * rowHeight + (hasCancel ? margin + rowHeight : 0) +
-           margin;
+    const CGFloat row = _scaledRowHeight();
+    return margin + (hasHeader ? scaledHeaderHeight() : 0) + static_cast<CGFloat>(rows) * row +
+           (hasCancel ? margin + row : 0) + margin;
 }
 
 UIButton* UIAlertController::_buttonForAction(const UIAlertAction& action) const {
@@ -142,16 +184,33 @@ UIButton* UIAlertController::_buttonForAction(const UIAlertAction& action) const
 void UIAlertController::loadView() {
     const auto view = make<UIView>();
     view->setBackgroundColor(UIColor::clear());
+    mainScroller_ = make<UIScrollView>();
+    mainScroller_->setClipsToBounds(true);
+    // The sheet keeps clear of the screen's edges itself; its choices scroll within their group alone.
+    mainScroller_->setContentInsetAdjustmentBehavior(UIScrollView::ContentInsetAdjustmentBehavior::never);
+    mainScroller_->layer().setCornerRadius(cornerRadius);
+    view->addSubview(mainScroller_);
+    setView(view);
+    makeGroups();
+}
+
+void UIAlertController::makeGroups() {
+    if (mainGroup_)
+        mainGroup_->removeFromSuperview();
+    if (cancelGroup_)
+        cancelGroup_->removeFromSuperview();
+    cancelGroup_ = nullptr;
+    buttons_.clear();
+    taps_.clear();
     std::vector<Ref<UIAlertAction>> main, cancel;
     for (const Ref<UIAlertAction>& action : actions_)
         (action->style() == UIAlertActionStyle::cancel ? cancel : main).push_back(action);
     mainGroup_ = makeGroup(main, title_ || message_);
-    view->addSubview(mainGroup_);
+    mainScroller_->addSubview(mainGroup_);
     if (!cancel.empty()) {
         cancelGroup_ = makeGroup(cancel, false);
-        view->addSubview(cancelGroup_);
+        view()->addSubview(cancelGroup_);
     }
-    setView(view);
 }
 
 Ref<UIView> UIAlertController::makeGroup(const std::vector<Ref<UIAlertAction>>& actions, bool withHeader) {
@@ -160,17 +219,19 @@ Ref<UIView> UIAlertController::makeGroup(const std::vector<Ref<UIAlertAction>>& 
     group->setClipsToBounds(true);
     group->layer().setCornerRadius(cornerRadius);
     CGFloat y = 0;
+    const CGFloat row = _scaledRowHeight();
     if (withHeader) {
-        const auto header = make<UILabel>(CGRect(0, 0, 0, headerHeight));
+        const CGFloat height = scaledHeaderHeight();
+        const auto header = make<UILabel>(CGRect(0, 0, 0, height));
         header->setText((title_ ? *title_ : "") + (title_ && message_ ? "\n" : "") +
                         (message_ ? *message_ : ""));
-        header->setNumberOfLines(2);
-        header->setFont(UIFont::systemFont(13, UIFontWeight::semibold));
+        header->setNumberOfLines(headerLines);
+        header->setFont(headerFont());
         header->setTextColor(UIColor::systemGray());
         header->setTextAlignment(NSTextAlignment::center);
         header->setAutoresizingMask(UIViewAutoresizing::flexibleWidth);
         group->addSubview(header);
-        y = headerHeight;
+        y = height;
     }
     const Ref<UIImage> mark = checkMark();
     for (const Ref<UIAlertAction>& action : actions) {
@@ -180,13 +241,12 @@ Ref<UIView> UIAlertController::makeGroup(const std::vector<Ref<UIAlertAction>>& 
             separator->setAutoresizingMask(UIViewAutoresizing::flexibleWidth);
             group->addSubview(separator);
         }
-        const auto button = make<UIButton>(UIButtonType::custom, CGRect(0, y, 0, rowHeight));
+        const auto button = make<UIButton>(UIButtonType::custom, CGRect(0, y, 0, row));
         button->setTitle(action->title());
         const bool isCancel = action->style() == UIAlertActionStyle::cancel;
         button->setTitleColor(action->style() == UIAlertActionStyle::destructive ? UIColor::systemRed()
                                                                                  : UIColor::systemBlue());
-        button->titleLabel()->setFont(
-            UIFont::systemFont(20, isCancel ? UIFontWeight::semibold : UIFontWeight::regular));
+        button->titleLabel()->setFont(titleFont(isCancel));
         if (const auto alignment = titleAlignment(action->_titleTextAlignment());
             alignment != UIControlContentHorizontalAlignment::center) {
             button->setContentHorizontalAlignment(alignment);
@@ -195,8 +255,7 @@ Ref<UIView> UIAlertController::makeGroup(const std::vector<Ref<UIAlertAction>>& 
         button->setAutoresizingMask(UIViewAutoresizing::flexibleWidth);
         if (action->_isChecked()) {
             const auto check = make<UIImageView>(mark);
-            check->setFrame(
-                {0, (rowHeight - checkMarkSize.height) / 2, checkMarkSize.width, checkMarkSize.height});
+            check->setFrame({0, (row - checkMarkSize.height) / 2, checkMarkSize.width, checkMarkSize.height});
             check->setTag(1);
             button->addSubview(check);
         }
@@ -205,7 +264,7 @@ Ref<UIView> UIAlertController::makeGroup(const std::vector<Ref<UIAlertAction>>& 
                               weakly(this, [action](UIAlertController& self) { self.choose(action); })));
         group->addSubview(button);
         buttons_.emplace_back(action.get(), button);
-        y += rowHeight;
+        y += row;
     }
     group->setFrame({0, 0, 0, y});
     return group;
@@ -215,11 +274,18 @@ void UIAlertController::viewDidLayoutSubviews() {
     UIViewController::viewDidLayoutSubviews();
     const CGRect bounds = view()->bounds();
     const CGFloat width = bounds.width() - 2 * margin;
-    CGFloat y = margin;
-    mainGroup_->setFrame({margin, y, width, mainGroup_->frame().height()});
-    y += mainGroup_->frame().height() + margin;
+    // The cancel row stays whole at the bottom, above the home indicator; the choices have what is left, and
+    // scroll in it.
+    const CGFloat cancelHeight = cancelGroup_ ? cancelGroup_->frame().height() + margin : 0;
+    const CGFloat choicesHeight = mainGroup_->frame().height();
+    const CGFloat room =
+        std::max(0.0, bounds.height() - view()->safeAreaInsets().bottom - 2 * margin - cancelHeight);
+    const CGFloat shown = std::min(choicesHeight, room);
+    mainScroller_->setFrame({margin, margin, width, shown});
+    mainGroup_->setFrame({0, 0, width, choicesHeight});
+    mainScroller_->setContentSize({width, choicesHeight});
     if (cancelGroup_)
-        cancelGroup_->setFrame({margin, y, width, cancelGroup_->frame().height()});
+        cancelGroup_->setFrame({margin, margin + shown + margin, width, cancelGroup_->frame().height()});
     for (const auto& [action, button] : buttons_) {
         if (UIView* check = button->viewWithTag(1))
             check->setFrame({width - checkMarkInset - checkMarkSize.width, check->frame().minY(),

@@ -3,6 +3,7 @@
 #include "Platform/Graphics/NSAttributedString.h"
 #include "Platform/UI/Controls/UIButton.h"
 #include "Platform/UI/Presentation/UIPresentationController.h"
+#include "Platform/UI/Scrolling/UIScrollView.h"
 
 namespace platform {
 
@@ -40,9 +41,12 @@ private:
 
 /// A list of choices that rises from the bottom of the screen over a dimmed background: an optional title
 /// and message, the actions in their order in one rounded group, and the cancel action apart below it. A
-/// tap on a choice, or beside the sheet for the cancel action, closes it and then runs that handler.
+/// tap on a choice, or beside the sheet for the cancel action, closes it and then runs that handler. Its
+/// text and rows grow with the user's text size, and the choices scroll when the sheet is given less
+/// height than they need.
 class UIAlertController : public UIViewController, public UIViewControllerTransitioningDelegate {
 public:
+    /// At the default text size.
     static constexpr CGFloat rowHeight = 57;
     static constexpr CGFloat margin = 8;
     static constexpr CGFloat cornerRadius = 13;
@@ -58,8 +62,10 @@ public:
     void addAction(Ref<UIAlertAction> action);
     const std::vector<Ref<UIAlertAction>>& actions() const { return actions_; }
 
-    /// The height of the sheet with its margins, for a width.
+    /// The height of the sheet with its margins, at the user's text size.
     CGFloat sheetHeight() const;
+    /// A choice's row at the user's text size.
+    static CGFloat _scaledRowHeight();
     /// The row of an action, once the view has loaded.
     UIButton* _buttonForAction(const UIAlertAction& action) const;
 
@@ -73,16 +79,21 @@ protected:
 
 private:
     void choose(const Ref<UIAlertAction>& action);
+    void makeGroups();
     Ref<UIView> makeGroup(const std::vector<Ref<UIAlertAction>>& actions, bool withHeader);
+    void textSizeDidChange();
 
     const std::optional<std::string> title_;
     const std::optional<std::string> message_;
     const UIAlertControllerStyle style_;
     std::vector<Ref<UIAlertAction>> actions_;
+    /// Scrolls the choices when they do not all fit.
+    Ref<UIScrollView> mainScroller_;
     Ref<UIView> mainGroup_;
     Ref<UIView> cancelGroup_;
     std::vector<std::pair<const UIAlertAction*, Ref<UIButton>>> buttons_;
     std::vector<Subscription> taps_;
+    Subscription textSizeChanges_;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/NeverDestroyed.h"
 #include "Platform/Graphics/CGContext.h"
 #include "Platform/Graphics/CGPath.h"
+#include "Platform/UI/Application/UIApplication.h"
 #include "Platform/UI/Controls/UIBarButtonItem.h"
 
 namespace platform {
@@ -13,8 +14,12 @@ class PopoverView : public UIView {
 public:
     explicit PopoverView(UIView& content) : content_(retained(&content)) {}
 
-    void setArrow(UIPopoverArrowDirection arrow) {
+    /// Which way the arrow points, and where along the bubble's edge its tip is.
+    void setArrow(UIPopoverArrowDirection arrow, CGFloat tip) {
+        if (arrow_ == arrow && tip_ == tip)
+            return;
         arrow_ = arrow;
+        tip_ = tip;
         setNeedsLayout();
         setNeedsDisplay();
     }
@@ -46,13 +51,13 @@ protected:
         const CGRect box = body();
         context.fill(CGPath::roundedRect(box, UIPopoverPresentationController::cornerRadius),
                      UIColor::white());
-        const CGFloat middle = bounds().midX(), half = UIPopoverPresentationController::arrowHeight;
+        const CGFloat half = UIPopoverPresentationController::arrowHeight;
         CGPath arrow;
         const bool up = arrow_ == UIPopoverArrowDirection::up;
         const CGFloat base = up ? box.minY() : box.maxY(), tip = up ? bounds().minY() : bounds().maxY();
-        arrow.moveTo({middle - half, base});
-        arrow.addLineTo({middle, tip});
-        arrow.addLineTo({middle + half, base});
+        arrow.moveTo({tip_ - half, base});
+        arrow.addLineTo({tip_, tip});
+        arrow.addLineTo({tip_ + half, base});
         arrow.close();
         context.fill(arrow, UIColor::white());
     }
@@ -67,7 +72,19 @@ private:
 
     const Ref<UIView> content_;
     UIPopoverArrowDirection arrow_ = UIPopoverArrowDirection::up;
+    CGFloat tip_ = 0;
 };
+
+/// The arrow's tip along an edge `width` long, for an anchor whose middle is `anchorMiddle` along it. The
+/// arrow stands on the straight part of the edge, between the rounded corners.
+CGFloat arrowTipAlong(CGFloat width, CGFloat anchorMiddle) {
+    const CGFloat lowest =
+        UIPopoverPresentationController::cornerRadius + UIPopoverPresentationController::arrowHeight;
+    const CGFloat highest = width - lowest;
+    if (highest < lowest)
+        return width / 2;
+    return std::clamp(anchorMiddle, lowest, highest);
+}
 
 } // namespace
 
@@ -86,25 +103,28 @@ UIPopoverPresentationController::Placement
 UIPopoverPresentationController::place(CGSize contentSize, CGRect anchor, CGRect container,
                                        UIPopoverArrowDirection permitted) {
     const CGRect inner = container.inset({margin, margin, margin, margin});
-    CGSize size{std::min(contentSize.width, inner.width()),
-                std::min(contentSize.height, inner.height() - arrowHeight)};
+    const CGFloat width = std::min(contentSize.width, inner.width());
+    const CGFloat wanted = std::min(contentSize.height + arrowHeight, inner.height());
+    // The bubble never covers its anchor: on each side it has the room between the anchor and the margin.
+    const CGFloat roomBelow = std::max(0.0, inner.maxY() - std::max(anchor.maxY(), inner.minY()));
+    const CGFloat roomAbove = std::max(0.0, std::min(anchor.minY(), inner.maxY()) - inner.minY());
     const bool mayGoBelow = contains(permitted, UIPopoverArrowDirection::up);
     const bool mayGoAbove = contains(permitted, UIPopoverArrowDirection::down);
-    const bool isSideChosen = mayGoBelow != mayGoAbove;
-    const bool fitsBelow = isSideChosen ? mayGoBelow
-                                        : anchor.maxY() + size.height + arrowHeight <= inner.maxY() ||
-                                              anchor.minY() - size.height - arrowHeight < inner.minY();
-    // On a side that was chosen for it, the bubble shrinks to the room there rather than cover the anchor.
-    if (isSideChosen) {
-        const CGFloat room = fitsBelow ? inner.maxY() - std::max(anchor.maxY(), inner.minY())
-                                       : std::min(anchor.minY(), inner.maxY()) - inner.minY();
-        size.height = std::clamp(room - arrowHeight, 0.0, size.height);
-    }
-    const CGFloat height = size.height + arrowHeight;
-    const CGFloat x = std::clamp(anchor.midX() - size.width / 2, inner.minX(), inner.maxX() - size.width);
-    const CGFloat y = fitsBelow ? std::max(anchor.maxY(), inner.minY()) : anchor.minY() - height;
-    return {{x, std::min(y, inner.maxY() - height), size.width, height},
-            fitsBelow ? UIPopoverArrowDirection::up : UIPopoverArrowDirection::down};
+    bool below;
+    if (mayGoBelow != mayGoAbove)
+        below = mayGoBelow;
+    else if (wanted <= roomBelow || wanted <= roomAbove)
+        below = wanted <= roomBelow;
+    else
+        below = roomBelow >= roomAbove;
+    // Where it does not fit, it shrinks to the room there, and its content scrolls or gives way.
+    const CGFloat height = std::max(arrowHeight, std::min(wanted, below ? roomBelow : roomAbove));
+    const CGFloat x = std::clamp(anchor.midX() - width / 2, inner.minX(), inner.maxX() - width);
+    const CGFloat y =
+        below ? std::max(anchor.maxY(), inner.minY()) : std::min(anchor.minY(), inner.maxY()) - height;
+    return {{x, y, width, height},
+            below ? UIPopoverArrowDirection::up : UIPopoverArrowDirection::down,
+            arrowTipAlong(width, anchor.midX() - x)};
 }
 
 CGRect UIPopoverPresentationController::anchorInContainer() const {
@@ -125,6 +145,7 @@ CGRect UIPopoverPresentationController::frameOfPresentedViewInContainerView() co
         place(preferred.width > 0 && preferred.height > 0 ? preferred : defaultContentSize,
               anchorInContainer(), containerView()->bounds(), permittedArrowDirections);
     arrowDirection_ = placement.arrow;
+    arrowTip_ = placement.arrowTip;
     return placement.frame;
 }
 
@@ -148,16 +169,26 @@ void UIPopoverPresentationController::presentationTransitionWillBegin() {
     containerView()->addSubview(outside_);
     bubble_ = make<PopoverView>(*presented->view());
     bubble_->setFrame(frameOfPresentedViewInContainerView());
-    static_cast<PopoverView&>(*bubble_).setArrow(arrowDirection_);
+    static_cast<PopoverView&>(*bubble_).setArrow(arrowDirection_, arrowTip_);
+    // The anchor lies in another presentation's views, which lay themselves out without telling this one:
+    // after each frame's layout the bubble goes to where the anchor is now.
+    anchorFollowing_ = UIApplication::shared()._observeFramesAfterLayout(
+        weakly(this, &UIPopoverPresentationController::placeBubble));
 }
 
 void UIPopoverPresentationController::containerViewDidLayoutSubviews() {
     UIPresentationController::containerViewDidLayoutSubviews();
+    placeBubble();
+}
+
+void UIPopoverPresentationController::placeBubble() {
     UIViewController* presented = presentedViewController();
     if (!bubble_ || !presented || presented->isBeingPresented() || presented->isBeingDismissed())
         return;
-    bubble_->setFrame(frameOfPresentedViewInContainerView());
-    static_cast<PopoverView&>(*bubble_).setArrow(arrowDirection_);
+    const CGRect frame = frameOfPresentedViewInContainerView();
+    if (bubble_->frame() != frame)
+        bubble_->setFrame(frame);
+    static_cast<PopoverView&>(*bubble_).setArrow(arrowDirection_, arrowTip_);
 }
 
 Ref<UIPresentationController>

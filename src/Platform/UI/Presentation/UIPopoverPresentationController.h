@@ -45,6 +45,8 @@ public:
 
     /// Which way the arrow points, once the bubble has been placed.
     UIPopoverArrowDirection arrowDirection() const { return arrowDirection_; }
+    /// Where the arrow's tip is along the bubble's top or bottom edge, from the bubble's left.
+    CGFloat arrowTip() const { return arrowTip_; }
 
     UIView* presentedView() const override { return bubble_.get(); }
     CGRect frameOfPresentedViewInContainerView() const override;
@@ -59,9 +61,12 @@ public:
     struct Placement {
         CGRect frame;
         UIPopoverArrowDirection arrow = UIPopoverArrowDirection::up;
+        /// From the frame's left.
+        CGFloat arrowTip = 0;
     };
-    /// Below the anchor when it fits there, else above it, unless the permitted arrows say which; across,
-    /// centred on the anchor within the margins.
+    /// Below the anchor when it fits there, else above it, else on the side with more room, shrunk to it,
+    /// unless the permitted arrows say which side; across, centred on the anchor within the margins. The
+    /// arrow points at the anchor's middle, as far as the straight part of the edge reaches.
     static Placement place(CGSize contentSize, CGRect anchor, CGRect container,
                            UIPopoverArrowDirection permitted = UIPopoverArrowDirection::any);
 
@@ -73,11 +78,15 @@ public:
 
 private:
     CGRect anchorInContainer() const;
+    /// Where the anchor is now, when no transition moves the bubble.
+    void placeBubble();
 
     Ref<UIView> bubble_;
     Ref<UIView> outside_;
     Subscription outsideTap_;
+    Subscription anchorFollowing_;
     mutable UIPopoverArrowDirection arrowDirection_ = UIPopoverArrowDirection::unknown;
+    mutable CGFloat arrowTip_ = 0;
 };
 
 } // namespace platform

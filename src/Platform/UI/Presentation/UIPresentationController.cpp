@@ -128,6 +128,11 @@ void UIPresentationController::_updateAdaptation() {
         adapted_ = next.get() == this ? nullptr : next;
         presented->setOverrideTraitCollection(next->overrideTraitCollection());
         next->_initViewHierarchyForPresentationSuperview(window);
+        // The new container takes the old one's place among the window's presentations: what the presented
+        // controller shows over itself stays above it.
+        if (UIView* replacement = next->containerView();
+            replacement && replacement != container && replacement->superview() == container->superview())
+            container->superview()->insertSubviewAbove(retained(replacement), *container);
         next->presentationTransitionWillBegin();
         if (UIView* view = next->presentedView(); view && view->superview() != next->containerView()) {
             view->setFrame(next->frameOfPresentedViewInContainerView());
