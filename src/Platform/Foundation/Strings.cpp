@@ -100,6 +100,12 @@ bool isASCII(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+bool isValidUTF8(std::string_view text) {
+    bool isValid = true;
+    forEachCharacter(text, [&](UChar32 character, std::string_view) { isValid = isValid && character >= 0; });
+    return isValid;
+}
+
 /// Gathers bytes on the stack, and only past that room on the heap.
 class ComposedBytes : public icu::ByteSink {
 public:
@@ -133,6 +139,16 @@ template <class Use>
 auto withCanonicalForm(std::string_view text, Use use) {
     if (isASCII(text))
         return use(text);
+    if (!isValidUTF8(text)) {
+        // Invalid bytes read as replacement characters here as everywhere, so that a text compares and
+        // hashes as the text it shows. Such texts are rare enough to pay for a repaired copy.
+        std::string repaired;
+        repaired.reserve(text.size());
+        forEachCharacter(text, [&](UChar32 character, std::string_view bytes) {
+            repaired += character >= 0 ? bytes : "\uFFFD";
+        });
+        return withCanonicalForm(repaired, std::move(use));
+    }
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* composer = icu::Normalizer2::getNFCInstance(status);
     const icu::StringPiece piece(text.data(), static_cast<int32_t>(text.size()));
