@@ -467,9 +467,8 @@ private:
             return artwork && artwork->videoView() && artwork->videoView()->window();
         });
         device_.tap(*controls().artworkView());
-        // Taken without waiting for everything to rest: a title that scrolls never does, and the overlay
-        // hides after a while.
-        device_.advance(1);
+        // Once full screen has come in, and long before the overlay hides itself.
+        device_.settle();
         const bool reached = snap("video", [&] {
             return controls().fullscreenVideoViewController() &&
                    UIApplication::shared().interfaceOrientation() != UIInterfaceOrientation::portrait;

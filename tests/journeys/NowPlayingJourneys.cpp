@@ -400,6 +400,40 @@ TEST_F(NowPlayingJourney, ASheetOpenedOnACardThatFallsBackGoesWithIt) {
     EXPECT_TRUE(screen()) << "the card opens again";
 }
 
+TEST_F(NowPlayingJourney, TurningThePhoneWhileAFingerPullsTheCardDownLeavesItOpen) {
+    UIApplication::shared().setSupportedInterfaceOrientations(UIInterfaceOrientationMask::all);
+    open();
+    const CGPoint middle = app->window().bounds().center();
+    device.touchDown(middle);
+    device.slide({middle.x, middle.y + 300}, 0.4);
+    ASSERT_LT(list().contentOffset().y + list().adjustedContentInset().top, -100) << "pulled well down";
+
+    UIDevice::current().setOrientation(UIDeviceOrientation::landscapeLeft);
+    device.flush();
+    device.advance(1);
+    device.settle();
+    ASSERT_TRUE(screen());
+    EXPECT_EQ(app->tabs().presentedViewController(), screen());
+    EXPECT_NEAR(list().contentOffset().y + list().adjustedContentInset().top, 0, 0.5) << "back at rest";
+    const CGRect window = app->window().bounds();
+    ASSERT_GT(window.width(), window.height());
+    const auto onScreen = [](const UIView& view) { return view.convertRectToView(view.bounds(), nullptr); };
+    EXPECT_EQ(onScreen(*screen()->view()).width(), window.width()) << "the card at the turned width";
+    const CGRect behind = onScreen(*app->tabs().view());
+    EXPECT_GT(behind.width(), window.width() * 0.9) << "and the card behind it";
+    EXPECT_NEAR(behind.midX(), window.midX(), 0.5);
+    const UIColor edge = device.colorAt({behind.maxX() - 20, onScreen(*screen()->view()).minY() - 5});
+    EXPECT_GT(edge.red + edge.green + edge.blue, 0.3) << "no black band beside the card behind";
+
+    device.touchUp();
+    device.settle();
+    EXPECT_EQ(app->tabs().presentedViewController(), screen()) << "the cancelled finger lifts to no effect";
+    UIDevice::current().setOrientation(UIDeviceOrientation::portrait);
+    device.flush();
+    device.advance(1);
+    device.settle();
+}
+
 TEST_F(NowPlayingJourney, OnAPhoneOnItsSideTheCardKeepsItsControlsWhole) {
     UIApplication::shared().setSupportedInterfaceOrientations(UIInterfaceOrientationMask::all);
     const auto turn = [&](UIDeviceOrientation orientation) {

@@ -74,7 +74,11 @@ void setImage(UIInterfaceAction& action, Ref<UIImage> image) {
 
 bool perform(UIInterfaceAction& action, DismissAction dismissAction) {
     if (auto* dismiss = std::get_if<DismissAction::Dismiss>(&dismissAction.value)) {
-        setDidDismissHandler(action, std::move(dismiss->completion));
+        // Always a handler, so that whoever reads it learns that the row closes the sheet.
+        setDidDismissHandler(action, [completion = std::move(dismiss->completion)] {
+            if (completion)
+                completion();
+        });
         return true;
     }
     if (auto* present = std::get_if<DismissAction::Present>(&dismissAction.value)) {

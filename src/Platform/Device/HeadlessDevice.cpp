@@ -57,8 +57,7 @@ std::vector<CGRect> HeadlessDevice::step() {
 void HeadlessDevice::settle(TimeInterval limit) {
     flush();
     const TimeInterval end = Clock::now() + limit;
-    while (Clock::now() < end &&
-           (AnimationTimeline::isAnyRunning() || CADisplayLink::isAnyActiveAtFullRate()))
+    while (Clock::now() < end && (AnimationTimeline::isAnyRunning() || CADisplayLink::isAnyMovementActive()))
         advance(frameInterval);
 }
 

@@ -30,7 +30,8 @@ public:
     std::vector<CGRect> step();
 
     /// Advances until no animation runs and no scroll view moves, for `limit` at most. Display links that
-    /// run below the screen's rate do not count: they are clocks rather than movements.
+    /// run below the screen's rate do not count, being clocks rather than movements, and nor do endless
+    /// ones, such as a marquee's loop: they would never let the screen come to rest.
     void settle(TimeInterval limit = 10);
 
     // MARK: Touches

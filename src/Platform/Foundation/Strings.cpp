@@ -3,11 +3,14 @@
 #include "Platform/Foundation/Private/ICU.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 #include <unicode/numberformatter.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -97,6 +100,65 @@ bool isASCII(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+bool isValidUTF8(std::string_view text) {
+    bool isValid = true;
+    forEachCharacter(text, [&](UChar32 character, std::string_view) { isValid = isValid && character >= 0; });
+    return isValid;
+}
+
+/// Gathers bytes on the stack, and only past that room on the heap.
+class ComposedBytes : public icu::ByteSink {
+public:
+    void Append(const char* bytes, int32_t length) override {
+        const auto count = static_cast<size_t>(length);
+        if (!overflow_.empty() || used_ + count > room_.size()) {
+            if (overflow_.empty())
+                overflow_.assign(room_.data(), used_);
+            overflow_.append(bytes, count);
+            return;
+        }
+        std::copy_n(bytes, count, room_.data() + used_);
+        used_ += count;
+    }
+
+    std::string_view bytes() const {
+        return overflow_.empty() ? std::string_view(room_.data(), used_) : std::string_view(overflow_);
+    }
+
+private:
+    // Enough for any title or line of text that a screen shows.
+    std::array<char, 1024> room_;
+    size_t used_ = 0;
+    std::string overflow_;
+};
+
+/// Calls `use` with the composed form of the text. Texts already composed, as nearly all are, and any
+/// that are not but fit the room on the stack, cost no allocation: a cache that is keyed by text looks
+/// them up without allocating.
+template <class Use>
+auto withCanonicalForm(std::string_view text, Use use) {
+    if (isASCII(text))
+        return use(text);
+    if (!isValidUTF8(text)) {
+        // Invalid bytes read as replacement characters here as everywhere, so that a text compares and
+        // hashes as the text it shows. Such texts are rare enough to pay for a repaired copy.
+        std::string repaired;
+        repaired.reserve(text.size());
+        forEachCharacter(text, [&](UChar32 character, std::string_view bytes) {
+            repaired += character >= 0 ? bytes : "\uFFFD";
+        });
+        return withCanonicalForm(repaired, std::move(use));
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* composer = icu::Normalizer2::getNFCInstance(status);
+    const icu::StringPiece piece(text.data(), static_cast<int32_t>(text.size()));
+    if (!composer || composer->isNormalizedUTF8(piece, status) || U_FAILURE(status))
+        return use(text);
+    ComposedBytes composed;
+    composer->normalizeUTF8(0, piece, composed, nullptr, status);
+    return U_SUCCESS(status) ? use(composed.bytes()) : use(text);
+}
+
 } // namespace
 
 bool isNaturallyRTL(std::string_view text) {
@@ -164,14 +226,7 @@ std::string repairedUTF8(std::string_view text) {
 }
 
 std::string canonicalForm(std::string_view text) {
-    if (isASCII(text))
-        return std::string(text);
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* composer = icu::Normalizer2::getNFCInstance(status);
-    if (!composer)
-        return std::string(text);
-    const icu::UnicodeString composed = composer->normalize(toICU(text), status);
-    return U_SUCCESS(status) ? fromICU(composed) : std::string(text);
+    return withCanonicalForm(text, [](std::string_view composed) { return std::string(composed); });
 }
 
 size_t characterCount(std::string_view text) {
@@ -193,12 +248,16 @@ size_t characterCount(std::string_view text) {
 bool isCanonicallyEquivalent(std::string_view a, std::string_view b) {
     if (a == b)
         return true;
-    return !(isASCII(a) && isASCII(b)) && canonicalForm(a) == canonicalForm(b);
+    if (isASCII(a) && isASCII(b))
+        return false;
+    return withCanonicalForm(a, [&](std::string_view composedA) {
+        return withCanonicalForm(b, [&](std::string_view composedB) { return composedA == composedB; });
+    });
 }
 
 size_t canonicalHash(std::string_view text) {
-    return isASCII(text) ? std::hash<std::string_view>()(text)
-                         : std::hash<std::string>()(canonicalForm(text));
+    return withCanonicalForm(
+        text, [](std::string_view composed) { return std::hash<std::string_view>()(composed); });
 }
 
 std::string formatString(std::string_view format, const std::vector<FormatArgument>& arguments,

@@ -39,7 +39,9 @@ std::string canonicalForm(std::string_view text);
 /// Whether the two are the same characters, written perhaps in different but equivalent ways.
 bool isCanonicallyEquivalent(std::string_view a, std::string_view b);
 
-/// A hash that canonically equivalent texts share, to go with `isCanonicallyEquivalent`.
+/// A hash that canonically equivalent texts share, to go with `isCanonicallyEquivalent`. Neither of the two
+/// allocates unless a text holds invalid bytes, or is not composed and its composed form runs past a
+/// kilobyte, so that a cache keyed by text finds an entry without allocating.
 size_t canonicalHash(std::string_view text);
 
 /// Keys a map by text so that canonically equivalent texts find one entry.

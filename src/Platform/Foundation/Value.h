@@ -36,14 +36,18 @@ public:
     Value(Array value) : storage_(std::move(value)) {}
     Value(Dictionary value) : storage_(std::move(value)) {}
 
-    const Storage& storage() const { return storage_; }
+    const Storage& storage() const& { return storage_; }
+    Storage storage() && { return std::move(storage_); }
     bool isNothing() const { return storage_.index() == 0; }
 
-    /// The value if it has exactly this type.
+    /// The value if it has exactly this type. It points into this value, so a value that is about to go,
+    /// such as one just read from the defaults, is kept in a variable first.
     template <class T>
-    const T* as() const {
+    const T* as() const& {
         return std::get_if<T>(&storage_);
     }
+    template <class T>
+    const T* as() const&& = delete;
 
     /// Booleans, integers and reals are all numbers. Each reading is none for anything else, and saturates.
     bool isNumber() const { return doubleValue().has_value(); }

@@ -51,10 +51,10 @@ std::optional<TimeInterval> CADisplayLink::nextFireTime() {
     return next;
 }
 
-bool CADisplayLink::isAnyActiveAtFullRate() {
+bool CADisplayLink::isAnyMovementActive() {
     return std::ranges::any_of(scheduledLinks(), [](const WeakRef<CADisplayLink>& reference) {
         const Ref<CADisplayLink> link = reference.lock();
-        return link && !link->isPaused_ && link->framesPerSecond_ == 0;
+        return link && !link->isPaused_ && !link->isEndless_ && link->framesPerSecond_ == 0;
     });
 }
 

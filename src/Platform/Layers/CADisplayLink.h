@@ -25,6 +25,12 @@ public:
     /// 0 is the screen's own rate.
     void setPreferredFramesPerSecond(int rate) { framesPerSecond_ = rate; }
 
+    /// An endless link drives something that goes on for as long as it is shown, such as a marquee's loop
+    /// or a spinner, rather than a movement that comes to rest. Whoever waits for the screen to come to
+    /// rest does not wait for it.
+    bool isEndless() const { return isEndless_; }
+    void setEndless(bool endless) { isEndless_ = endless; }
+
     /// The time of the latest frame that the link fired for.
     TimeInterval timestamp() const { return timestamp_; }
 
@@ -32,7 +38,9 @@ public:
 
     /// When the next link is due, if any is active.
     static std::optional<TimeInterval> nextFireTime();
-    static bool isAnyActiveAtFullRate();
+    /// Whether an active link moves something that will come to rest: one at the screen's own rate that
+    /// is not endless. Slower links are clocks rather than movements.
+    static bool isAnyMovementActive();
 
 private:
     TimeInterval dueTime() const;
@@ -40,6 +48,7 @@ private:
     const std::function<void(CADisplayLink&)> handler_;
     bool isScheduled_ = false;
     bool isPaused_ = false;
+    bool isEndless_ = false;
     int framesPerSecond_ = 0;
     TimeInterval timestamp_ = -1;
 };

@@ -87,6 +87,37 @@ TEST_F(Rows, GetAnImageWhoseAlignmentIsFiftySixHigh) {
     EXPECT_FALSE(didDismissHandler(*small)) << "none leaves nothing to do afterwards";
 }
 
+TEST_F(Rows, SayWhetherTheSheetClosesAndLeaveWhatIsToFollow) {
+    int completions = 0;
+    const struct {
+        std::string name;
+        DismissAction answer;
+        bool closes;
+        std::optional<int> completionsAfter; // Once the sheet has closed
+    } cases[] = {
+        {"dismiss without a completion", DismissAction::dismiss(), true, 0},
+        {"dismiss with one", DismissAction::dismiss([&] { ++completions; }), true, 1},
+        {"present", DismissAction::present(make<UIViewController>()), true, std::nullopt},
+        {"none", DismissAction::none(), false, std::nullopt},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        completions = 0;
+        const Ref<UIInterfaceAction> action = makeInterfaceAction(
+            "Row", nullptr, configuration, [answer = row.answer](UIInterfaceAction&) { return answer; });
+        bool dismiss = !row.closes;
+        action->handler()(*action, &dismiss);
+        EXPECT_EQ(dismiss, row.closes);
+        ASSERT_EQ(static_cast<bool>(didDismissHandler(*action)), row.closes)
+            << "whatever closes the sheet leaves something to run after it";
+        if (row.completionsAfter) {
+            EXPECT_EQ(completions, 0);
+            didDismissHandler (*action)();
+            EXPECT_EQ(completions, *row.completionsAfter);
+        }
+    }
+}
+
 TEST_F(Rows, AreOfTheDefaultTypeUnlessGivenOne) {
     const auto handler = [](UIInterfaceAction&) { return DismissAction::none(); };
     EXPECT_EQ(makeInterfaceAction("Row", nullptr, configuration, handler)->type(),

@@ -289,6 +289,33 @@ TEST_F(CardStack, ARotationInMidTransitionLeavesNothingBehind) {
     EXPECT_TRUE(released.expired());
 }
 
+TEST_F(CardStack, TurningTheDeviceWhileAFingerPullsTheCardPutsItBackOpen) {
+    const auto card = present(*tabs);
+    device.settle();
+    auto* controller = cardStackPresentationController(*card);
+    device.touchDown({200, 150});
+    device.slide({200, 450}, 0.4);
+    ASSERT_LT(card->scrollView()->contentOffset().y + 20, -100) << "well past what would dismiss";
+
+    // The screen changes size and cancels the touch: no finger lifted.
+    DeviceProfile::update([](DeviceProfile& profile) { profile.isLandscape = true; });
+    device.settle();
+    keepPicture("card-turned-while-pulled");
+    EXPECT_EQ(tabs->presentedViewController(), card.get());
+    EXPECT_EQ(card->scrollView()->contentOffset().y, -20) << "back at rest";
+    EXPECT_TRUE(card->view()->superview()->transform().isIdentity());
+    EXPECT_THAT(onScreen(*card->view()), IsRect({0, 33, 667, 375 - 33}));
+    const CGRect behind = onScreen(*tabs->view());
+    EXPECT_NEAR(behind.width(), 667 * controller->scaleAmount(), 0.01) << "the card behind, at the new width";
+    EXPECT_NEAR(behind.midX(), 667 / 2.0, 0.01);
+    EXPECT_THAT(device.colorAt({630, 26}), IsColor(UIColor::white(), 0.5)) << "the tabs, dimmed, not black";
+
+    device.touchUp();
+    device.settle();
+    EXPECT_EQ(tabs->presentedViewController(), card.get())
+        << "the finger that was cancelled lifts to no effect";
+}
+
 TEST_F(SidePanel, OnATabletTheCardIsAPanelAtTheTrailingEdge) {
     const auto card = present(*tabs);
     device.settle();
@@ -358,6 +385,26 @@ TEST_F(SidePanel, APullMovesThePanelAndLightensTheDimmingAndFarEnoughDismisses) 
     device.drag({800, 150}, {800, 700}, 0.5);
     device.settle();
     expectTreeAsBefore();
+}
+
+TEST_F(SidePanel, TurningTheTabletWhileAFingerPullsThePanelPutsItBack) {
+    const auto card = present(*tabs);
+    device.settle();
+    const CGRect before = onScreen(*card->view());
+    device.touchDown({before.midX(), 150});
+    device.slide({before.midX(), 500}, 0.4);
+    ASSERT_FALSE(card->view()->transform().isIdentity());
+
+    DeviceProfile::update([](DeviceProfile& profile) { profile.isLandscape = !profile.isLandscape; });
+    device.settle();
+    EXPECT_EQ(tabs->presentedViewController(), card.get());
+    EXPECT_TRUE(card->view()->transform().isIdentity());
+    const CGRect screen = window->bounds();
+    EXPECT_NE(screen.size, before.size);
+    EXPECT_THAT(onScreen(*card->view()),
+                IsRect({screen.width() - before.width(), 0, before.width(), screen.height()}))
+        << "at the trailing edge of the turned screen";
+    device.touchUp();
 }
 
 TEST_F(SidePanel, APanelOnAPanelTakesTheDimmingAndGivesItBack) {

@@ -96,6 +96,19 @@ TEST(Strings, FollowTheLocaleAndSurviveInvalidBytes) {
     EXPECT_FALSE(isCanonicallyEquivalent("Cafe", "cafe"));
     EXPECT_EQ(canonicalHash("Cafe\u0301"), canonicalHash("Café"));
     EXPECT_EQ(canonicalHash("Cafe"), std::hash<std::string_view>()("Cafe"));
+    EXPECT_EQ(canonicalForm("e\u0301\xff"), "é\uFFFD");
+    EXPECT_TRUE(isCanonicallyEquivalent("Caf\xe9", "Caf\uFFFD")) << "an invalid byte reads as what it shows";
+    EXPECT_EQ(canonicalHash("Caf\xe9"), canonicalHash("Caf\uFFFD"));
+    EXPECT_FALSE(isCanonicallyEquivalent("Caf\xe9", "Café"));
+    // Long enough that its composed form no longer fits on the stack.
+    std::string composed, decomposed;
+    for (int count = 0; count < 800; ++count) {
+        composed += "é";
+        decomposed += "e\u0301";
+    }
+    EXPECT_EQ(canonicalForm(decomposed), composed);
+    EXPECT_TRUE(isCanonicallyEquivalent(decomposed, composed));
+    EXPECT_EQ(canonicalHash(decomposed), canonicalHash(composed));
     EXPECT_EQ(characterCount(""), 0u);
     EXPECT_EQ(characterCount("e\u0301t\u00e9 \U0001F1EB\U0001F1F7 \xff"), 7u);
 }

@@ -32,6 +32,24 @@ void setLimit(int resource, rlim_t value) {
     setrlimit(resource, &limit);
 }
 
+/// Whether a pointer into a value of this kind can be had, which would outlive a value about to go.
+template <class V>
+concept LendsAPointer = requires(V&& value) {
+    std::forward<V>(value).template as<Value::Dictionary>();
+};
+
+TEST_F(Defaults, HandOutWhatTheyHoldOnlyFromAValueThatStays) {
+    // A value read and looked into at once would leave a pointer into nothing: that does not compile.
+    static_assert(!LendsAPointer<decltype(defaults->objectForKey("key"))>);
+    static_assert(LendsAPointer<const Value&>);
+    static_assert(std::is_same_v<decltype(defaults->objectForKey("key").storage()), Value::Storage>);
+
+    defaults->setObject(Value::Dictionary{{"count", 3}}, "state");
+    const Value state = defaults->objectForKey("state");
+    ASSERT_TRUE(state.as<Value::Dictionary>());
+    EXPECT_EQ(state.as<Value::Dictionary>()->at("count").int64Value(), 3);
+}
+
 TEST_F(Defaults, AreSharedBetweenProcessesWithoutLosingEitherSidesWrites) {
     defaults->setObject(1, "mine");
     defaults->setObject(1, "removed");

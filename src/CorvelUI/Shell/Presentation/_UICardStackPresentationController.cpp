@@ -267,8 +267,9 @@ void _UICardStackPresentationController::_observeScrollViewDidScroll(UIScrollVie
         lastWasDecelerating_ = isDecelerating;
     } else {
         const bool wasDecelerating = std::exchange(lastWasDecelerating_, isDecelerating);
-        // Only the first news after the finger has lifted decides.
-        if (pull <= DismissalPull::threshold && !wasDecelerating)
+        // Only the first news after the finger has lifted decides. A drag that the platform cancelled, as
+        // when the screen turns, was not let go of: the card springs back open with the content.
+        if (pull <= DismissalPull::threshold && !wasDecelerating && !scrollView.wasDraggingCancelled())
             return dismissByPull(scrollView);
     }
     if (!dismissing_)
@@ -306,6 +307,10 @@ void _UICardStackPresentationController::followPull(CGFloat pull) {
     presentedView()->setTransform(CGAffineTransform::translation(0, std::max<CGFloat>(-pull, 0)));
     presentedView()->layer().setSublayerTransform(
         CGAffineTransform::translation(0, std::min<CGFloat>(pull, 0)));
+    // Layout leaves the cards alone while one is pulled; back at rest, they take up what changed meanwhile,
+    // such as the screen's new size after a turn.
+    if (lastAppliedContentOffset_ < 0 && pull >= 0 && containerView())
+        containerView()->setNeedsLayout();
     lastAppliedContentOffset_ = pull;
 }
 

@@ -119,10 +119,13 @@ void _UISidePanelPresentationController::_observeScrollViewDidScroll(UIScrollVie
     const CGFloat pull = DismissalPull::of(scrollView);
     const bool isDecelerating = scrollView.isDecelerating();
     UIView* panel = presentedView();
+    // Only the first news after the finger has lifted decides. A drag that the platform cancelled, as when
+    // the screen turns, was not let go of: the panel springs back with the content.
     if (scrollView.isTracking() || dismissing_) {
         lastWasDecelerating_ = isDecelerating;
     } else if (const bool wasDecelerating = std::exchange(lastWasDecelerating_, isDecelerating);
-               pull <= DismissalPull::threshold && !wasDecelerating && panel) {
+               pull <= DismissalPull::threshold && !wasDecelerating && !scrollView.wasDraggingCancelled() &&
+               panel) {
         dismissing_ = true;
         panel->setClipsToBounds(false);
         panel->setTransform({});

@@ -64,13 +64,14 @@ std::optional<URL> urlFromValue(const Value& value) {
 }
 
 std::optional<TabsDictionary> tabsFromValue(const Value& value) {
+    const auto isDictionary = [](const Value& element) { return element.as<Value::Dictionary>() != nullptr; };
     const auto* dictionary = value.as<Value::Dictionary>();
     if (!dictionary)
         return std::nullopt;
     TabsDictionary tabs;
     for (const auto& [name, list] : *dictionary) {
         const auto* elements = list.as<Value::Array>();
-        if (!elements || !std::ranges::all_of(*elements, &Value::as<Value::Dictionary>))
+        if (!elements || !std::ranges::all_of(*elements, isDictionary))
             return std::nullopt;
         std::vector<Value::Dictionary>& group = tabs[name];
         for (const Value& element : *elements)

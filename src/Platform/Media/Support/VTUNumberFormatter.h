@@ -8,7 +8,9 @@ namespace platform {
 struct VTUNumberFormatter {
     /// In the user's locale: 950, 1.2K, 34M.
     std::string shortStringFromNumber(double number) const {
-        return NumberFormatter{.style = NumberFormatter::Style::compact}.stringFromNumber(number);
+        NumberFormatter formatter;
+        formatter.style = NumberFormatter::Style::compact;
+        return formatter.stringFromNumber(number);
     }
 };
 

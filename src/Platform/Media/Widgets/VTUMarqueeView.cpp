@@ -201,6 +201,8 @@ void VTUMarqueeView::updateScrolling() {
 void VTUMarqueeView::startScrolling() {
     link_ = make<CADisplayLink>(
         weakly(this, [](VTUMarqueeView& self, CADisplayLink& link) { self.advance(link.timestamp()); }));
+    // It loops for as long as the content does not fit: nothing to wait for.
+    link_->setEndless(true);
     link_->addToRunLoop();
     updateFadedEdges();
     refreshRepetition();

@@ -22,6 +22,8 @@ void UIActivityIndicatorView::init() {
     link_ = make<CADisplayLink>(weakly(this, [](UIActivityIndicatorView& self, CADisplayLink& link) {
         self.arc_->setTransform(CGAffineTransform::rotation(link.timestamp() * radiansPerSecond));
     }));
+    // It turns until someone stops it, which is nothing to wait for.
+    link_->setEndless(true);
     link_->addToRunLoop();
     setAnimating(false);
 }

@@ -222,12 +222,14 @@ void UIScrollView::panDidChange() {
     using State = UIGestureRecognizerState;
     if (pan_->state() == State::began) {
         isDragging_ = true;
+        wasDraggingCancelled_ = false;
         pan_->setTranslation({}, this);
         if (const auto delegate = delegate_.lock())
             delegate->scrollViewWillBeginDragging(*this);
     } else if (pan_->state() == State::changed) {
         followFinger();
     } else {
+        wasDraggingCancelled_ = pan_->state() == State::cancelled;
         const CGPoint finger = pan_->state() == State::ended ? pan_->velocityInView(this) : CGPoint();
         release(alongScrollingAxes({flingVelocity(-finger.x), flingVelocity(-finger.y)}));
     }

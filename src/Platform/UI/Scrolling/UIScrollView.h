@@ -103,6 +103,10 @@ public:
     bool isDragging() const { return isDragging_; }
     bool isDecelerating() const { return momentumX_.isMoving() || momentumY_.isMoving(); }
 
+    /// Whether the latest drag ended because its touch was cancelled, as when the screen changes size or
+    /// the app leaves, rather than because the finger lifted. The content goes back to rest all the same.
+    bool wasDraggingCancelled() const { return wasDraggingCancelled_; }
+
     /// Leaves the content where it is.
     void _stopScrollingAndZoomingAnimations();
 
@@ -167,6 +171,7 @@ private:
 
     Ref<Pan> pan_;
     bool isDragging_ = false;
+    bool wasDraggingCancelled_ = false;
     bool wasCaught_ = false;
     ScrollMomentum momentumX_, momentumY_;
     std::optional<OffsetAnimation> offsetAnimation_;

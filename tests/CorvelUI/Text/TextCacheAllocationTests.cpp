@@ -1,0 +1,70 @@
+#include "CorvelUI/Components/Text/TextDrawingCache.h"
+
+#include "support/Screen.h"
+
+#include <cstdlib>
+#include <new>
+
+// This program counts what each thread asks of `operator new`. Every other form of `new` and `delete` that
+// the standard library gives comes down to these, so they keep their meaning.
+namespace {
+
+thread_local long allocationCount = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace corvel::Text {
+namespace {
+
+using TextCacheAllocations = support::ScreenTest;
+
+TEST_F(TextCacheAllocations, AHitComposesNothingWhateverTheText) {
+    const auto cache = make<Drawing::Cache>();
+    const LabelProperties properties(
+        Attributes(VTUFontDescriptor::fontDescriptorWithTextStyle(VTUFontTextStyle::body)));
+    // A hit hands out a copy of the measurement, whose text and runs cost the same for any text. Beyond
+    // that, finding the entry must cost nothing: no composed copy of the text to hash or compare.
+    const auto allocationsOfAHit = [&](const std::string& stored, const std::string& asked) {
+        cache->textDrawingContext(stored, properties, {200, 0});
+        const long before = allocationCount;
+        const Drawing::Context context = cache->textDrawingContext(asked, properties, {200, 0});
+        const long count = allocationCount - before;
+        EXPECT_EQ(context.attributedString.string(), stored) << "found what was stored";
+        return count;
+    };
+    const long plain = allocationsOfAHit("The Long Way Home, Live at the Old Hall",
+                                         "The Long Way Home, Live at the Old Hall");
+    const struct {
+        std::string name, stored, asked;
+    } cases[] = {
+        {"composed", "Éloge de l’été à Montréal, première partie",
+         "Éloge de l’été à Montréal, première partie"},
+        {"right to left", "שיר השירים אשר לשלמה, פרק ראשון", "שיר השירים אשר לשלמה, פרק ראשון"},
+        {"decomposed", "E\u0301loge de l’e\u0301te\u0301 a\u0300 Montre\u0301al",
+         "E\u0301loge de l’e\u0301te\u0301 a\u0300 Montre\u0301al"},
+        {"asked decomposed, stored composed", "Élan vital, à l’été de Montréal",
+         "E\u0301lan vital, a\u0300 l’e\u0301te\u0301 de Montre\u0301al"},
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.name);
+        EXPECT_LE(allocationsOfAHit(text.stored, text.asked), plain);
+    }
+}
+
+} // namespace
+} // namespace corvel::Text
