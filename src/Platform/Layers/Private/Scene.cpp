@@ -142,12 +142,20 @@ private:
     /// its bounds that the clips above let through, fades as one, and paints nothing that its picture, made
     /// on its own, could not hold (a shadow or a backdrop reaches outside, a border is painted over the
     /// sublayers). A picture drawn at less than half its size would be drawn from a reduced copy.
+    ///
+    /// Only a layer that is moved off the pixel grid or scaled shows its picture.
     bool mayShowPicture(const CALayer& layer, const LayerState& state, const CGAffineTransform& toPixels,
                         const CGRect& extent, const CGRect& clip) const {
         if (!layer.rasterizesWhileAnimating() || !Compositor::drawsFromPictures() || &layer == pictureRoot_ ||
             state.backdrop != Backdrop() || (state.shadowOpacity > 0 && state.shadowColor.alpha > 0) ||
             (state.borderWidth > 0 && state.borderColor.alpha > 0) || state.fadedEdges != UIEdgeInsets() ||
             (state.opacity < 1 && !state.allowsGroupOpacity))
+            return false;
+        // Where the layer sits on whole pixels at its own size, as it does at rest, painting it as it is
+        // keeps all of it that has not changed; its picture would be drawn whole.
+        const auto isWhole = [](CGFloat value) { return std::abs(value - std::round(value)) < 1e-6; };
+        if (toPixels.isAxisAligned() && std::abs(toPixels.a - scale_) < 1e-6 &&
+            std::abs(toPixels.d - scale_) < 1e-6 && isWhole(toPixels.tx) && isWhole(toPixels.ty))
             return false;
         constexpr CGFloat leastScale = 0.5;
         if (std::hypot(toPixels.a, toPixels.b) < leastScale * scale_ ||
