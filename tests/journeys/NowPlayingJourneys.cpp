@@ -15,6 +15,7 @@
 #include "CorvelUI/Shell/TabBarController.h"
 #include "CorvelUI/Shell/Window.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Layers/Compositor.h"
 #include "Platform/Media/Playback/HVNPlayer.h"
 #include "Platform/Media/Widgets/MPButton.h"
 #include "Platform/UI/Application/UIApplication.h"
@@ -398,6 +399,80 @@ TEST_F(NowPlayingJourney, ASheetOpenedOnACardThatFallsBackGoesWithIt) {
     device.tap(*app->tabs().miniPlayerViewController()->artworkView());
     device.settle();
     EXPECT_TRUE(screen()) << "the card opens again";
+}
+
+/// How far two pictures of the same size lie apart: the largest difference of any channel of any pixel, in
+/// steps of 1/255, and how many pixels differ by more than `few` steps in some channel.
+struct PictureDifference {
+    int largest = 0;
+    long pixelsBeyondFew = 0;
+};
+
+PictureDifference differenceOf(const CGImage& a, const CGImage& b, int few) {
+    EXPECT_EQ(a.bounds(), b.bounds());
+    PictureDifference difference;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const CGImage::Pixel p = a.row(y)[x], q = b.row(y)[x];
+            int largest = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                largest = std::max(largest, std::abs(int(p >> shift & 0xff) - int(q >> shift & 0xff)));
+            difference.largest = std::max(difference.largest, largest);
+            difference.pixelsBeyondFew += largest > few;
+        }
+    }
+    return difference;
+}
+
+TEST_F(NowPlayingJourney, TheCardBehindDrawnFromItsPictureLooksAsPaintedWholeAndExactlySoAtRest) {
+    // The card behind keeps its picture from one opening to the next, and brings it up to date with what
+    // has changed since: here, the library scrolled.
+    open();
+    close();
+    device.drag({200, 600}, {200, 420}, 0.3);
+    device.settle();
+    // Each frame of a tap's rise and of a closing's descent, and the screen at rest after each.
+    const auto openAndClose = [&] {
+        const auto copy = [&] { return device.frame()->cropped(device.frame()->bounds()); };
+        const auto isMoving = [&] {
+            return app->tabs().miniPlayerPaletteInteraction()->animation() != nullptr;
+        };
+        std::vector<Ref<CGImage>> moving, resting;
+        device.touchDown(HeadlessDevice::centerOf(*app->tabs().miniPlayerViewController()->artworkView()));
+        device.advance(0.05);
+        device.touchUp();
+        for (moving.push_back(copy()); isMoving() && moving.size() < 600; moving.push_back(copy()))
+            device.step();
+        device.settle();
+        resting.push_back(copy());
+        device.tap(*screen()->controlsViewController()->dismissButton());
+        for (device.flush(); isMoving() && moving.size() < 1200; moving.push_back(copy()))
+            device.step();
+        device.settle();
+        resting.push_back(copy());
+        return std::pair{moving, resting};
+    };
+    const auto [moving, resting] = openAndClose();
+    Compositor::setDrawsFromPictures(false);
+    const auto [movingWhole, restingWhole] = openAndClose();
+    Compositor::setDrawsFromPictures(true);
+
+    // The picture holds its layers on whole pixels, as they rest, and is resampled as a whole, where each
+    // layer painted on its own lands between pixels: sharp edges come out as much as half a pixel apart.
+    // Anything stale or misplaced differs by far more, and over far more of the screen.
+    constexpr int few = 8;
+    ASSERT_EQ(moving.size(), movingWhole.size());
+    int largest = 0;
+    for (size_t frame = 0; frame < moving.size(); ++frame) {
+        const PictureDifference difference = differenceOf(*moving[frame], *movingWhole[frame], few);
+        largest = std::max(largest, difference.largest);
+        EXPECT_LT(difference.pixelsBeyondFew, moving[frame]->width() * moving[frame]->height() / 100)
+            << "moving frame " << frame;
+    }
+    EXPECT_GT(largest, 0) << "so the moving frames were drawn from the picture";
+    RecordProperty("largestDifferenceWhileMoving", largest);
+    for (size_t frame = 0; frame < resting.size(); ++frame)
+        EXPECT_EQ(differenceOf(*resting[frame], *restingWhole[frame], 0).largest, 0) << "at rest " << frame;
 }
 
 TEST_F(NowPlayingJourney, TurningThePhoneWhileAFingerPullsTheCardDownLeavesItOpen) {

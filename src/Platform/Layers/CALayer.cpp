@@ -1,6 +1,7 @@
 #include "Platform/Layers/CALayer.h"
 
 #include "Platform/Foundation/Log.h"
+#include "Platform/Layers/Compositor.h"
 #include "Platform/Layers/Private/LayerAnimation.h"
 
 #include <atomic>
@@ -265,6 +266,21 @@ void CALayer::setShadowPathIsBounds(bool isBounds) {
 
 void CALayer::setRasterizesBackdrop(bool rasterizes) {
     set(&LayerState::rasterizesBackdrop, rasterizes);
+}
+
+void CALayer::setRasterizesWhileAnimating(bool rasterizes) {
+    if (rasterizesWhileAnimating_ == rasterizes)
+        return;
+    rasterizesWhileAnimating_ = rasterizes;
+    if (!rasterizes)
+        pictureCompositor_ = nullptr;
+    setNeedsComposite();
+}
+
+Compositor& CALayer::_pictureCompositor() {
+    if (!pictureCompositor_)
+        pictureCompositor_ = std::make_unique<Compositor>();
+    return *pictureCompositor_;
 }
 
 void CALayer::setBackdrop(const Backdrop& backdrop) {

@@ -5,6 +5,7 @@
 
 namespace platform {
 
+class Compositor;
 class LayerAnimation;
 
 /// The animation of one property.
@@ -93,6 +94,18 @@ public:
     void setBackdrop(const Backdrop& backdrop);
     void setRasterizesBackdrop(bool rasterizes);
 
+    /// Lets the layer and its sublayers be drawn from one kept picture of its bounds while it, or a layer
+    /// above it, is animating: then only what changes within it is painted again, into the picture, and a
+    /// layer that moves, scales or fades as a whole costs one drawing of the picture. The picture holds its
+    /// layers on whole pixels, as they rest, and is drawn resampled, so a sharp edge may land up to half a
+    /// pixel from where painting each layer at its place puts it; at rest the picture is not used. It is used
+    /// only where what the layer shows lies within its bounds, or the clips above cut off the rest, and
+    /// where it fades as one. Turning it off lets the picture go.
+    void setRasterizesWhileAnimating(bool rasterizes);
+    bool rasterizesWhileAnimating() const { return rasterizesWhileAnimating_; }
+    /// For the compositor: what keeps the picture, made on first use.
+    Compositor& _pictureCompositor();
+
     void setContents(Ref<UIImage> contents);
     void setContentMode(UIViewContentMode mode);
     void setContentsSaturation(CGFloat amount);
@@ -151,6 +164,9 @@ private:
 
     bool isDrawn_ = false;
     bool needsDisplay_ = false;
+
+    bool rasterizesWhileAnimating_ = false;
+    std::unique_ptr<Compositor> pictureCompositor_;
 };
 
 } // namespace platform

@@ -18,7 +18,20 @@ int& paintingThreadCount() {
     return count;
 }
 
+bool& drawsFromPicturesSetting() {
+    static bool draws = true;
+    return draws;
+}
+
 } // namespace
+
+bool Compositor::drawsFromPictures() {
+    return drawsFromPicturesSetting();
+}
+
+void Compositor::setDrawsFromPictures(bool draws) {
+    drawsFromPicturesSetting() = draws;
+}
 
 int Compositor::paintingThreads() {
     return paintingThreadCount();
@@ -32,6 +45,10 @@ Compositor::Compositor() = default;
 Compositor::~Compositor() = default;
 
 std::vector<CGRect> Compositor::composite(CALayer& root, CGFloat scale) {
+    return composite(root, scale, Root::screen);
+}
+
+std::vector<CGRect> Compositor::composite(CALayer& root, CGFloat scale, Root kind) {
     const CGRect pixels = CGRect({}, root.presentation().bounds().standardized().size * scale).integral();
     if (!CGImage::canHaveSize(pixels.width(), pixels.height())) {
         frame_ = nullptr;
@@ -43,7 +60,8 @@ std::vector<CGRect> Compositor::composite(CALayer& root, CGFloat scale) {
         scene_.clear();
     }
 
-    Scene scene = prepareScene(root, pixels, scale, scene_.size() + 16);
+    Scene scene = prepareScene(root, pixels, scale, scene_.size() + 16,
+                               kind == Root::picture ? SceneRoot::picture : SceneRoot::screen);
     std::vector<CGRect> damage = findDamage(scene_, scene);
     if (isNewFrame)
         damage = {pixels};
@@ -52,6 +70,25 @@ std::vector<CGRect> Compositor::composite(CALayer& root, CGFloat scale) {
     for (const CGRect& area : damage)
         ScenePainter::paintInBands(scene_, *frame_, scale, area, paintingThreads());
     return damage;
+}
+
+const Ref<UIImage>& Compositor::updatePicture(CALayer& layer, CGFloat scale) {
+    const bool hasChanged = !composite(layer, scale, Root::picture).empty();
+    if (!frame_)
+        picture_ = nullptr;
+    else if (hasChanged || !picture_ || picture_->cgImage() != frame_ || picture_->scale() != scale)
+        // A new picture for new pixels, so that whoever compares it with the last sees the change.
+        picture_ = make<UIImage>(frame_, scale);
+    return picture_;
+}
+
+bool Compositor::isPictureOpaque() const {
+    return !scene_.empty() && frame_ && scene_.front().opaque == frame_->bounds() &&
+           std::ranges::all_of(scene_, [](const SceneNode& node) {
+               const CGBlendMode mode = node.state.compositingMode;
+               return mode == CGBlendMode::normal || mode == CGBlendMode::multiply ||
+                      mode == CGBlendMode::sourceAtop;
+           });
 }
 
 Ref<UIImage> Compositor::snapshot(CALayer& layer, CGFloat scale) {

@@ -25,13 +25,30 @@ public:
     /// A picture of `layer`'s bounds as it is presented, without its own transform and opacity.
     static Ref<UIImage> snapshot(CALayer& layer, CGFloat scale);
 
+    /// The picture of `layer` that it is drawn from while it rasterizes, brought up to date by painting only
+    /// what has changed in it since the last call. The same picture as the last time when nothing has, and
+    /// none for a size that cannot be painted.
+    const Ref<UIImage>& updatePicture(CALayer& layer, CGFloat scale);
+    /// Whether every pixel of the picture is opaque: its root's background is, and nothing in it blends in a
+    /// way that could take that away.
+    bool isPictureOpaque() const;
+
     /// The most threads that paint a frame, the main thread among them, each a band of rows; the pixels are
     /// the same however many. As many as the machine has cores, up to six, unless set.
     static int paintingThreads();
     static void setPaintingThreads(int count);
 
+    /// Whether layers that rasterize while they animate are drawn from their pictures; on unless set. Off,
+    /// every layer is painted at its place, as it is at rest.
+    static bool drawsFromPictures();
+    static void setDrawsFromPictures(bool draws);
+
 private:
+    enum class Root { screen, picture };
+    std::vector<CGRect> composite(CALayer& root, CGFloat scale, Root kind);
+
     Ref<CGImage> frame_;
+    Ref<UIImage> picture_;
     std::vector<SceneNode> scene_;
 };
 

@@ -91,6 +91,9 @@ void _UICardStackPresentationController::presentationTransitionWillBegin() {
     container.setBackgroundColor(UIColor::black());
     const CGRect base = container.superview()->frame();
 
+    // While the card rises and sinks, the card behind only shrinks and rounds its corners: it is drawn from
+    // one picture, which it keeps for the next time, so that only what has changed in it is painted again.
+    viewToWrap().layer().setRasterizesWhileAnimating(true);
     presentingContainerView_ = make<_UICardContainerView>(retained(&viewToWrap()), base);
     container.addSubview(presentingContainerView_);
 

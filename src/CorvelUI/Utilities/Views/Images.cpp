@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace corvel {
 
@@ -15,14 +16,35 @@ Ref<UIImage> applying(const UIImage& image, UIColor tintColor) {
 
 Ref<UIImage> stretchableImage(UIColor fillColor, CGFloat cornerRadius) {
     const CGFloat radius = cornerRadius > 0 ? cornerRadius : 0;
+    const CGFloat scale = UIScreen::main().scale();
+    // Every screen that opens makes its buttons' backgrounds again, with the same few colours: images do
+    // not change, so one of each is kept for all.
+    struct Made {
+        UIColor color;
+        CGFloat radius;
+        CGFloat scale;
+        Ref<UIImage> image;
+    };
+    constexpr size_t mostKept = 64;
+    static std::vector<Made> made;
+    const auto found = std::ranges::find_if(made, [&](const Made& entry) {
+        return entry.color == fillColor && entry.radius == radius && entry.scale == scale;
+    });
+    if (found != made.end())
+        return found->image;
+
     const CGRect square{0, 0, 2 * radius + 1, 2 * radius + 1};
-    const auto image = UIImage::render(square.size, UIScreen::main().scale(), [&](CGContext& context) {
+    const auto image = UIImage::render(square.size, scale, [&](CGContext& context) {
         context.fill(CGPath::roundedRect(square, radius), fillColor);
     });
     if (!image)
         return nullptr;
     const int cap = static_cast<int>(radius);
-    return image->stretchableImage(cap, cap);
+    Ref<UIImage> stretchable = image->stretchableImage(cap, cap);
+    if (made.size() == mostKept)
+        made.erase(made.begin());
+    made.push_back({fillColor, radius, scale, stretchable});
+    return stretchable;
 }
 
 Ref<UIImage> singlePointImage(UIColor fillColor) {

@@ -1,5 +1,7 @@
 #include "Platform/Layers/Private/Scene.h"
 
+#include "Platform/Layers/Compositor.h"
+
 #include <cmath>
 
 namespace platform {
@@ -74,9 +76,13 @@ public:
         CGRect clip;
         /// Where an opaque layer reaches the frame at full strength.
         CGRect solidClip;
+        /// Whether the layer or one above it is animating.
+        bool isAnimating = false;
     };
 
-    SceneBuilder(Scene& scene, CGFloat scale) : scene_(scene), scale_(scale) {}
+    /// `pictureRoot`, if any, is the root of a picture, which is not drawn from that picture itself.
+    SceneBuilder(Scene& scene, CGFloat scale, const CALayer* pictureRoot)
+        : scene_(scene), scale_(scale), pictureRoot_(pictureRoot) {}
 
     void add(CALayer& layer, LayerState state, const Inherited& inherited) {
         if (!(state.opacity > leastVisibleOpacity))
@@ -89,15 +95,22 @@ public:
             return;
 
         layer._setHasBeenCommitted();
+        const bool isAnimating = inherited.isAnimating || (layer.isAnimating() && &layer != pictureRoot_);
+        const UIColor background = state.backgroundColor;
+        const bool showsPicture = isAnimating &&
+                                  mayShowPicture(layer, state, toPixels, extent, inherited.clip) &&
+                                  showPicture(layer, state);
         const size_t index = scene_.size();
         SceneNode& node = scene_.emplace_back(
             SceneNode{layer.identifier(), inherited.superlayer, std::move(state), toPixels});
         node.box = extent.intersection(inherited.clip).integral();
+        node.showsOpaquePicture = showsPicture && layer._pictureCompositor().isPictureOpaque();
         // A drawn layer that has shrunk to nothing is never drawn again, so what it drew when it was larger
         // must not show.
         if (layer.isDrawnByDelegate() && node.state.bounds().standardized().isEmpty())
             node.state.contents = node.state.fadingContents = nullptr;
-        if (!node.box.isEmpty() && layer.displayIfNeeded(fromPixels->apply(node.box), scale_)) {
+        if (!showsPicture && !node.box.isEmpty() &&
+            layer.displayIfNeeded(fromPixels->apply(node.box), scale_)) {
             node.state.contents = layer.model().contents;
             node.state.contentsTile = layer.model().contentsTile;
         }
@@ -106,11 +119,13 @@ public:
                                node.state.fittingCornerRadius() == 0 && toPixels.isAxisAligned() &&
                                toPixels.a > 0 && toPixels.d > 0 && node.pixelClip().contains(inherited.clip);
 
-        const Inherited handedDown = handDown(node, inherited);
-        if (node.state.backgroundColor.alpha >= 1)
+        Inherited handedDown = handDown(node, inherited);
+        handedDown.isAnimating = isAnimating;
+        // The picture is opaque wherever the layer's own background is.
+        if (background.alpha >= 1)
             node.opaque =
                 pixelsWithin(toPixels.apply(squarePart(node.state))).intersection(handedDown.solidClip);
-        if (!handedDown.clip.isEmpty()) {
+        if (!handedDown.clip.isEmpty() && !showsPicture) {
             for (const Ref<CALayer>& sublayer : layer.sublayers()) {
                 if (!sublayer->model().isHidden)
                     add(*sublayer, sublayer->presentation(), handedDown);
@@ -123,6 +138,48 @@ public:
     }
 
 private:
+    /// Whether the layer looks the same drawn from its picture, but for resampling: it shows nothing beyond
+    /// its bounds that the clips above let through, fades as one, and paints nothing that its picture, made
+    /// on its own, could not hold (a shadow or a backdrop reaches outside, a border is painted over the
+    /// sublayers). A picture drawn at less than half its size would be drawn from a reduced copy.
+    ///
+    /// Only a layer that is moved off the pixel grid or scaled shows its picture.
+    bool mayShowPicture(const CALayer& layer, const LayerState& state, const CGAffineTransform& toPixels,
+                        const CGRect& extent, const CGRect& clip) const {
+        if (!layer.rasterizesWhileAnimating() || !Compositor::drawsFromPictures() || &layer == pictureRoot_ ||
+            state.backdrop != Backdrop() || (state.shadowOpacity > 0 && state.shadowColor.alpha > 0) ||
+            (state.borderWidth > 0 && state.borderColor.alpha > 0) || state.fadedEdges != UIEdgeInsets() ||
+            (state.opacity < 1 && !state.allowsGroupOpacity))
+            return false;
+        // Where the layer sits on whole pixels at its own size, as it does at rest, painting it as it is
+        // keeps all of it that has not changed; its picture would be drawn whole.
+        const auto isWhole = [](CGFloat value) { return std::abs(value - std::round(value)) < 1e-6; };
+        if (toPixels.isAxisAligned() && std::abs(toPixels.a - scale_) < 1e-6 &&
+            std::abs(toPixels.d - scale_) < 1e-6 && isWhole(toPixels.tx) && isWhole(toPixels.ty))
+            return false;
+        constexpr CGFloat leastScale = 0.5;
+        if (std::hypot(toPixels.a, toPixels.b) < leastScale * scale_ ||
+            std::hypot(toPixels.c, toPixels.d) < leastScale * scale_)
+            return false;
+        return state.masksToBounds || (toPixels.isAxisAligned() && extent.integral().contains(clip));
+    }
+
+    /// Brings the layer's picture up to date and makes it all that the layer shows; false if it has none.
+    bool showPicture(CALayer& layer, LayerState& state) const {
+        const Ref<UIImage>& picture = layer._pictureCompositor().updatePicture(layer, scale_);
+        if (!picture)
+            return false;
+        state.contents = picture;
+        state.contentMode = UIViewContentMode::scaleToFill;
+        state.contentsTile = std::nullopt;
+        state.contentsSaturation = 1;
+        state.fadingContents = nullptr;
+        state.fadingAmount = 0;
+        state.shape = nullptr;
+        state.backgroundColor = UIColor();
+        return true;
+    }
+
     static Inherited handDown(const SceneNode& node, const Inherited& inherited) {
         const LayerState& state = node.state;
         Inherited result{node.layer, state.placementOfSublayers().concatenating(node.toPixels),
@@ -138,6 +195,7 @@ private:
 
     Scene& scene_;
     const CGFloat scale_;
+    const CALayer* const pictureRoot_;
 };
 
 /// `rect` without `cover`, where what is left is a rectangle; otherwise all of it.
@@ -267,15 +325,17 @@ CGRect SceneNode::shadowCasterRect() const {
     return state.shadowPath ? state.shadowPath->boundingBox() : state.bounds().standardized();
 }
 
-Scene prepareScene(CALayer& root, CGRect frame, CGFloat scale, size_t expectedSize) {
+Scene prepareScene(CALayer& root, CGRect frame, CGFloat scale, size_t expectedSize, SceneRoot kind) {
     LayerState state = root.presentation();
     state.position = CGRect({}, state.boundsSize).center();
     state.transform = {};
     state.opacity = 1;
+    if (kind == SceneRoot::picture)
+        state.compositingMode = CGBlendMode::normal;
 
     Scene scene;
     scene.reserve(expectedSize);
-    SceneBuilder(scene, scale)
+    SceneBuilder(scene, scale, kind == SceneRoot::picture ? &root : nullptr)
         .add(root, std::move(state), {0, CGAffineTransform::scale(scale, scale), frame, frame});
     cullHidden(scene, scale);
     return scene;

@@ -57,6 +57,8 @@ struct SceneNode {
     /// Whether the node clips, but around all that the layers above it let be seen and with square corners,
     /// so that its clip cuts nothing off its sublayers.
     bool clipCutsNothing = false;
+    /// Whether the contents are a picture of the layer's subtree in which every pixel is opaque.
+    bool showsOpaquePicture = false;
 
     Ref<PaintCache> cache;
 
@@ -88,8 +90,19 @@ int backdropCellSize(const Backdrop& backdrop, CGFloat scale);
 /// How far a shadow spreads, in blur radii.
 inline constexpr CGFloat shadowReach = 3;
 
+/// What the tree under the root of a scene is painted for.
+enum class SceneRoot {
+    /// The screen, or a snapshot.
+    screen,
+    /// The picture that a rasterizing root is drawn from: the root is painted as though it blended normally,
+    /// since the picture is blended as the root would be.
+    picture,
+};
+
 /// Flattens the tree under `root`, drawing the backing stores that are due, and works out what opaque layers
-/// hide. `root`'s bounds fill `frame`, whatever its own position, transform and opacity.
-Scene prepareScene(CALayer& root, CGRect frame, CGFloat scale, size_t expectedSize = 0);
+/// hide. `root`'s bounds fill `frame`, whatever its own position, transform and opacity. A layer below that
+/// rasterizes while it is animating becomes one node that shows its picture.
+Scene prepareScene(CALayer& root, CGRect frame, CGFloat scale, size_t expectedSize = 0,
+                   SceneRoot kind = SceneRoot::screen);
 
 } // namespace platform

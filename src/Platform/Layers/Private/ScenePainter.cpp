@@ -542,6 +542,13 @@ void ScenePainter::paintContents(const SceneNode& node, CGFloat alpha) {
         if (image && share > 0)
             context_.draw(saturatedIfNeeded(node, image), node.contentsRect(*image), share);
     };
+    if (node.showsOpaquePicture && alpha >= 1 && state.compositingMode == CGBlendMode::normal) {
+        // Replacing what lies behind gives the same pixels as blending over it, and costs less.
+        const CGContext::SavedState saved(context_);
+        context_.setBlendMode(CGBlendMode::copy);
+        draw(state.contents, 1);
+        return;
+    }
     if (!state.contents || !state.fadingContents) {
         draw(state.fadingContents, alpha * state.fadingAmount);
         draw(state.contents, alpha * (1 - state.fadingAmount));
