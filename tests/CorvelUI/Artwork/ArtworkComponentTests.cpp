@@ -181,6 +181,30 @@ TEST_F(ArtworkComponentScreen, WithNothingToShowTheViewIsHidden) {
     EXPECT_EQ(imageChanges, 1);
 }
 
+TEST_F(ArtworkComponentScreen, TellsItsOwnerWhenARequestLeavesTheViewEmptyAndOfEachImage) {
+    struct Case {
+        const char* name;
+        Ref<MPArtworkCatalog> catalog;
+        int onRequest, atLast;
+    };
+    const Case cases[] = {
+        // Filled before the request returns, so the owner never sees it empty.
+        {"at hand", MPArtworkCatalog::staticArtworkCatalogWithImage(UIImage::withData(picture("red"), 1)), 1,
+         1},
+        {"late", catalogOf(picture("blue", 100, 100, "<!-- late -->"), 1), 1, 2},
+        {"never", make<MPArtworkCatalog>("never", [](const MPArtworkCatalog::DataHandler&) {}), 1, 1},
+    };
+    for (const Case& next : cases) {
+        SCOPED_TRACE(next.name);
+        component->setCatalog(next.catalog);
+        imageChanges = 0;
+        layOut();
+        EXPECT_EQ(imageChanges, next.onRequest);
+        device.advance(2);
+        EXPECT_EQ(imageChanges, next.atLast);
+    }
+}
+
 TEST_F(ArtworkComponentScreen, ExplicitBackgroundWinsOverEverything) {
     component->setExplicitBackgroundColor(blue);
     component->setPlaceholder(Placeholder::backgroundColor(green, std::nullopt));

@@ -285,6 +285,11 @@ TEST_F(ContentViewScreen, TheLastItemsGlowGoesWhileTheNextItemsArtworkIsLateOrNe
             EXPECT_GT(middle.red, middle.blue) << "the glow is the new item's";
         }
     }
+    // Nothing may keep waiting on the artwork that never came once its item has gone.
+    const std::weak_ptr<MPArtworkCatalog> never = content->artworkComponent()->catalog();
+    content->artworkComponent()->setCatalog(nullptr);
+    device.settle();
+    EXPECT_TRUE(never.expired());
 }
 
 TEST_F(ContentViewScreen, AVideoThatAnnouncesANewSizeIsLaidOutAgain) {
