@@ -172,6 +172,18 @@ public:
 };
 
 /// Asks for a form sheet where the width is regular, and to cover the screen elsewhere.
+/// Puts its one subview at `place` each time it lays out.
+class PlacingView : public UIView {
+public:
+    CGRect place;
+
+protected:
+    void layoutSubviews() override {
+        UIView::layoutSubviews();
+        subviews().front()->setFrame(place);
+    }
+};
+
 class AdaptiveDelegate : public Object, public UIAdaptivePresentationControllerDelegate {
 public:
     UIModalPresentationStyle
@@ -733,6 +745,22 @@ TEST_F(Presenting, APopoverPointsAtItsAnchorFromBesideItWhereverTheMarginsPushIt
     device.settle();
     EXPECT_THAT(popover.presentedView()->frame(), IsRect({10, 330, 200, 163}));
     EXPECT_EQ(popover.arrowTip(), 50);
+
+    // So does one that a layout moves, which work at the end of a frame asks for, as a controller that has
+    // just appeared may.
+    const auto holder = make<PlacingView>();
+    holder->setFrame(root->bounds());
+    holder->place = anchor->frame();
+    root->addSubview(holder);
+    holder->addSubview(anchor);
+    device.settle();
+    UIApplication::shared()._performBlockAfterCATransactionCommits([&holder] {
+        holder->place = {300, 100, 40, 30};
+        holder->setNeedsLayout();
+    });
+    device.settle();
+    EXPECT_THAT(anchor->frame(), IsRect({300, 100, 40, 30}));
+    EXPECT_THAT(popover.presentedView()->frame(), IsRect({165, 130, 200, 163}));
 }
 
 TEST_F(Presenting, APopoverTellsItsHookOfEachBubbleItMakes) {
