@@ -128,15 +128,12 @@ CGFloat UIAlertController::_scaledRowHeight() {
 }
 
 void UIAlertController::textSizeDidChange() {
+    // A new height lays out the presentation that holds the sheet, which gives it that height.
     setPreferredContentSize({UIPopoverPresentationController::defaultContentSize.width, sheetHeight()});
     if (!isViewLoaded())
         return;
     makeGroups();
     view()->setNeedsLayout();
-    // The sheet's own height changed with its rows.
-    if (UIPresentationController* presentation = presentationController())
-        if (UIView* container = presentation->_activePresentationController()->containerView())
-            container->setNeedsLayout();
 }
 
 void UIAlertController::addAction(Ref<UIAlertAction> action) {
