@@ -887,7 +887,7 @@ TEST_F(Presenting, AnActionSheetGrowsWithTheTextSizeAndScrollsTheChoicesThatDoNo
     // Too tall for the screen, the sheet keeps to it with the cancel row whole at the bottom; the choices
     // scroll above it.
     const CGRect screen = window->bounds();
-    EXPECT_GE(sheet->view()->frame().minY(), screen.minY());
+    EXPECT_GE(sheet->view()->frame().minY(), window->safeAreaInsets().top) << "below the status bar";
     const CGRect cancel = rowOf(7).convertRectToView(rowOf(7).bounds(), nullptr);
     EXPECT_TRUE(screen.contains(cancel));
     const CGRect last = rowOf(6).convertRectToView(rowOf(6).bounds(), nullptr);

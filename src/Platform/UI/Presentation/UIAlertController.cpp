@@ -76,8 +76,11 @@ public:
     CGRect frameOfPresentedViewInContainerView() const override {
         const CGRect bounds = containerView()->bounds();
         const auto* alert = dynamic_cast<const UIAlertController*>(presentedViewController());
-        const CGFloat height = std::min(bounds.height(), alert ? alert->sheetHeight() : 0) +
-                               containerView()->safeAreaInsets().bottom;
+        const UIEdgeInsets safe = containerView()->safeAreaInsets();
+        // Too tall for the screen, it stops below the status bar, where its first rows stay in reach.
+        const CGFloat height =
+            std::min(bounds.height() - safe.top - safe.bottom, alert ? alert->sheetHeight() : 0) +
+            safe.bottom;
         return {0, bounds.maxY() - height, bounds.width(), height};
     }
 
