@@ -761,6 +761,15 @@ TEST_F(Presenting, APopoverPointsAtItsAnchorFromBesideItWhereverTheMarginsPushIt
     device.settle();
     EXPECT_THAT(anchor->frame(), IsRect({300, 100, 40, 30}));
     EXPECT_THAT(popover.presentedView()->frame(), IsRect({165, 130, 200, 163}));
+
+    // One that leaves the window, as a row that a list lets go of, leaves it where it last pointed.
+    const auto lower = addBox({0, 200, 375, 400});
+    lower->addSubview(holder);
+    device.settle();
+    EXPECT_THAT(popover.presentedView()->frame(), IsRect({165, 330, 200, 163}));
+    holder->removeFromSuperview();
+    device.settle();
+    EXPECT_THAT(popover.presentedView()->frame(), IsRect({165, 330, 200, 163}));
 }
 
 TEST_F(Presenting, APopoverTellsItsHookOfEachBubbleItMakes) {
