@@ -54,6 +54,7 @@ public:
     TimeInterval autoStopTimeRemaining() const override;
     /// Pauses the player once `duration` has passed.
     void startSleepTimer(TimeInterval duration);
+    /// Ends the timer, if one runs, and lets the player play on.
     void stopSleepTimer();
 
     void playNext(const Podcast& podcast, const Episode& episode);

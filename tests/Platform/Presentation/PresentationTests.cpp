@@ -172,6 +172,18 @@ public:
 };
 
 /// Asks for a form sheet where the width is regular, and to cover the screen elsewhere.
+/// Puts its one subview at `place` each time it lays out.
+class PlacingView : public UIView {
+public:
+    CGRect place;
+
+protected:
+    void layoutSubviews() override {
+        UIView::layoutSubviews();
+        subviews().front()->setFrame(place);
+    }
+};
+
 class AdaptiveDelegate : public Object, public UIAdaptivePresentationControllerDelegate {
 public:
     UIModalPresentationStyle
@@ -733,6 +745,31 @@ TEST_F(Presenting, APopoverPointsAtItsAnchorFromBesideItWhereverTheMarginsPushIt
     device.settle();
     EXPECT_THAT(popover.presentedView()->frame(), IsRect({10, 330, 200, 163}));
     EXPECT_EQ(popover.arrowTip(), 50);
+
+    // So does one that a layout moves, which work at the end of a frame asks for, as a controller that has
+    // just appeared may.
+    const auto holder = make<PlacingView>();
+    holder->setFrame(root->bounds());
+    holder->place = anchor->frame();
+    root->addSubview(holder);
+    holder->addSubview(anchor);
+    device.settle();
+    UIApplication::shared()._performBlockAfterCATransactionCommits([&holder] {
+        holder->place = {300, 100, 40, 30};
+        holder->setNeedsLayout();
+    });
+    device.settle();
+    EXPECT_THAT(anchor->frame(), IsRect({300, 100, 40, 30}));
+    EXPECT_THAT(popover.presentedView()->frame(), IsRect({165, 130, 200, 163}));
+
+    // One that leaves the window, as a row that a list lets go of, leaves it where it last pointed.
+    const auto lower = addBox({0, 200, 375, 400});
+    lower->addSubview(holder);
+    device.settle();
+    EXPECT_THAT(popover.presentedView()->frame(), IsRect({165, 330, 200, 163}));
+    holder->removeFromSuperview();
+    device.settle();
+    EXPECT_THAT(popover.presentedView()->frame(), IsRect({165, 330, 200, 163}));
 }
 
 TEST_F(Presenting, APopoverTellsItsHookOfEachBubbleItMakes) {
@@ -859,7 +896,7 @@ TEST_F(Presenting, AnActionSheetGrowsWithTheTextSizeAndScrollsTheChoicesThatDoNo
     // Too tall for the screen, the sheet keeps to it with the cancel row whole at the bottom; the choices
     // scroll above it.
     const CGRect screen = window->bounds();
-    EXPECT_GE(sheet->view()->frame().minY(), screen.minY());
+    EXPECT_GE(sheet->view()->frame().minY(), window->safeAreaInsets().top) << "below the status bar";
     const CGRect cancel = rowOf(7).convertRectToView(rowOf(7).bounds(), nullptr);
     EXPECT_TRUE(screen.contains(cancel));
     const CGRect last = rowOf(6).convertRectToView(rowOf(6).bounds(), nullptr);

@@ -356,6 +356,8 @@ void UIApplication::prepareFrame() {
     layOutWindows();
     for (const Block& block : std::exchange(afterCommit_, {}))
         block();
+    layOutWindows();
+    // What follows other views sees them where this frame leaves them, after the blocks' layout too.
     afterLayout_();
     layOutWindows();
     _updateStatusBarAppearance();

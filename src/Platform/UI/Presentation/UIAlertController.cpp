@@ -32,6 +32,10 @@ UIFont titleFont(bool isCancel) {
 UIFont headerFont() {
     return designedHeaderFont.scaled();
 }
+/// A choice's row at the user's text size.
+CGFloat scaledRowHeight() {
+    return UIAlertController::rowHeight + titleFont(false).lineHeight() - designedTitleFont.lineHeight();
+}
 CGFloat scaledHeaderHeight() {
     return headerHeight + headerLines * (headerFont().lineHeight() - designedHeaderFont.lineHeight());
 }
@@ -76,8 +80,11 @@ public:
     CGRect frameOfPresentedViewInContainerView() const override {
         const CGRect bounds = containerView()->bounds();
         const auto* alert = dynamic_cast<const UIAlertController*>(presentedViewController());
-        const CGFloat height = std::min(bounds.height(), alert ? alert->sheetHeight() : 0) +
-                               containerView()->safeAreaInsets().bottom;
+        const UIEdgeInsets safe = containerView()->safeAreaInsets();
+        // Too tall for the screen, it stops below the status bar, where its first rows stay in reach.
+        const CGFloat height =
+            std::min(bounds.height() - safe.top - safe.bottom, alert ? alert->sheetHeight() : 0) +
+            safe.bottom;
         return {0, bounds.maxY() - height, bounds.width(), height};
     }
 
@@ -123,20 +130,13 @@ void UIAlertController::init() {
         weakly(this, [](UIAlertController& self, const Notification&) { self.textSizeDidChange(); }));
 }
 
-CGFloat UIAlertController::_scaledRowHeight() {
-    return rowHeight + titleFont(false).lineHeight() - designedTitleFont.lineHeight();
-}
-
 void UIAlertController::textSizeDidChange() {
+    // A new height lays out the presentation that holds the sheet, which gives it that height.
     setPreferredContentSize({UIPopoverPresentationController::defaultContentSize.width, sheetHeight()});
     if (!isViewLoaded())
         return;
     makeGroups();
     view()->setNeedsLayout();
-    // The sheet's own height changed with its rows.
-    if (UIPresentationController* presentation = presentationController())
-        if (UIView* container = presentation->_activePresentationController()->containerView())
-            container->setNeedsLayout();
 }
 
 void UIAlertController::addAction(Ref<UIAlertAction> action) {
@@ -168,7 +168,7 @@ CGFloat UIAlertController::sheetHeight() const {
     });
     const size_t rows = actions_.size() - (hasCancel ? 1 : 0);
     const bool hasHeader = title_ || message_;
-    const CGFloat row = _scaledRowHeight();
+    const CGFloat row = scaledRowHeight();
     return margin + (hasHeader ? scaledHeaderHeight() : 0) + static_cast<CGFloat>(rows) * row +
            (hasCancel ? margin + row : 0) + margin;
 }
@@ -219,7 +219,7 @@ Ref<UIView> UIAlertController::makeGroup(const std::vector<Ref<UIAlertAction>>& 
     group->setClipsToBounds(true);
     group->layer().setCornerRadius(cornerRadius);
     CGFloat y = 0;
-    const CGFloat row = _scaledRowHeight();
+    const CGFloat row = scaledRowHeight();
     if (withHeader) {
         const CGFloat height = scaledHeaderHeight();
         const auto header = make<UILabel>(CGRect(0, 0, 0, height));

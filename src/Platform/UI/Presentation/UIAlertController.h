@@ -64,8 +64,6 @@ public:
 
     /// The height of the sheet with its margins, at the user's text size.
     CGFloat sheetHeight() const;
-    /// A choice's row at the user's text size.
-    static CGFloat _scaledRowHeight();
     /// The row of an action, once the view has loaded.
     UIButton* _buttonForAction(const UIAlertAction& action) const;
 

@@ -127,12 +127,17 @@ UIPopoverPresentationController::place(CGSize contentSize, CGRect anchor, CGRect
             arrowTipAlong(width, anchor.midX() - x)};
 }
 
-CGRect UIPopoverPresentationController::anchorInContainer() const {
+Ref<UIView> UIPopoverPresentationController::anchorView() const {
     UIView* const item = barButtonItem ? barButtonItem->view() : nullptr;
-    const Ref<UIView> source = item ? retained(item) : sourceView.lock();
+    return item ? retained(item) : sourceView.lock();
+}
+
+CGRect UIPopoverPresentationController::anchorInContainer() const {
+    const Ref<UIView> source = anchorView();
     if (!source || !containerView())
         return {};
-    const CGRect rect = item || sourceRect.isEmpty() ? source->bounds() : sourceRect;
+    const bool isItem = barButtonItem && barButtonItem->view();
+    const CGRect rect = isItem || sourceRect.isEmpty() ? source->bounds() : sourceRect;
     return source->convertRectToView(rect, containerView());
 }
 
@@ -183,7 +188,13 @@ void UIPopoverPresentationController::containerViewDidLayoutSubviews() {
 
 void UIPopoverPresentationController::placeBubble() {
     UIViewController* presented = presentedViewController();
-    if (!bubble_ || !presented || presented->isBeingPresented() || presented->isBeingDismissed())
+    if (!bubble_ || !presented || !containerView() || presented->isBeingPresented() ||
+        presented->isBeingDismissed())
+        return;
+    // Out of the window, as a row that its list has let go of, the anchor is nowhere to point at: the bubble
+    // stays where it last pointed.
+    const Ref<UIView> anchor = anchorView();
+    if (anchor && anchor->window() != containerView()->window())
         return;
     const CGRect frame = frameOfPresentedViewInContainerView();
     if (bubble_->frame() != frame)

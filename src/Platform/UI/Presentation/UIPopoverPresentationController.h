@@ -77,6 +77,7 @@ public:
     static PopoverHooks& popoverHooks();
 
 private:
+    Ref<UIView> anchorView() const;
     CGRect anchorInContainer() const;
     /// Where the anchor is now, when no transition moves the bubble.
     void placeBubble();
