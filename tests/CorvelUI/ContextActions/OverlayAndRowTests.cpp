@@ -112,7 +112,8 @@ TEST_F(Rows, SayWhetherTheSheetClosesAndLeaveWhatIsToFollow) {
             << "whatever closes the sheet leaves something to run after it";
         if (row.completionsAfter) {
             EXPECT_EQ(completions, 0);
-            didDismissHandler (*action)();
+            const Block afterClosing = didDismissHandler(*action);
+            afterClosing();
             EXPECT_EQ(completions, *row.completionsAfter);
         }
     }

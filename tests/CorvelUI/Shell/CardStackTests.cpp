@@ -391,6 +391,7 @@ TEST_F(SidePanel, TurningTheTabletWhileAFingerPullsThePanelPutsItBack) {
     const auto card = present(*tabs);
     device.settle();
     const CGRect before = onScreen(*card->view());
+    const CGSize screenBefore = window->bounds().size;
     device.touchDown({before.midX(), 150});
     device.slide({before.midX(), 500}, 0.4);
     ASSERT_FALSE(card->view()->transform().isIdentity());
@@ -400,7 +401,7 @@ TEST_F(SidePanel, TurningTheTabletWhileAFingerPullsThePanelPutsItBack) {
     EXPECT_EQ(tabs->presentedViewController(), card.get());
     EXPECT_TRUE(card->view()->transform().isIdentity());
     const CGRect screen = window->bounds();
-    EXPECT_NE(screen.size, before.size);
+    ASSERT_NE(screen.size, screenBefore) << "the screen turned";
     EXPECT_THAT(onScreen(*card->view()),
                 IsRect({screen.width() - before.width(), 0, before.width(), screen.height()}))
         << "at the trailing edge of the turned screen";

@@ -33,12 +33,12 @@ namespace {
 
 using TextCacheAllocations = support::ScreenTest;
 
-TEST_F(TextCacheAllocations, AHitComposesNothingWhateverTheText) {
+TEST_F(TextCacheAllocations, AHitAllocatesNothingWhateverTheText) {
     const auto cache = make<Drawing::Cache>();
     const LabelProperties properties(
         Attributes(VTUFontDescriptor::fontDescriptorWithTextStyle(VTUFontTextStyle::body)));
-    // A hit hands out a copy of the measurement, whose text and runs cost the same for any text. Beyond
-    // that, finding the entry must cost nothing: no composed copy of the text to hash or compare.
+    // Finding the entry costs nothing, whatever the text: no composed copy to hash or compare, and the
+    // measurement goes out as it was stored.
     const auto allocationsOfAHit = [&](const std::string& stored, const std::string& asked) {
         cache->textDrawingContext(stored, properties, {200, 0});
         const long before = allocationCount;
@@ -47,11 +47,10 @@ TEST_F(TextCacheAllocations, AHitComposesNothingWhateverTheText) {
         EXPECT_EQ(context.attributedString.string(), stored) << "found what was stored";
         return count;
     };
-    const long plain = allocationsOfAHit("The Long Way Home, Live at the Old Hall",
-                                         "The Long Way Home, Live at the Old Hall");
     const struct {
         std::string name, stored, asked;
     } cases[] = {
+        {"plain", "The Long Way Home, Live at the Old Hall", "The Long Way Home, Live at the Old Hall"},
         {"composed", "Éloge de l’été à Montréal, première partie",
          "Éloge de l’été à Montréal, première partie"},
         {"right to left", "שיר השירים אשר לשלמה, פרק ראשון", "שיר השירים אשר לשלמה, פרק ראשון"},
@@ -62,7 +61,7 @@ TEST_F(TextCacheAllocations, AHitComposesNothingWhateverTheText) {
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text.name);
-        EXPECT_LE(allocationsOfAHit(text.stored, text.asked), plain);
+        EXPECT_EQ(allocationsOfAHit(text.stored, text.asked), 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Media/Support/VTUFontDescriptor.h"
 
 #include <functional>
+#include <memory>
 #include <variant>
 
 /// The texts of cells, headers and buttons: how they look, measured once, drawn and stacked on baselines.
@@ -110,6 +111,10 @@ public:
         TextAttributes uniformTextAttributes;
     };
 
+    // A move is a copy here: it costs no more, and never leaves a string without its text.
+    AttributedString(const AttributedString&) = default;
+    AttributedString& operator=(const AttributedString&) = default;
+
     static AttributedString uniform(std::string text, TextAttributes attributes) {
         return AttributedString(Uniform{std::move(text), std::move(attributes)});
     }
@@ -117,8 +122,8 @@ public:
         return AttributedString(std::move(attributedText));
     }
 
-    const Uniform* uniformString() const { return std::get_if<Uniform>(&value_); }
-    const NSAttributedString* complexString() const { return std::get_if<NSAttributedString>(&value_); }
+    const Uniform* uniformString() const { return std::get_if<Uniform>(value_.get()); }
+    const NSAttributedString* complexString() const { return std::get_if<NSAttributedString>(value_.get()); }
 
     /// The plain text.
     const std::string& string() const;
@@ -130,9 +135,12 @@ public:
     bool operator==(const AttributedString& other) const;
 
 private:
-    explicit AttributedString(std::variant<Uniform, NSAttributedString> value) : value_(std::move(value)) {}
+    explicit AttributedString(std::variant<Uniform, NSAttributedString> value)
+        : value_(std::make_shared<const std::variant<Uniform, NSAttributedString>>(std::move(value))) {}
 
-    std::variant<Uniform, NSAttributedString> value_;
+    // Never changed once made, so copies share it: a measured text goes out of a cache on every hit, and
+    // that costs no allocation.
+    std::shared_ptr<const std::variant<Uniform, NSAttributedString>> value_;
 };
 
 /// Of a 32-bit or 64-bit float, with negative zero taken as zero.
