@@ -390,16 +390,25 @@ private:
         CorvelViewController* card = presentedCard();
         if (!card || card->presentedViewController() || !card->controlsViewController())
             return resize();
-        SorvaneCorvelControlsViewController& controls = *card->controlsViewController();
         const bool sleep = random_.chance(0.5);
-        UIView* button = sleep ? static_cast<UIView*>(controls.queueControlsView()->sleepButton().get())
-                               : controls.contextButton().get();
-        UICollectionView& list = *card->collectionView();
-        if (button && button->isDescendantOfView(list)) {
+        // Fetched anew after each rest: scrolling may let the list make the row that holds the button again.
+        const auto currentButton = [&]() -> Ref<UIView> {
+            CorvelViewController* shown = presentedCard();
+            SorvaneCorvelControlsViewController* controls = shown ? shown->controlsViewController() : nullptr;
+            if (!controls)
+                return nullptr;
+            if (sleep)
+                return controls->queueControlsView()->sleepButton();
+            return controls->contextButton();
+        };
+        if (const Ref<UIView> button = currentButton();
+            button && button->isDescendantOfView(*card->collectionView())) {
+            UICollectionView& list = *card->collectionView();
             const CGRect frame = button->convertRectToView(button->bounds(), &list);
             list.setContentOffset(list.clampedContentOffset({0, frame.midY() - list.bounds().height() / 2}));
             rest();
         }
+        const Ref<UIView> button = currentButton();
         const bool isTapped = button && isReachable(*button);
         if (isTapped)
             device_.tap(*button);
