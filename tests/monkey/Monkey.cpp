@@ -394,7 +394,8 @@ private:
         // Fetched anew after each rest: scrolling may let the list make the row that holds the button again.
         const auto currentButton = [&]() -> Ref<UIView> {
             CorvelViewController* shown = presentedCard();
-            SorvaneCorvelControlsViewController* controls = shown ? shown->controlsViewController() : nullptr;
+            const Ref<SorvaneCorvelControlsViewController> controls =
+                shown ? shown->controlsViewController() : nullptr;
             if (!controls)
                 return nullptr;
             if (sleep)
