@@ -358,8 +358,10 @@ void UIApplication::prepareFrame() {
         block();
     layOutWindows();
     // What follows other views sees them where this frame leaves them, after the blocks' layout too.
-    afterLayout_();
-    layOutWindows();
+    if (!afterLayout_.empty()) {
+        afterLayout_();
+        layOutWindows();
+    }
     _updateStatusBarAppearance();
     AnimationTimeline::commitAll(Clock::now());
 }
