@@ -1,3 +1,4 @@
+#include "Platform/UI/Constraints/LayoutEngine.h"
 #include "Platform/UI/Constraints/NSLayoutConstraint.h"
 #include "Platform/UI/Constraints/SimplexSolver.h"
 #include "Platform/UI/Constraints/UILayoutGuide.h"
@@ -463,3 +464,85 @@ TEST_F(Constraints, FramePlacedViewsAndAlignmentRectanglesMix) {
 }
 
 } // namespace
+
+/// A random layout of many views, changed round after round from `changedFrom` on by a second seed: the
+/// frames after each round's solve, and what was logged.
+struct LayoutRun {
+    std::vector<std::vector<CGRect>> frames;
+    std::string log;
+    bool operator==(const LayoutRun&) const = default;
+};
+
+class RememberedSolves : public Constraints {
+protected:
+    LayoutRun run(unsigned seed, unsigned changeSeed, int changedFrom) {
+        using enum NSLayoutAttribute;
+        const LogCapture log;
+        std::mt19937 random(seed);
+        const auto host = addBox({0, 0, 375, 700});
+        std::vector<Ref<UIView>> views;
+        std::vector<Ref<NSLayoutConstraint>> constraints;
+        const auto constrain = [&](std::mt19937& random) {
+            const Ref<UIView>& first =
+                views[std::uniform_int_distribution<size_t>(0, views.size() - 1)(random)];
+            const size_t other = std::uniform_int_distribution<size_t>(0, views.size())(random);
+            UIView& second = other == views.size() ? *host : *views[other];
+            const int kind = std::uniform_int_distribution(0, 3)(random);
+            const CGFloat constant = std::uniform_int_distribution(-40, 120)(random);
+            const auto made =
+                kind == 0   ? first->leftAnchor().constraintEqualTo(second.leftAnchor(), constant)
+                : kind == 1 ? first->topAnchor().constraintEqualTo(second.bottomAnchor(), constant)
+                : kind == 2
+                    ? first->widthAnchor().constraintLessThanOrEqualToConstant(constant)
+                    : first->heightAnchor().constraintEqualToMultiple(second.heightAnchor(), 0.5, constant);
+            // Some conflict with what is there, required or not.
+            if (std::uniform_int_distribution(0, 2)(random) == 0)
+                made->setPriority(std::uniform_int_distribution(1, 999)(random));
+            made->setActive(true);
+            constraints.push_back(made);
+        };
+        for (int count = 0; count < 30; ++count)
+            views.push_back(addConstrained(*host));
+        for (int count = 0; count < 60; ++count)
+            constrain(random);
+
+        LayoutRun result;
+        std::mt19937 changes(changeSeed);
+        for (int round = 0; round < 8; ++round) {
+            std::mt19937& source = round >= changedFrom ? changes : random;
+            if (round > 0) {
+                for (int count = 0; count < 2; ++count) {
+                    const size_t index =
+                        std::uniform_int_distribution<size_t>(0, constraints.size() - 1)(source);
+                    constraints[index]->setConstant(std::uniform_int_distribution(-40, 120)(source));
+                }
+                constrain(source);
+                if (round % 3 == 0)
+                    constraints[std::uniform_int_distribution<size_t>(0, constraints.size() - 1)(source)]
+                        ->setActive(false);
+            }
+            device.flush();
+            std::vector<CGRect>& frames = result.frames.emplace_back();
+            for (const Ref<UIView>& view : views)
+                frames.push_back(view->frame());
+        }
+        host->removeFromSuperview();
+        result.log = log.text();
+        return result;
+    }
+};
+
+TEST_F(RememberedSolves, AnIslandMadeAgainLaysOutAsSolvingWouldToTheBit) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        LayoutEngine::setRemembersSolves(false);
+        const LayoutRun solved = run(seed, 0, 8);
+        const LayoutRun solvedWithOtherChanges = run(seed, seed + 100, 3);
+        LayoutEngine::setRemembersSolves(true);
+        EXPECT_EQ(run(seed, 0, 8), solved) << "the first, remembered";
+        EXPECT_EQ(run(seed, 0, 8), solved) << "made again";
+        // Remembered for three rounds, then solved on from there.
+        EXPECT_EQ(run(seed, seed + 100, 3), solvedWithOtherChanges) << "changed after three rounds";
+        EXPECT_NE(solvedWithOtherChanges.frames.back(), solved.frames.back());
+    }
+}

@@ -4,7 +4,10 @@
 #include "Platform/UI/Constraints/ViewConstraints.h"
 #include "Platform/UI/Views/UIView.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -22,6 +25,13 @@ constexpr double toleratedError = 1e-4;
 
 // Stands in for unlimited lengths, which would wipe out the precision of everything else.
 constexpr CGFloat longestLength = 1e7;
+
+// An island with fewer goals than this solves faster than remembering it would take.
+constexpr size_t fewestRememberedGoals = 64;
+// An island that keeps changing, as one that animates, stops being remembered after this many solves.
+constexpr size_t mostRememberedSteps = 64;
+// What the remembered steps of every island may hold between them, in the solver's terms (about 4 MB).
+constexpr size_t mostRememberedTerms = 250'000;
 
 CGFloat usable(CGFloat length) {
     return std::isnan(length) ? 0 : std::clamp(length, -longestLength, longestLength);
@@ -43,6 +53,76 @@ NSLayoutAttribute resolved(NSLayoutAttribute attribute, bool isMirrored) {
 }
 
 } // namespace
+
+struct LayoutEngine::Step {
+    std::vector<RankedGoal> wanted;
+    std::vector<size_t> complaints;
+    /// The state after, by rank.
+    SimplexSolver solver;
+    std::vector<std::pair<Key, Installed>> installed;
+
+    size_t depth;
+    size_t termCount;
+    /// None once the tree is forgotten.
+    Tree* tree;
+    std::vector<std::shared_ptr<Step>> next;
+};
+
+struct LayoutEngine::Tree {
+    std::shared_ptr<Step> first;
+    size_t termCount = 0;
+    uint64_t lastUse = 0;
+};
+
+struct LayoutEngine::Memory {
+    std::vector<std::unique_ptr<Tree>> trees;
+    size_t termCount = 0;
+    uint64_t clock = 0;
+
+    void forgetTheLeastRecentlyUsed() {
+        while (termCount > mostRememberedTerms && !trees.empty()) {
+            const auto oldest = std::ranges::min_element(trees, {}, &Tree::lastUse);
+            termCount -= (*oldest)->termCount;
+            // Islands that stand on its steps keep them, but remember no more.
+            for (const auto& step : allSteps(*(*oldest)->first))
+                step->tree = nullptr;
+            trees.erase(oldest);
+        }
+    }
+
+    static std::vector<Step*> allSteps(Step& first) {
+        std::vector<Step*> steps{&first};
+        for (size_t index = 0; index < steps.size(); ++index)
+            for (const auto& next : steps[index]->next)
+                steps.push_back(next.get());
+        return steps;
+    }
+};
+
+LayoutEngine::Memory& LayoutEngine::memory() {
+    static Memory memory;
+    return memory;
+}
+
+namespace {
+
+bool& remembersSolvesSetting() {
+    static bool remembers = true;
+    return remembers;
+}
+
+} // namespace
+
+bool LayoutEngine::remembersSolves() {
+    return remembersSolvesSetting();
+}
+
+void LayoutEngine::setRemembersSolves(bool remembers) {
+    remembersSolvesSetting() = remembers;
+}
+
+LayoutEngine::LayoutEngine(UIView& root) : root_(root), isFollowingSteps_(remembersSolves()) {}
+LayoutEngine::~LayoutEngine() = default;
 
 template <class Visit>
 void LayoutEngine::forEachMember(UIView& view, const Visit& visit) {
@@ -106,6 +186,205 @@ bool LayoutEngine::noteSolvedWidths() {
 }
 
 void LayoutEngine::reconcile() {
+    // Only a large island is remembered, from its first solve on, and only while its identifiers come in
+    // the order that ranks keep.
+    if (isFollowingSteps_ && !step_ && (round_ > 0 || wanted_.size() < fewestRememberedGoals))
+        isFollowingSteps_ = false;
+    if (isFollowingSteps_ && step_ && (step_->depth + 1 >= mostRememberedSteps || !step_->tree))
+        isFollowingSteps_ = false;
+    if (isFollowingSteps_ && !noteIdentifiers())
+        isFollowingSteps_ = false;
+    if (!isFollowingSteps_) {
+        takeUpRememberedState();
+        step_ = nullptr;
+        reconcileBySolving();
+        return;
+    }
+
+    Memory& memory = LayoutEngine::memory();
+    std::shared_ptr<Step> next;
+    if (step_) {
+        const auto found =
+            std::ranges::find_if(step_->next, [&](const auto& step) { return isWanted(*step); });
+        next = found == step_->next.end() ? nullptr : *found;
+    } else {
+        const auto found =
+            std::ranges::find_if(memory.trees, [&](const auto& tree) { return isWanted(*tree->first); });
+        next = found == memory.trees.end() ? nullptr : (*found)->first;
+    }
+    if (next) {
+        step_ = next;
+        step_->tree->lastUse = ++memory.clock;
+        isReplaying_ = true;
+        for (const size_t index : step_->complaints)
+            complain(wanted_[index]);
+        return;
+    }
+
+    takeUpRememberedState();
+    remember(reconcileBySolving());
+}
+
+bool LayoutEngine::noteIdentifiers() {
+    constexpr uint64_t fresh = std::numeric_limits<uint64_t>::max();
+    thread_local std::vector<uint64_t> freshIdentifiers;
+    freshIdentifiers.clear();
+    wantedRanks_.clear();
+    // A view's goals come one after another, so most identifiers are the one before.
+    uint64_t lastIdentifier = fresh, lastRank = fresh;
+    const auto note = [&](uint64_t identifier) {
+        if (identifier != lastIdentifier) {
+            const auto found = std::ranges::lower_bound(identifiers_, identifier);
+            lastIdentifier = identifier;
+            lastRank = found != identifiers_.end() && *found == identifier
+                           ? static_cast<uint64_t>(found - identifiers_.begin())
+                           : fresh;
+        }
+        if (lastRank == fresh)
+            freshIdentifiers.push_back(identifier);
+        wantedRanks_.push_back(lastRank);
+    };
+    for (const Wanted& wanted : wanted_) {
+        note(wanted.key >> 4);
+        for (const auto& term : wanted.goal.expression.terms)
+            note(term.first >> 2);
+    }
+    if (freshIdentifiers.empty())
+        return true;
+    std::ranges::sort(freshIdentifiers);
+    freshIdentifiers.erase(std::ranges::unique(freshIdentifiers).begin(), freshIdentifiers.end());
+    // Identifiers are handed out in increasing order, so new items come after the old ones, unless one
+    // older than them joins later; then ranks could not keep the order, and the island is solved as it
+    // comes.
+    if (!identifiers_.empty() && freshIdentifiers.front() < identifiers_.back())
+        return false;
+    identifiers_.insert(identifiers_.end(), freshIdentifiers.begin(), freshIdentifiers.end());
+    size_t place = 0;
+    const auto rank = [&](uint64_t identifier) {
+        if (wantedRanks_[place] == fresh)
+            wantedRanks_[place] = rankOf(identifier);
+        ++place;
+    };
+    for (const Wanted& wanted : wanted_) {
+        rank(wanted.key >> 4);
+        for (const auto& term : wanted.goal.expression.terms)
+            rank(term.first >> 2);
+    }
+    return true;
+}
+
+/// Whether `step` came of the goals wanted now, to the bit.
+bool LayoutEngine::isWanted(const Step& step) const {
+    if (step.wanted.size() != wanted_.size())
+        return false;
+    const auto same = [](double one, double other) {
+        return std::bit_cast<uint64_t>(one) == std::bit_cast<uint64_t>(other);
+    };
+    auto rank = wantedRanks_.cbegin();
+    for (size_t index = 0; index < wanted_.size(); ++index) {
+        const Wanted& wanted = wanted_[index];
+        const RankedGoal& ranked = step.wanted[index];
+        const SimplexSolver::Goal& goal = wanted.goal;
+        if (ranked.key != (*rank++ << 4 | (wanted.key & 15)) ||
+            ranked.goal.priorityAbove != goal.priorityAbove ||
+            ranked.goal.priorityBelow != goal.priorityBelow ||
+            !same(ranked.goal.expression.constant, goal.expression.constant) ||
+            ranked.goal.expression.terms.size() != goal.expression.terms.size())
+            return false;
+        for (size_t term = 0; term < goal.expression.terms.size(); ++term) {
+            const auto& [variable, coefficient] = goal.expression.terms[term];
+            const auto& [rankedVariable, rankedCoefficient] = ranked.goal.expression.terms[term];
+            if (rankedVariable != (*rank++ << 2 | (variable & 3)) || !same(rankedCoefficient, coefficient))
+                return false;
+        }
+    }
+    return true;
+}
+
+uint64_t LayoutEngine::rankOf(uint64_t identifier) const {
+    return static_cast<uint64_t>(std::ranges::lower_bound(identifiers_, identifier) - identifiers_.begin());
+}
+
+LayoutEngine::Key LayoutEngine::rankedKey(Key key) const {
+    return rankOf(key >> 4) << 4 | (key & 15);
+}
+
+SimplexSolver::Variable LayoutEngine::rankedVariable(SimplexSolver::Variable variable) const {
+    return rankOf(variable >> 2) << 2 | (variable & 3);
+}
+
+SimplexSolver::Variable LayoutEngine::identifiedVariable(SimplexSolver::Variable variable) const {
+    return identifiers_[variable >> 2] << 2 | (variable & 3);
+}
+
+SimplexSolver::Goal
+LayoutEngine::renamed(SimplexSolver::Goal goal,
+                      SimplexSolver::Variable (LayoutEngine::*rename)(SimplexSolver::Variable) const) const {
+    for (auto& term : goal.expression.terms)
+        term.first = (this->*rename)(term.first);
+    return goal;
+}
+
+void LayoutEngine::remember(std::vector<size_t> complaints) {
+    auto step = std::make_shared<Step>();
+    step->wanted.reserve(wanted_.size());
+    for (const Wanted& wanted : wanted_)
+        step->wanted.push_back({rankedKey(wanted.key), renamed(wanted.goal, &LayoutEngine::rankedVariable)});
+    step->complaints = std::move(complaints);
+    step->solver =
+        solver_.renamed([&](SimplexSolver::Variable variable) { return rankedVariable(variable); });
+    size_t termCount = step->solver.termCount();
+    step->installed.reserve(installed_.size());
+    for (const auto& [key, entry] : installed_) {
+        step->installed.emplace_back(
+            rankedKey(key), Installed{renamed(entry.goal, &LayoutEngine::rankedVariable), entry.handle, 0});
+        termCount += step->installed.back().second.goal.expression.terms.size() + 1;
+    }
+    for (const RankedGoal& ranked : step->wanted)
+        termCount += ranked.goal.expression.terms.size() + 1;
+    step->termCount = termCount;
+    step->depth = step_ ? step_->depth + 1 : 0;
+
+    Memory& memory = LayoutEngine::memory();
+    if (step_) {
+        step->tree = step_->tree;
+        step_->next.push_back(step);
+    } else {
+        auto& tree = memory.trees.emplace_back(std::make_unique<Tree>());
+        tree->first = step;
+        step->tree = tree.get();
+    }
+    step->tree->termCount += termCount;
+    step->tree->lastUse = ++memory.clock;
+    memory.termCount += termCount;
+    step_ = std::move(step);
+    memory.forgetTheLeastRecentlyUsed();
+}
+
+/// Brings the solver up to the step that the island has reached without it.
+void LayoutEngine::takeUpRememberedState() {
+    if (!std::exchange(isReplaying_, false))
+        return;
+    solver_ =
+        step_->solver.renamed([&](SimplexSolver::Variable variable) { return identifiedVariable(variable); });
+    installed_.clear();
+    for (const auto& [key, entry] : step_->installed)
+        installed_.emplace_hint(
+            installed_.end(), identifiers_[key >> 4] << 4 | (key & 15),
+            Installed{renamed(entry.goal, &LayoutEngine::identifiedVariable), entry.handle, round_});
+}
+
+double LayoutEngine::valueOf(SimplexSolver::Variable variable) const {
+    if (!isReplaying_)
+        return solver_.valueOf(variable);
+    const uint64_t rank = rankOf(variable >> 2);
+    if (rank == identifiers_.size() || identifiers_[rank] != variable >> 2)
+        return 0;
+    return step_->solver.valueOf(rank << 2 | (variable & 3));
+}
+
+std::vector<size_t> LayoutEngine::reconcileBySolving() {
+    std::vector<size_t> complaints;
     ++round_;
     for (const Wanted& wanted : wanted_) {
         if (const auto entry = installed_.find(wanted.key);
@@ -119,23 +398,31 @@ void LayoutEngine::reconcile() {
             solver_.remove(*entry.handle);
         return entry.lastWanted != round_;
     });
-    for (const Wanted& wanted : wanted_) {
+    for (size_t index = 0; index < wanted_.size(); ++index) {
+        const Wanted& wanted = wanted_[index];
         const auto [entry, isNew] =
             installed_.try_emplace(wanted.key, Installed{wanted.goal, std::nullopt, round_});
-        if (isNew || (!entry->second.handle && removedCount > 0))
-            install(wanted, entry->second, !isNew);
+        if ((isNew || (!entry->second.handle && removedCount > 0)) && install(wanted, entry->second, !isNew))
+            complaints.push_back(index);
     }
+    return complaints;
 }
 
-void LayoutEngine::install(const Wanted& wanted, Installed& entry, bool isRetry) {
+bool LayoutEngine::install(const Wanted& wanted, Installed& entry, bool isRetry) {
     const double errorBefore = solver_.errorAt(UILayoutPriorityRequired);
     entry.handle = solver_.add(wanted.goal);
     if (solver_.errorAt(UILayoutPriorityRequired) - errorBefore <= toleratedError)
-        return;
+        return false;
     solver_.remove(*std::exchange(entry.handle, std::nullopt));
-    if (!isRetry)
-        logError("Unsatisfiable constraints; dropping " +
-                 (wanted.constraint ? wanted.constraint->description() : "an intrinsic size"));
+    if (isRetry)
+        return false;
+    complain(wanted);
+    return true;
+}
+
+void LayoutEngine::complain(const Wanted& wanted) {
+    logError("Unsatisfiable constraints; dropping " +
+             (wanted.constraint ? wanted.constraint->description() : "an intrinsic size"));
 }
 
 void LayoutEngine::listGoals(const std::optional<Fitting>& fitting) {
@@ -318,7 +605,7 @@ SimplexSolver::Variable LayoutEngine::variable(const LayoutItem& item, Part part
 }
 
 CGRect LayoutEngine::solvedRect(const LayoutItem& item) const {
-    const auto value = [&](Part part) { return solver_.valueOf(variable(item, part)); };
+    const auto value = [&](Part part) { return valueOf(variable(item, part)); };
     return {value(Part::x), value(Part::y), std::max(0.0, value(Part::width)),
             std::max(0.0, value(Part::height))};
 }

@@ -3,6 +3,8 @@
 #include "Platform/UI/Constraints/NSLayoutConstraint.h"
 #include "Platform/UI/Constraints/SimplexSolver.h"
 
+#include <memory>
+
 namespace platform {
 
 class UILayoutGuide;
@@ -12,15 +14,24 @@ class UILayoutGuide;
 /// Each time, it lists the goals that the island has now and tells the solver only how they differ from the
 /// last list. So nothing has to report what changed, only that something did. An item's variables are its
 /// alignment rectangle in its parent's coordinates.
+///
+/// A large island remembers what each of its solves came to, with its items told apart only by their order
+/// of making. An island made again in the same way (a screen opened once more) that lists the same goals in
+/// the same order of solves takes those results instead of solving, and they are the very numbers that
+/// solving would give, as the solver's work depends on nothing but the goals and the order of the variables.
 class LayoutEngine {
 public:
+    LayoutEngine(const LayoutEngine&) = delete;
+    LayoutEngine& operator=(const LayoutEngine&) = delete;
+    ~LayoutEngine();
+
     struct Fitting {
         CGSize size;
         UILayoutPriority horizontalPriority;
         UILayoutPriority verticalPriority;
     };
 
-    explicit LayoutEngine(UIView& root) : root_(root) {}
+    explicit LayoutEngine(UIView& root);
 
     /// Lets the island's views rebuild the constraints they have asked to.
     void updateConstraints();
@@ -30,6 +41,11 @@ public:
 
     /// The size of the root that comes closest to `fitting`. Moves nothing.
     CGSize fittingSize(const Fitting& fitting);
+
+    /// Whether islands made from now on remember their solves; on unless set. The layout is the same either
+    /// way, to the bit.
+    static bool remembersSolves();
+    static void setRemembersSolves(bool remembers);
 
 private:
     using Expression = SimplexSolver::Expression;
@@ -54,12 +70,44 @@ private:
         uint64_t lastWanted;
     };
 
+    /// What a solve came to, remembered for islands of the same shape.
+    struct Step;
+    /// The steps of one island's first solve and of those that came after it.
+    struct Tree;
+    /// Every island's remembered steps.
+    struct Memory;
+    static Memory& memory();
+    /// A wanted goal with every identifier replaced by its rank among the island's identifiers.
+    struct RankedGoal {
+        Key key;
+        SimplexSolver::Goal goal;
+    };
+
     template <class Visit>
     void forEachMember(UIView& view, const Visit& visit);
     void solve(const std::optional<Fitting>& fitting);
     bool noteSolvedWidths();
     void reconcile();
-    void install(const Wanted& wanted, Installed& entry, bool isRetry);
+    /// Answers the goals of `wanted_` that were dropped with a complaint, by their place in it.
+    std::vector<size_t> reconcileBySolving();
+    /// Answers whether it complained.
+    bool install(const Wanted& wanted, Installed& entry, bool isRetry);
+    static void complain(const Wanted& wanted);
+
+    /// Adds the identifiers that the goals name for the first time, and answers whether ranks keep their
+    /// order.
+    bool noteIdentifiers();
+    bool isWanted(const Step& step) const;
+    uint64_t rankOf(uint64_t identifier) const;
+    Key rankedKey(Key key) const;
+    SimplexSolver::Variable rankedVariable(SimplexSolver::Variable variable) const;
+    SimplexSolver::Variable identifiedVariable(SimplexSolver::Variable variable) const;
+    SimplexSolver::Goal renamed(SimplexSolver::Goal goal,
+                                SimplexSolver::Variable (LayoutEngine::*rename)(SimplexSolver::Variable)
+                                    const) const;
+    void remember(std::vector<size_t> complaints);
+    void takeUpRememberedState();
+    double valueOf(SimplexSolver::Variable variable) const;
 
     void listGoals(const std::optional<Fitting>& fitting);
     void listRootGoals(const std::optional<Fitting>& fitting);
@@ -87,6 +135,17 @@ private:
 
     /// For the views whose height depends on their width, the width that it was worked out for.
     std::map<uint64_t, CGFloat> wrappingWidths_;
+
+    /// Whether each solve so far is remembered, so that the next may be too.
+    bool isFollowingSteps_ = true;
+    /// Where the island's solves stand among those remembered.
+    std::shared_ptr<Step> step_;
+    /// Whether the solver is behind, the state being `step_`'s.
+    bool isReplaying_ = false;
+    /// Every identifier that the island's goals have named, in order: an identifier's rank is its place here.
+    std::vector<uint64_t> identifiers_;
+    /// The ranks of the identifiers in `wanted_`, in order: each goal's key, then its terms.
+    std::vector<uint64_t> wantedRanks_;
 };
 
 } // namespace platform

@@ -110,9 +110,15 @@ SimplexSolver::Handle SimplexSolver::add(const Goal& goal) {
     // A variable that is still free meets the goal outright. Otherwise an error variable takes up the gap.
     const Variable first = zero.terms.front().first;
     const Variable basic = !isError(first) ? first : zero.constant >= 0 ? handle.excess : handle.shortfall;
+    // The tableau is optimal before. A free variable that no cost mentions leaves every cost as it was but
+    // for the new errors, which only rise: it stays optimal, and looking for a better one would find none.
+    const bool changesCosts = isError(basic) || std::ranges::any_of(costs_, [&](const auto& cost) {
+                                  return cost.second.expression.coefficientOf(basic) != 0;
+                              });
     makeBasic(basic, std::move(zero));
     addToCosts(handle, 1);
-    optimize();
+    if (changesCosts)
+        optimize();
     return handle;
 }
 
@@ -144,6 +150,39 @@ double SimplexSolver::valueOf(Variable variable) const {
 double SimplexSolver::errorAt(float priority) const {
     const auto cost = costs_.find(priority);
     return cost == costs_.end() ? 0 : cost->second.expression.constant;
+}
+
+SimplexSolver SimplexSolver::renamed(const std::function<Variable(Variable)>& rename) const {
+    const auto renamedVariable = [&](Variable variable) {
+        return isError(variable) ? variable : rename(variable);
+    };
+    const auto renamedExpression = [&](const Expression& expression) {
+        Expression result{.constant = expression.constant};
+        result.terms.reserve(expression.terms.size());
+        for (const auto& [variable, coefficient] : expression.terms)
+            result.terms.emplace_back(renamedVariable(variable), coefficient);
+        return result;
+    };
+    SimplexSolver result;
+    result.rows_.reserve(rows_.size());
+    for (const Row& row : rows_) {
+        Expression value = renamedExpression(row.value);
+        const std::uint64_t mentions = mentionsOf(value);
+        result.rows_.push_back({renamedVariable(row.basic), mentions, std::move(value)});
+    }
+    for (const auto& [priority, cost] : costs_)
+        result.costs_.emplace(priority, Cost{renamedExpression(cost.expression), cost.hasFallingError});
+    result.nextErrorVariable_ = nextErrorVariable_;
+    return result;
+}
+
+std::size_t SimplexSolver::termCount() const {
+    std::size_t count = 0;
+    for (const Row& row : rows_)
+        count += row.value.terms.size() + 1;
+    for (const auto& [priority, cost] : costs_)
+        count += cost.expression.terms.size() + 1;
+    return count;
 }
 
 void SimplexSolver::Cost::noteFallingErrors() {

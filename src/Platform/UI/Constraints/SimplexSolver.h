@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -51,6 +53,13 @@ public:
 
     /// The sum of the errors at exactly this priority.
     double errorAt(float priority) const;
+
+    /// The same solver with each of the caller's variables replaced by `rename` of it. Renaming that keeps
+    /// the order of the variables leaves everything it does next the same, to the last bit of every value.
+    SimplexSolver renamed(const std::function<Variable(Variable)>& rename) const;
+
+    /// How many terms the solver holds, a measure of its size.
+    std::size_t termCount() const;
 
 private:
     static constexpr Variable firstErrorVariable = Variable{1} << 63;
