@@ -487,22 +487,29 @@ protected:
                 views[std::uniform_int_distribution<size_t>(0, views.size() - 1)(random)];
             const size_t other = std::uniform_int_distribution<size_t>(0, views.size())(random);
             UIView& second = other == views.size() ? *host : *views[other];
-            const int kind = std::uniform_int_distribution(0, 3)(random);
+            const int kind = std::uniform_int_distribution(0, 5)(random);
             const CGFloat constant = std::uniform_int_distribution(-40, 120)(random);
             const auto made =
                 kind == 0   ? first->leftAnchor().constraintEqualTo(second.leftAnchor(), constant)
                 : kind == 1 ? first->topAnchor().constraintEqualTo(second.bottomAnchor(), constant)
-                : kind == 2
-                    ? first->widthAnchor().constraintLessThanOrEqualToConstant(constant)
-                    : first->heightAnchor().constraintEqualToMultiple(second.heightAnchor(), 0.5, constant);
-            // Some conflict with what is there, required or not.
+                : kind == 2 ? first->widthAnchor().constraintLessThanOrEqualToConstant(constant)
+                : kind == 3
+                    ? first->heightAnchor().constraintEqualToMultiple(second.heightAnchor(), 0.5, constant)
+                : kind == 4
+                    ? first->rightAnchor().constraintGreaterThanOrEqualTo(second.leftAnchor(), constant)
+                    : first->bottomAnchor().constraintLessThanOrEqualTo(second.topAnchor(), constant);
+            // Some conflict with what is there, and those of one priority leave ties that only the order
+            // of solving settles.
             if (std::uniform_int_distribution(0, 2)(random) == 0)
-                made->setPriority(std::uniform_int_distribution(1, 999)(random));
+                made->setPriority(std::uniform_int_distribution(0, 1)(random) ? 500 : 250);
             made->setActive(true);
             constraints.push_back(made);
         };
-        for (int count = 0; count < 30; ++count)
-            views.push_back(addConstrained(*host));
+        // Nested, so that constraints are listed by the view that holds them, not in the order they came.
+        for (int count = 0; count < 30; ++count) {
+            const size_t parent = std::uniform_int_distribution<size_t>(0, views.size())(random);
+            views.push_back(addConstrained(parent == views.size() ? *host : *views[parent]));
+        }
         for (int count = 0; count < 60; ++count)
             constrain(random);
 

@@ -28,8 +28,9 @@ constexpr CGFloat longestLength = 1e7;
 
 // An island with fewer goals than this solves faster than remembering it would take.
 constexpr size_t fewestRememberedGoals = 64;
-// An island that keeps changing, as one that animates, stops being remembered after this many solves.
-constexpr size_t mostRememberedSteps = 64;
+// An island that keeps changing, as one that animates, stops being remembered after this many solves. A
+// step that was not remembered solves the steps before it again, but for the first.
+constexpr size_t mostRememberedSteps = 32;
 // What the remembered steps of every island may hold between them, in the solver's terms (about 4 MB).
 constexpr size_t mostRememberedTerms = 250'000;
 
@@ -55,11 +56,18 @@ NSLayoutAttribute resolved(NSLayoutAttribute attribute, bool isMirrored) {
 } // namespace
 
 struct LayoutEngine::Step {
-    std::vector<RankedGoal> wanted;
+    /// The goals wanted, all of them for a first step, and for a later one those that differ from the step
+    /// before, each by its place in the list.
+    std::vector<std::pair<size_t, RankedGoal>> changes;
+    size_t wantedCount;
     std::vector<size_t> complaints;
-    /// The state after, by rank.
+    /// The value of every variable after, by rank.
+    std::vector<double> values;
+
+    // After a first step, the solver by rank and, in the order of their keys, the goals installed in it as
+    // places in the list and their handles. Later steps are solved again from there when needed.
     SimplexSolver solver;
-    std::vector<std::pair<Key, Installed>> installed;
+    std::vector<std::pair<size_t, std::optional<SimplexSolver::Handle>>> installed;
 
     size_t depth;
     size_t termCount;
@@ -188,41 +196,49 @@ bool LayoutEngine::noteSolvedWidths() {
 void LayoutEngine::reconcile() {
     // Only a large island is remembered, from its first solve on, and only while its identifiers come in
     // the order that ranks keep.
-    if (isFollowingSteps_ && !step_ && (round_ > 0 || wanted_.size() < fewestRememberedGoals))
+    if (isFollowingSteps_ && path_.empty() && (round_ > 0 || wanted_.size() < fewestRememberedGoals))
         isFollowingSteps_ = false;
-    if (isFollowingSteps_ && step_ && (step_->depth + 1 >= mostRememberedSteps || !step_->tree))
+    if (isFollowingSteps_ && !path_.empty() && (path_.size() >= mostRememberedSteps || !path_.back()->tree))
         isFollowingSteps_ = false;
     if (isFollowingSteps_ && !noteIdentifiers())
         isFollowingSteps_ = false;
     if (!isFollowingSteps_) {
         takeUpRememberedState();
-        step_ = nullptr;
-        reconcileBySolving();
+        path_.clear();
+        rankedNow_.clear();
+        for (const size_t index : reconcileBySolving())
+            complain(wanted_[index]);
         return;
     }
 
     Memory& memory = LayoutEngine::memory();
     std::shared_ptr<Step> next;
-    if (step_) {
+    if (!path_.empty()) {
         const auto found =
-            std::ranges::find_if(step_->next, [&](const auto& step) { return isWanted(*step); });
-        next = found == step_->next.end() ? nullptr : *found;
+            std::ranges::find_if(path_.back()->next, [&](const auto& step) { return isWanted(*step); });
+        next = found == path_.back()->next.end() ? nullptr : *found;
     } else {
         const auto found =
             std::ranges::find_if(memory.trees, [&](const auto& tree) { return isWanted(*tree->first); });
         next = found == memory.trees.end() ? nullptr : (*found)->first;
     }
     if (next) {
-        step_ = next;
-        step_->tree->lastUse = ++memory.clock;
+        rankedNow_.resize(next->wantedCount);
+        for (const auto& [index, goal] : next->changes)
+            rankedNow_[index] = goal;
+        next->tree->lastUse = ++memory.clock;
+        path_.push_back(std::move(next));
         isReplaying_ = true;
-        for (const size_t index : step_->complaints)
+        for (const size_t index : path_.back()->complaints)
             complain(wanted_[index]);
         return;
     }
 
     takeUpRememberedState();
-    remember(reconcileBySolving());
+    std::vector<size_t> complaints = reconcileBySolving();
+    for (const size_t index : complaints)
+        complain(wanted_[index]);
+    remember(std::move(complaints));
 }
 
 bool LayoutEngine::noteIdentifiers() {
@@ -273,28 +289,46 @@ bool LayoutEngine::noteIdentifiers() {
     return true;
 }
 
-/// Whether `step` came of the goals wanted now, to the bit.
+namespace {
+
+bool isSame(double one, double other) {
+    return std::bit_cast<uint64_t>(one) == std::bit_cast<uint64_t>(other);
+}
+
+bool isSame(const SimplexSolver::Goal& one, const SimplexSolver::Goal& other) {
+    return one.priorityAbove == other.priorityAbove && one.priorityBelow == other.priorityBelow &&
+           isSame(one.expression.constant, other.expression.constant) &&
+           std::ranges::equal(
+               one.expression.terms, other.expression.terms, [](const auto& term, const auto& otherTerm) {
+                   return term.first == otherTerm.first && isSame(term.second, otherTerm.second);
+               });
+}
+
+} // namespace
+
+/// Whether `step`, coming after where the island stands, came of the goals wanted now, to the bit.
 bool LayoutEngine::isWanted(const Step& step) const {
-    if (step.wanted.size() != wanted_.size())
+    if (step.wantedCount != wanted_.size())
         return false;
-    const auto same = [](double one, double other) {
-        return std::bit_cast<uint64_t>(one) == std::bit_cast<uint64_t>(other);
-    };
+    auto change = step.changes.cbegin();
     auto rank = wantedRanks_.cbegin();
     for (size_t index = 0; index < wanted_.size(); ++index) {
+        const bool isChanged = change != step.changes.cend() && change->first == index;
+        if (!isChanged && index >= rankedNow_.size())
+            return false;
+        const RankedGoal& ranked = isChanged ? (change++)->second : rankedNow_[index];
         const Wanted& wanted = wanted_[index];
-        const RankedGoal& ranked = step.wanted[index];
         const SimplexSolver::Goal& goal = wanted.goal;
         if (ranked.key != (*rank++ << 4 | (wanted.key & 15)) ||
             ranked.goal.priorityAbove != goal.priorityAbove ||
             ranked.goal.priorityBelow != goal.priorityBelow ||
-            !same(ranked.goal.expression.constant, goal.expression.constant) ||
+            !isSame(ranked.goal.expression.constant, goal.expression.constant) ||
             ranked.goal.expression.terms.size() != goal.expression.terms.size())
             return false;
         for (size_t term = 0; term < goal.expression.terms.size(); ++term) {
             const auto& [variable, coefficient] = goal.expression.terms[term];
             const auto& [rankedVariable, rankedCoefficient] = ranked.goal.expression.terms[term];
-            if (rankedVariable != (*rank++ << 2 | (variable & 3)) || !same(rankedCoefficient, coefficient))
+            if (rankedVariable != (*rank++ << 2 | (variable & 3)) || !isSame(rankedCoefficient, coefficient))
                 return false;
         }
     }
@@ -317,6 +351,10 @@ SimplexSolver::Variable LayoutEngine::identifiedVariable(SimplexSolver::Variable
     return identifiers_[variable >> 2] << 2 | (variable & 3);
 }
 
+LayoutEngine::Key LayoutEngine::identifiedKey(Key key) const {
+    return identifiers_[key >> 4] << 4 | (key & 15);
+}
+
 SimplexSolver::Goal
 LayoutEngine::renamed(SimplexSolver::Goal goal,
                       SimplexSolver::Variable (LayoutEngine::*rename)(SimplexSolver::Variable) const) const {
@@ -327,60 +365,113 @@ LayoutEngine::renamed(SimplexSolver::Goal goal,
 
 void LayoutEngine::remember(std::vector<size_t> complaints) {
     auto step = std::make_shared<Step>();
-    step->wanted.reserve(wanted_.size());
-    for (const Wanted& wanted : wanted_)
-        step->wanted.push_back({rankedKey(wanted.key), renamed(wanted.goal, &LayoutEngine::rankedVariable)});
-    step->complaints = std::move(complaints);
-    step->solver =
-        solver_.renamed([&](SimplexSolver::Variable variable) { return rankedVariable(variable); });
-    size_t termCount = step->solver.termCount();
-    step->installed.reserve(installed_.size());
-    for (const auto& [key, entry] : installed_) {
-        step->installed.emplace_back(
-            rankedKey(key), Installed{renamed(entry.goal, &LayoutEngine::rankedVariable), entry.handle, 0});
-        termCount += step->installed.back().second.goal.expression.terms.size() + 1;
+    const bool isFirst = path_.empty();
+    if (isFirst) {
+        // Every installed goal is one of those wanted, which is all that the step keeps of it.
+        std::vector<std::pair<Key, size_t>> byKey;
+        byKey.reserve(wanted_.size());
+        for (size_t index = 0; index < wanted_.size(); ++index)
+            byKey.emplace_back(wanted_[index].key, index);
+        std::ranges::sort(byKey);
+        step->installed.reserve(installed_.size());
+        for (const auto& [key, entry] : installed_) {
+            auto candidate = std::ranges::lower_bound(byKey, std::pair(key, size_t{0}));
+            while (candidate != byKey.end() && candidate->first == key &&
+                   wanted_[candidate->second].goal != entry.goal)
+                ++candidate;
+            if (candidate == byKey.end() || candidate->first != key) {
+                isFollowingSteps_ = false;
+                return;
+            }
+            step->installed.emplace_back(candidate->second, entry.handle);
+        }
+        step->solver =
+            solver_.renamed([&](SimplexSolver::Variable variable) { return rankedVariable(variable); });
     }
-    for (const RankedGoal& ranked : step->wanted)
-        termCount += ranked.goal.expression.terms.size() + 1;
+
+    std::vector<RankedGoal> ranked;
+    ranked.reserve(wanted_.size());
+    auto rank = wantedRanks_.cbegin();
+    for (const Wanted& wanted : wanted_) {
+        RankedGoal& goal = ranked.emplace_back(RankedGoal{*rank++ << 4 | (wanted.key & 15), wanted.goal});
+        for (auto& term : goal.goal.expression.terms)
+            term.first = *rank++ << 2 | (term.first & 3);
+    }
+    for (size_t index = 0; index < ranked.size(); ++index) {
+        if (index >= rankedNow_.size() || ranked[index].key != rankedNow_[index].key ||
+            !isSame(ranked[index].goal, rankedNow_[index].goal))
+            step->changes.emplace_back(index, ranked[index]);
+    }
+    rankedNow_ = std::move(ranked);
+    step->wantedCount = wanted_.size();
+    step->complaints = std::move(complaints);
+    step->values.resize(identifiers_.size() * 4);
+    for (size_t index = 0; index < step->values.size(); ++index)
+        step->values[index] = solver_.valueOf(identifiedVariable(index));
+
+    size_t termCount = step->solver.termCount() + step->installed.size() + step->values.size() / 2;
+    for (const auto& [index, goal] : step->changes)
+        termCount += goal.goal.expression.terms.size() + 2;
     step->termCount = termCount;
-    step->depth = step_ ? step_->depth + 1 : 0;
+    step->depth = path_.size();
 
     Memory& memory = LayoutEngine::memory();
-    if (step_) {
-        step->tree = step_->tree;
-        step_->next.push_back(step);
-    } else {
+    if (isFirst) {
         auto& tree = memory.trees.emplace_back(std::make_unique<Tree>());
         tree->first = step;
         step->tree = tree.get();
+    } else {
+        step->tree = path_.back()->tree;
+        path_.back()->next.push_back(step);
     }
     step->tree->termCount += termCount;
     step->tree->lastUse = ++memory.clock;
     memory.termCount += termCount;
-    step_ = std::move(step);
+    path_.push_back(std::move(step));
     memory.forgetTheLeastRecentlyUsed();
 }
 
-/// Brings the solver up to the step that the island has reached without it.
+/// Brings the solver up to the step that the island has reached without it: the state after the first
+/// step, then the later steps solved again in turn.
 void LayoutEngine::takeUpRememberedState() {
     if (!std::exchange(isReplaying_, false))
         return;
+    const Step& first = *path_.front();
+    std::vector<RankedGoal> ranked(first.wantedCount);
+    for (const auto& [index, goal] : first.changes)
+        ranked[index] = goal;
     solver_ =
-        step_->solver.renamed([&](SimplexSolver::Variable variable) { return identifiedVariable(variable); });
+        first.solver.renamed([&](SimplexSolver::Variable variable) { return identifiedVariable(variable); });
     installed_.clear();
-    for (const auto& [key, entry] : step_->installed)
+    for (const auto& [index, handle] : first.installed)
         installed_.emplace_hint(
-            installed_.end(), identifiers_[key >> 4] << 4 | (key & 15),
-            Installed{renamed(entry.goal, &LayoutEngine::identifiedVariable), entry.handle, round_});
+            installed_.end(), identifiedKey(ranked[index].key),
+            Installed{renamed(ranked[index].goal, &LayoutEngine::identifiedVariable), handle, round_});
+
+    std::vector<Wanted> wanted = std::move(wanted_);
+    for (size_t step = 1; step < path_.size(); ++step) {
+        ranked.resize(path_[step]->wantedCount);
+        for (const auto& [index, goal] : path_[step]->changes)
+            ranked[index] = goal;
+        wanted_.clear();
+        for (const RankedGoal& goal : ranked)
+            wanted_.push_back(
+                {identifiedKey(goal.key), renamed(goal.goal, &LayoutEngine::identifiedVariable), nullptr});
+        // What it complained of was said when it came.
+        reconcileBySolving();
+    }
+    wanted_ = std::move(wanted);
 }
 
 double LayoutEngine::valueOf(SimplexSolver::Variable variable) const {
     if (!isReplaying_)
         return solver_.valueOf(variable);
     const uint64_t rank = rankOf(variable >> 2);
-    if (rank == identifiers_.size() || identifiers_[rank] != variable >> 2)
+    const std::vector<double>& values = path_.back()->values;
+    if (rank == identifiers_.size() || identifiers_[rank] != variable >> 2 ||
+        (rank << 2 | 3) >= values.size())
         return 0;
-    return step_->solver.valueOf(rank << 2 | (variable & 3));
+    return values[rank << 2 | (variable & 3)];
 }
 
 std::vector<size_t> LayoutEngine::reconcileBySolving() {
@@ -414,10 +505,7 @@ bool LayoutEngine::install(const Wanted& wanted, Installed& entry, bool isRetry)
     if (solver_.errorAt(UILayoutPriorityRequired) - errorBefore <= toleratedError)
         return false;
     solver_.remove(*std::exchange(entry.handle, std::nullopt));
-    if (isRetry)
-        return false;
-    complain(wanted);
-    return true;
+    return !isRetry;
 }
 
 void LayoutEngine::complain(const Wanted& wanted) {

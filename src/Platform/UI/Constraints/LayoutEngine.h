@@ -88,9 +88,9 @@ private:
     void solve(const std::optional<Fitting>& fitting);
     bool noteSolvedWidths();
     void reconcile();
-    /// Answers the goals of `wanted_` that were dropped with a complaint, by their place in it.
+    /// Answers the goals of `wanted_` that were dropped and should be complained of, by their place in it.
     std::vector<size_t> reconcileBySolving();
-    /// Answers whether it complained.
+    /// Answers whether it should be complained of.
     bool install(const Wanted& wanted, Installed& entry, bool isRetry);
     static void complain(const Wanted& wanted);
 
@@ -102,6 +102,7 @@ private:
     Key rankedKey(Key key) const;
     SimplexSolver::Variable rankedVariable(SimplexSolver::Variable variable) const;
     SimplexSolver::Variable identifiedVariable(SimplexSolver::Variable variable) const;
+    Key identifiedKey(Key key) const;
     SimplexSolver::Goal renamed(SimplexSolver::Goal goal,
                                 SimplexSolver::Variable (LayoutEngine::*rename)(SimplexSolver::Variable)
                                     const) const;
@@ -138,9 +139,11 @@ private:
 
     /// Whether each solve so far is remembered, so that the next may be too.
     bool isFollowingSteps_ = true;
-    /// Where the island's solves stand among those remembered.
-    std::shared_ptr<Step> step_;
-    /// Whether the solver is behind, the state being `step_`'s.
+    /// The remembered steps that the island has taken, from its first solve.
+    std::vector<std::shared_ptr<Step>> path_;
+    /// The goals of the last of them, by rank.
+    std::vector<RankedGoal> rankedNow_;
+    /// Whether the solver is behind, the state being that of the last step.
     bool isReplaying_ = false;
     /// Every identifier that the island's goals have named, in order: an identifier's rank is its place here.
     std::vector<uint64_t> identifiers_;
