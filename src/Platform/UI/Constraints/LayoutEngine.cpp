@@ -514,7 +514,7 @@ void LayoutEngine::complain(const Wanted& wanted) {
 }
 
 void LayoutEngine::listGoals(const std::optional<Fitting>& fitting) {
-    wanted_.clear();
+    wantedCount_ = 0;
     placedViews_.clear();
     placedGuides_.clear();
     pinnedViews_.clear();
@@ -537,6 +537,7 @@ void LayoutEngine::listGoals(const std::optional<Fitting>& fitting) {
         for (const Ref<NSLayoutConstraint>& constraint : state.installed())
             listConstraint(*constraint, view);
     });
+    wanted_.resize(wantedCount_);
 }
 
 void LayoutEngine::listRootGoals(const std::optional<Fitting>& fitting) {
@@ -584,9 +585,10 @@ void LayoutEngine::listGuideGoals(UILayoutGuide& guide) {
                                               {Part::width, -insets.horizontal()},
                                               {Part::height, -insets.vertical()}};
     for (const auto& [part, value] : parts) {
-        want(guide, Reason::position, part, value, UILayoutPriorityRequired, UILayoutPriorityRequired);
+        Wanted& wanted =
+            want(guide, Reason::position, part, value, UILayoutPriorityRequired, UILayoutPriorityRequired);
         if (part >= Part::width)
-            wanted_.back().goal.expression.add(variable(*guide.owningView(), part), -1);
+            wanted.goal.expression.add(variable(*guide.owningView(), part), -1);
     }
 }
 
@@ -599,17 +601,26 @@ void LayoutEngine::listConstraint(const NSLayoutConstraint& constraint, const UI
         (followsWritingDirection(first.attribute) || (second && followsWritingDirection(second->attribute)));
     const double direction = isMirrored ? -1 : 1;
 
-    SimplexSolver::Goal goal{{.constant = -usable(constraint.constant())}};
-    goal.expression.add(expressionFor(*first.item, resolved(first.attribute, isMirrored), container),
-                        direction);
-    if (second)
-        goal.expression.add(expressionFor(*second->item, resolved(second->attribute, isMirrored), container),
-                            -direction * usable(constraint.multiplier()));
+    // Made apart and listed after the views that it pins on the way, as they are listed as it is made.
+    Expression& expression = expressionBeingMade_;
+    expression.terms.clear();
+    expression.constant = -usable(constraint.constant());
+    expression.constant +=
+        addTerms(expression, direction, *first.item, resolved(first.attribute, isMirrored), container) *
+        direction;
+    if (second) {
+        const double factor = -direction * usable(constraint.multiplier());
+        expression.constant +=
+            addTerms(expression, factor, *second->item, resolved(second->attribute, isMirrored), container) *
+            factor;
+    }
+    Wanted& wanted = nextWanted();
+    wanted.key = keyOf(constraint.layoutIdentifier(), Reason::constraint, Part::x);
+    wanted.constraint = &constraint;
+    std::swap(wanted.goal.expression, expression);
     const float priority = std::min(constraint.priority(), UILayoutPriorityRequired);
-    goal.priorityAbove = constraint.relation() == NSLayoutRelation::greaterThanOrEqual ? 0 : priority;
-    goal.priorityBelow = constraint.relation() == NSLayoutRelation::lessThanOrEqual ? 0 : priority;
-    wanted_.push_back(
-        {keyOf(constraint.layoutIdentifier(), Reason::constraint, Part::x), std::move(goal), &constraint});
+    wanted.goal.priorityAbove = constraint.relation() == NSLayoutRelation::greaterThanOrEqual ? 0 : priority;
+    wanted.goal.priorityBelow = constraint.relation() == NSLayoutRelation::lessThanOrEqual ? 0 : priority;
 }
 
 /// Ties the variables of a view that is placed by its frame to that frame.
@@ -626,45 +637,63 @@ void LayoutEngine::pin(UIView& view) {
         want(view, Reason::position, part, value, givenFramePriority, givenFramePriority);
 }
 
-void LayoutEngine::want(const LayoutItem& item, Reason reason, Part part, CGFloat value, float above,
-                        float below) {
-    wanted_.push_back({keyOf(item.layoutIdentifier(), reason, part),
-                       {{{{variable(item, part), 1}}, -usable(value)}, above, below},
-                       nullptr});
+LayoutEngine::Wanted& LayoutEngine::want(const LayoutItem& item, Reason reason, Part part, CGFloat value,
+                                         float above, float below) {
+    Wanted& wanted = nextWanted();
+    wanted.key = keyOf(item.layoutIdentifier(), reason, part);
+    wanted.constraint = nullptr;
+    wanted.goal.expression.terms.push_back({variable(item, part), 1});
+    wanted.goal.expression.constant = -usable(value);
+    wanted.goal.priorityAbove = above;
+    wanted.goal.priorityBelow = below;
+    return wanted;
 }
 
-/// An attribute of `item`, measured from the corner of `container`.
-LayoutEngine::Expression LayoutEngine::expressionFor(LayoutItem& item, NSLayoutAttribute attribute,
-                                                     const UIView& container) {
+/// The next goal of the listing, empty. The goals of the last listing lend it their storage.
+LayoutEngine::Wanted& LayoutEngine::nextWanted() {
+    if (wantedCount_ == wanted_.size())
+        wanted_.emplace_back();
+    Wanted& wanted = wanted_[wantedCount_++];
+    wanted.goal.expression.terms.clear();
+    return wanted;
+}
+
+/// Adds `factor` times an attribute of `item`, measured from the corner of `container`, to `expression`,
+/// but for its constant, which it answers.
+double LayoutEngine::addTerms(Expression& expression, double factor, LayoutItem& item,
+                              NSLayoutAttribute attribute, const UIView& container) {
     using enum NSLayoutAttribute;
     UIView* view = item.asView();
     if (view && (attribute == firstBaseline || attribute == lastBaseline))
-        return baselineExpression(*view, attribute, container);
+        return addBaselineTerms(expression, factor, *view, attribute, container);
     if (view && view != &root_ && ViewConstraints::of(*view).isPlacedByFrame)
         pin(*view);
 
-    Expression expression;
     if (attribute == width || attribute == height) {
-        expression.add(variable(item, attribute == width ? Part::width : Part::height), 1);
-        return expression;
+        expression.add(variable(item, attribute == width ? Part::width : Part::height), factor);
+        return 0;
     }
 
     const bool isHorizontal = attribute < top;
     const double share = attribute == centerX || attribute == centerY                          ? 0.5
                          : attribute == left || attribute == top || attribute == firstBaseline ? 0
                                                                                                : 1;
-    expression.add(variable(item, isHorizontal ? Part::width : Part::height), share);
+    // No term rather than one of nothing, and each coefficient the product that adding whole expressions
+    // would give, so that the goal comes out the same to the bit.
+    if (share != 0)
+        expression.add(variable(item, isHorizontal ? Part::width : Part::height), share * factor);
+    double constant = 0;
     for (const LayoutItem* inner = &item; inner != &container; inner = inner->layoutParent()) {
         // A child is placed from its parent's frame, which lies outside the parent's alignment rectangle.
         const UIEdgeInsets insets = inner->layoutParent()->alignmentRectInsets();
-        expression.add(variable(*inner, isHorizontal ? Part::x : Part::y), 1);
-        expression.constant -= isHorizontal ? insets.left : insets.top;
+        expression.add(variable(*inner, isHorizontal ? Part::x : Part::y), factor);
+        constant -= isHorizontal ? insets.left : insets.top;
     }
-    return expression;
+    return constant;
 }
 
-LayoutEngine::Expression LayoutEngine::baselineExpression(UIView& view, NSLayoutAttribute attribute,
-                                                          const UIView& container) {
+double LayoutEngine::addBaselineTerms(Expression& expression, double factor, UIView& view,
+                                      NSLayoutAttribute attribute, const UIView& container) {
     const bool isFirst = attribute == NSLayoutAttribute::firstBaseline;
     UIView* source = isFirst ? view.viewForFirstBaselineLayout() : view.viewForLastBaselineLayout();
     if (source && source != &view && source->superview() == &view) {
@@ -672,20 +701,21 @@ LayoutEngine::Expression LayoutEngine::baselineExpression(UIView& view, NSLayout
         if (&view != &root_ && ViewConstraints::of(view).isHost()) {
             const CGRect rect = alignmentRect(*source);
             const auto baselines = source->contentBaselines();
-            Expression expression = expressionFor(view, NSLayoutAttribute::top, container);
-            expression.constant += baselines ? rect.midY() + (isFirst ? baselines->first : baselines->last)
-                                             : (isFirst ? rect.minY() : rect.maxY());
-            return expression;
+            double constant = addTerms(expression, factor, view, NSLayoutAttribute::top, container);
+            constant += baselines ? rect.midY() + (isFirst ? baselines->first : baselines->last)
+                                  : (isFirst ? rect.minY() : rect.maxY());
+            return constant;
         }
-        return baselineExpression(*source, attribute, container);
+        return addBaselineTerms(expression, factor, *source, attribute, container);
     }
 
     const auto baselines = view.contentBaselines();
     if (!baselines)
-        return expressionFor(view, isFirst ? NSLayoutAttribute::top : NSLayoutAttribute::bottom, container);
-    Expression expression = expressionFor(view, NSLayoutAttribute::centerY, container);
-    expression.constant += isFirst ? baselines->first : baselines->last;
-    return expression;
+        return addTerms(expression, factor, view,
+                        isFirst ? NSLayoutAttribute::top : NSLayoutAttribute::bottom, container);
+    double constant = addTerms(expression, factor, view, NSLayoutAttribute::centerY, container);
+    constant += isFirst ? baselines->first : baselines->last;
+    return constant;
 }
 
 SimplexSolver::Variable LayoutEngine::variable(const LayoutItem& item, Part part) {

@@ -116,9 +116,12 @@ private:
     void listGuideGoals(UILayoutGuide& guide);
     void listConstraint(const NSLayoutConstraint& constraint, const UIView& container);
     void pin(UIView& view);
-    void want(const LayoutItem& item, Reason reason, Part part, CGFloat value, float above, float below);
-    Expression expressionFor(LayoutItem& item, NSLayoutAttribute attribute, const UIView& container);
-    Expression baselineExpression(UIView& view, NSLayoutAttribute attribute, const UIView& container);
+    Wanted& want(const LayoutItem& item, Reason reason, Part part, CGFloat value, float above, float below);
+    Wanted& nextWanted();
+    double addTerms(Expression& expression, double factor, LayoutItem& item, NSLayoutAttribute attribute,
+                    const UIView& container);
+    double addBaselineTerms(Expression& expression, double factor, UIView& view, NSLayoutAttribute attribute,
+                            const UIView& container);
 
     static SimplexSolver::Variable variable(const LayoutItem& item, Part part);
     CGRect solvedRect(const LayoutItem& item) const;
@@ -130,6 +133,8 @@ private:
 
     // Of the latest listing.
     std::vector<Wanted> wanted_;
+    size_t wantedCount_ = 0;
+    Expression expressionBeingMade_;
     std::vector<UIView*> placedViews_;
     std::vector<UILayoutGuide*> placedGuides_;
     std::vector<const UIView*> pinnedViews_;
