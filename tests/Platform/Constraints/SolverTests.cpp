@@ -473,12 +473,25 @@ struct LayoutRun {
     bool operator==(const LayoutRun&) const = default;
 };
 
+/// How a run of a random layout goes: from the round `changedFrom` on, its changes come of `changeSeed`.
+struct RunShape {
+    unsigned seed;
+    unsigned changeSeed = 0;
+    int changedFrom = roundCount;
+    /// A view made before the others, or after them, joins the layout half way.
+    bool isJoinerOlder = true;
+
+    static constexpr int roundCount = 12;
+};
+
 class RememberedSolves : public Constraints {
 protected:
-    LayoutRun run(unsigned seed, unsigned changeSeed, int changedFrom) {
-        using enum NSLayoutAttribute;
+    /// A random layout of many views, changed round after round: the frames after each round's solve, and
+    /// what was logged.
+    LayoutRun run(const RunShape& shape) {
         const LogCapture log;
-        std::mt19937 random(seed);
+        std::mt19937 random(shape.seed);
+        const auto olderJoiner = shape.isJoinerOlder ? make<UIView>() : nullptr;
         const auto host = addBox({0, 0, 375, 700});
         std::vector<Ref<UIView>> views;
         std::vector<Ref<NSLayoutConstraint>> constraints;
@@ -512,12 +525,33 @@ protected:
         }
         for (int count = 0; count < 60; ++count)
             constrain(random);
+        // Placed by nothing but the joiner: which of the two takes up their constraint goes by their age.
+        const auto partner = addConstrained(*host);
+        const auto joiner = olderJoiner ? olderJoiner : make<UIView>();
+        joiner->setTranslatesAutoresizingMaskIntoConstraints(false);
 
         LayoutRun result;
-        std::mt19937 changes(changeSeed);
-        for (int round = 0; round < 8; ++round) {
-            std::mt19937& source = round >= changedFrom ? changes : random;
-            if (round > 0) {
+        std::mt19937 changes(shape.changeSeed);
+        for (int round = 0; round < RunShape::roundCount; ++round) {
+            std::mt19937& source = round >= shape.changedFrom ? changes : random;
+            if (round == RunShape::roundCount / 2) {
+                host->addSubview(joiner);
+                views.push_back(joiner);
+                for (int count = 0; count < 3; ++count) {
+                    constrain(source);
+                    constraints.back()->setActive(false);
+                    const Ref<NSLayoutConstraint>& made = constraints.back();
+                    // The joiner is the first item of each of its constraints.
+                    const auto own =
+                        made->firstAnchor().item == joiner.get()
+                            ? made
+                            : joiner->leftAnchor().constraintEqualTo(views[count]->rightAnchor(), 8);
+                    own->setActive(true);
+                    constraints.back() = own;
+                }
+                joiner->leftAnchor().constraintEqualTo(partner->leftAnchor(), 30)->setActive(true);
+                joiner->topAnchor().constraintEqualTo(partner->topAnchor())->setActive(true);
+            } else if (round > 0) {
                 for (int count = 0; count < 2; ++count) {
                     const size_t index =
                         std::uniform_int_distribution<size_t>(0, constraints.size() - 1)(source);
@@ -532,6 +566,7 @@ protected:
             std::vector<CGRect>& frames = result.frames.emplace_back();
             for (const Ref<UIView>& view : views)
                 frames.push_back(view->frame());
+            frames.push_back(partner->frame());
         }
         host->removeFromSuperview();
         result.log = log.text();
@@ -542,14 +577,24 @@ protected:
 TEST_F(RememberedSolves, AnIslandMadeAgainLaysOutAsSolvingWouldToTheBit) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
+        const RunShape shapes[] = {
+            {seed},
+            // Remembered for a few rounds, then solved on from there: from the first solve's state, and
+            // from a later one's.
+            {seed, seed + 100, 3},
+            {seed, seed + 200, 10},
+            // The same goals, but the view that joins is younger than the others where it was older.
+            {.seed = seed, .isJoinerOlder = false},
+        };
         LayoutEngine::setRemembersSolves(false);
-        const LayoutRun solved = run(seed, 0, 8);
-        const LayoutRun solvedWithOtherChanges = run(seed, seed + 100, 3);
+        std::vector<LayoutRun> solved;
+        for (const RunShape& shape : shapes)
+            solved.push_back(run(shape));
         LayoutEngine::setRemembersSolves(true);
-        EXPECT_EQ(run(seed, 0, 8), solved) << "the first, remembered";
-        EXPECT_EQ(run(seed, 0, 8), solved) << "made again";
-        // Remembered for three rounds, then solved on from there.
-        EXPECT_EQ(run(seed, seed + 100, 3), solvedWithOtherChanges) << "changed after three rounds";
-        EXPECT_NE(solvedWithOtherChanges.frames.back(), solved.frames.back());
+        EXPECT_EQ(run(shapes[0]), solved[0]) << "the first, remembered";
+        for (size_t index = 0; index < std::size(shapes); ++index)
+            EXPECT_EQ(run(shapes[index]), solved[index]) << "run " << index;
+        EXPECT_NE(solved[1].frames.back(), solved[0].frames.back());
+        EXPECT_NE(solved[3].frames.back(), solved[0].frames.back());
     }
 }

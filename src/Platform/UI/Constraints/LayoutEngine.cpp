@@ -28,9 +28,11 @@ constexpr CGFloat longestLength = 1e7;
 
 // An island with fewer goals than this solves faster than remembering it would take.
 constexpr size_t fewestRememberedGoals = 64;
-// An island that keeps changing, as one that animates, stops being remembered after this many solves. A
-// step that was not remembered solves the steps before it again, but for the first.
-constexpr size_t mostRememberedSteps = 32;
+// An island that keeps changing, as one that animates, stops being remembered after this many solves.
+constexpr size_t mostRememberedSteps = 64;
+// Every so many steps keep the whole state of the solver; an island that leaves the remembered steps solves
+// again those after the last such step.
+constexpr size_t stepsBetweenTableaux = 8;
 // What the remembered steps of every island may hold between them, in the solver's terms (about 4 MB).
 constexpr size_t mostRememberedTerms = 250'000;
 
@@ -56,6 +58,9 @@ NSLayoutAttribute resolved(NSLayoutAttribute attribute, bool isMirrored) {
 } // namespace
 
 struct LayoutEngine::Step {
+    /// Where the identifiers that the step names for the first time fell among those named before, in their
+    /// order: with it, ranks are as far apart as identifiers, whatever order they came in.
+    std::vector<size_t> freshPlaces;
     /// The goals wanted, all of them for a first step, and for a later one those that differ from the step
     /// before, each by its place in the list.
     std::vector<std::pair<size_t, RankedGoal>> changes;
@@ -64,12 +69,14 @@ struct LayoutEngine::Step {
     /// The value of every variable after, by rank.
     std::vector<double> values;
 
-    // After a first step, the solver by rank and, in the order of their keys, the goals installed in it as
-    // places in the list and their handles. Later steps are solved again from there when needed.
-    SimplexSolver solver;
-    std::vector<std::pair<size_t, std::optional<SimplexSolver::Handle>>> installed;
+    /// For every few steps, the solver after, by rank, and in the order of their keys the goals installed in
+    /// it, as places in the list, with their handles.
+    struct Tableau {
+        SimplexSolver solver;
+        std::vector<std::pair<size_t, std::optional<SimplexSolver::Handle>>> installed;
+    };
+    std::optional<Tableau> tableau;
 
-    size_t depth;
     size_t termCount;
     /// None once the tree is forgotten.
     Tree* tree;
@@ -194,14 +201,13 @@ bool LayoutEngine::noteSolvedWidths() {
 }
 
 void LayoutEngine::reconcile() {
-    // Only a large island is remembered, from its first solve on, and only while its identifiers come in
-    // the order that ranks keep.
+    // Only a large island is remembered, from its first solve on.
     if (isFollowingSteps_ && path_.empty() && (round_ > 0 || wanted_.size() < fewestRememberedGoals))
         isFollowingSteps_ = false;
     if (isFollowingSteps_ && !path_.empty() && (path_.size() >= mostRememberedSteps || !path_.back()->tree))
         isFollowingSteps_ = false;
-    if (isFollowingSteps_ && !noteIdentifiers())
-        isFollowingSteps_ = false;
+    if (isFollowingSteps_)
+        noteIdentifiers();
     if (!isFollowingSteps_) {
         takeUpRememberedState();
         path_.clear();
@@ -241,7 +247,7 @@ void LayoutEngine::reconcile() {
     remember(std::move(complaints));
 }
 
-bool LayoutEngine::noteIdentifiers() {
+void LayoutEngine::noteIdentifiers() {
     constexpr uint64_t fresh = std::numeric_limits<uint64_t>::max();
     thread_local std::vector<uint64_t> freshIdentifiers;
     freshIdentifiers.clear();
@@ -250,11 +256,8 @@ bool LayoutEngine::noteIdentifiers() {
     uint64_t lastIdentifier = fresh, lastRank = fresh;
     const auto note = [&](uint64_t identifier) {
         if (identifier != lastIdentifier) {
-            const auto found = std::ranges::lower_bound(identifiers_, identifier);
             lastIdentifier = identifier;
-            lastRank = found != identifiers_.end() && *found == identifier
-                           ? static_cast<uint64_t>(found - identifiers_.begin())
-                           : fresh;
+            lastRank = findRank(identifier).value_or(fresh);
         }
         if (lastRank == fresh)
             freshIdentifiers.push_back(identifier);
@@ -265,16 +268,24 @@ bool LayoutEngine::noteIdentifiers() {
         for (const auto& term : wanted.goal.expression.terms)
             note(term.first >> 2);
     }
+    freshPlaces_.clear();
     if (freshIdentifiers.empty())
-        return true;
+        return;
+
     std::ranges::sort(freshIdentifiers);
     freshIdentifiers.erase(std::ranges::unique(freshIdentifiers).begin(), freshIdentifiers.end());
-    // Identifiers are handed out in increasing order, so new items come after the old ones, unless one
-    // older than them joins later; then ranks could not keep the order, and the island is solved as it
-    // comes.
-    if (!identifiers_.empty() && freshIdentifiers.front() < identifiers_.back())
-        return false;
-    identifiers_.insert(identifiers_.end(), freshIdentifiers.begin(), freshIdentifiers.end());
+    for (const uint64_t identifier : freshIdentifiers)
+        freshPlaces_.push_back(
+            static_cast<size_t>(std::ranges::lower_bound(ranksByIdentifier_, identifier, {},
+                                                         &std::pair<uint64_t, uint64_t>::first) -
+                                ranksByIdentifier_.begin()));
+    const size_t seen = ranksByIdentifier_.size();
+    for (const uint64_t identifier : freshIdentifiers) {
+        ranksByIdentifier_.emplace_back(identifier, identifiers_.size());
+        identifiers_.push_back(identifier);
+    }
+    std::ranges::inplace_merge(ranksByIdentifier_, ranksByIdentifier_.begin() + static_cast<ptrdiff_t>(seen));
+
     size_t place = 0;
     const auto rank = [&](uint64_t identifier) {
         if (wantedRanks_[place] == fresh)
@@ -286,7 +297,6 @@ bool LayoutEngine::noteIdentifiers() {
         for (const auto& term : wanted.goal.expression.terms)
             rank(term.first >> 2);
     }
-    return true;
 }
 
 namespace {
@@ -308,7 +318,7 @@ bool isSame(const SimplexSolver::Goal& one, const SimplexSolver::Goal& other) {
 
 /// Whether `step`, coming after where the island stands, came of the goals wanted now, to the bit.
 bool LayoutEngine::isWanted(const Step& step) const {
-    if (step.wantedCount != wanted_.size())
+    if (step.wantedCount != wanted_.size() || step.freshPlaces != freshPlaces_)
         return false;
     auto change = step.changes.cbegin();
     auto rank = wantedRanks_.cbegin();
@@ -335,8 +345,16 @@ bool LayoutEngine::isWanted(const Step& step) const {
     return true;
 }
 
+std::optional<uint64_t> LayoutEngine::findRank(uint64_t identifier) const {
+    const auto found =
+        std::ranges::lower_bound(ranksByIdentifier_, identifier, {}, &std::pair<uint64_t, uint64_t>::first);
+    if (found == ranksByIdentifier_.end() || found->first != identifier)
+        return std::nullopt;
+    return found->second;
+}
+
 uint64_t LayoutEngine::rankOf(uint64_t identifier) const {
-    return static_cast<uint64_t>(std::ranges::lower_bound(identifiers_, identifier) - identifiers_.begin());
+    return *findRank(identifier);
 }
 
 LayoutEngine::Key LayoutEngine::rankedKey(Key key) const {
@@ -366,14 +384,15 @@ LayoutEngine::renamed(SimplexSolver::Goal goal,
 void LayoutEngine::remember(std::vector<size_t> complaints) {
     auto step = std::make_shared<Step>();
     const bool isFirst = path_.empty();
-    if (isFirst) {
+    if (path_.size() % stepsBetweenTableaux == 0) {
         // Every installed goal is one of those wanted, which is all that the step keeps of it.
+        Step::Tableau& tableau = step->tableau.emplace();
         std::vector<std::pair<Key, size_t>> byKey;
         byKey.reserve(wanted_.size());
         for (size_t index = 0; index < wanted_.size(); ++index)
             byKey.emplace_back(wanted_[index].key, index);
         std::ranges::sort(byKey);
-        step->installed.reserve(installed_.size());
+        tableau.installed.reserve(installed_.size());
         for (const auto& [key, entry] : installed_) {
             auto candidate = std::ranges::lower_bound(byKey, std::pair(key, size_t{0}));
             while (candidate != byKey.end() && candidate->first == key &&
@@ -381,13 +400,16 @@ void LayoutEngine::remember(std::vector<size_t> complaints) {
                 ++candidate;
             if (candidate == byKey.end() || candidate->first != key) {
                 isFollowingSteps_ = false;
+                path_.clear();
+                rankedNow_.clear();
                 return;
             }
-            step->installed.emplace_back(candidate->second, entry.handle);
+            tableau.installed.emplace_back(candidate->second, entry.handle);
         }
-        step->solver =
+        tableau.solver =
             solver_.renamed([&](SimplexSolver::Variable variable) { return rankedVariable(variable); });
     }
+    step->freshPlaces = freshPlaces_;
 
     std::vector<RankedGoal> ranked;
     ranked.reserve(wanted_.size());
@@ -409,11 +431,12 @@ void LayoutEngine::remember(std::vector<size_t> complaints) {
     for (size_t index = 0; index < step->values.size(); ++index)
         step->values[index] = solver_.valueOf(identifiedVariable(index));
 
-    size_t termCount = step->solver.termCount() + step->installed.size() + step->values.size() / 2;
+    size_t termCount = step->values.size() / 2 + step->freshPlaces.size();
+    if (step->tableau)
+        termCount += step->tableau->solver.termCount() + step->tableau->installed.size();
     for (const auto& [index, goal] : step->changes)
         termCount += goal.goal.expression.terms.size() + 2;
     step->termCount = termCount;
-    step->depth = path_.size();
 
     Memory& memory = LayoutEngine::memory();
     if (isFirst) {
@@ -431,28 +454,34 @@ void LayoutEngine::remember(std::vector<size_t> complaints) {
     memory.forgetTheLeastRecentlyUsed();
 }
 
-/// Brings the solver up to the step that the island has reached without it: the state after the first
-/// step, then the later steps solved again in turn.
+/// Brings the solver up to the step that the island has reached without it: the state of the last step that
+/// kept one, then the steps after it solved again in turn.
 void LayoutEngine::takeUpRememberedState() {
     if (!std::exchange(isReplaying_, false))
         return;
-    const Step& first = *path_.front();
-    std::vector<RankedGoal> ranked(first.wantedCount);
-    for (const auto& [index, goal] : first.changes)
-        ranked[index] = goal;
-    solver_ =
-        first.solver.renamed([&](SimplexSolver::Variable variable) { return identifiedVariable(variable); });
+    size_t kept = path_.size() - 1;
+    while (!path_[kept]->tableau)
+        --kept;
+    std::vector<RankedGoal> ranked;
+    const auto takeStep = [&](const Step& step) {
+        ranked.resize(step.wantedCount);
+        for (const auto& [index, goal] : step.changes)
+            ranked[index] = goal;
+    };
+    for (size_t step = 0; step <= kept; ++step)
+        takeStep(*path_[step]);
+    const Step::Tableau& tableau = *path_[kept]->tableau;
+    solver_ = tableau.solver.renamed(
+        [&](SimplexSolver::Variable variable) { return identifiedVariable(variable); });
     installed_.clear();
-    for (const auto& [index, handle] : first.installed)
+    for (const auto& [index, handle] : tableau.installed)
         installed_.emplace_hint(
             installed_.end(), identifiedKey(ranked[index].key),
             Installed{renamed(ranked[index].goal, &LayoutEngine::identifiedVariable), handle, round_});
 
     std::vector<Wanted> wanted = std::move(wanted_);
-    for (size_t step = 1; step < path_.size(); ++step) {
-        ranked.resize(path_[step]->wantedCount);
-        for (const auto& [index, goal] : path_[step]->changes)
-            ranked[index] = goal;
+    for (size_t step = kept + 1; step < path_.size(); ++step) {
+        takeStep(*path_[step]);
         wanted_.clear();
         for (const RankedGoal& goal : ranked)
             wanted_.push_back(
@@ -466,12 +495,11 @@ void LayoutEngine::takeUpRememberedState() {
 double LayoutEngine::valueOf(SimplexSolver::Variable variable) const {
     if (!isReplaying_)
         return solver_.valueOf(variable);
-    const uint64_t rank = rankOf(variable >> 2);
+    const std::optional<uint64_t> rank = findRank(variable >> 2);
     const std::vector<double>& values = path_.back()->values;
-    if (rank == identifiers_.size() || identifiers_[rank] != variable >> 2 ||
-        (rank << 2 | 3) >= values.size())
+    if (!rank || (*rank << 2 | 3) >= values.size())
         return 0;
-    return values[rank << 2 | (variable & 3)];
+    return values[*rank << 2 | (variable & 3)];
 }
 
 std::vector<size_t> LayoutEngine::reconcileBySolving() {

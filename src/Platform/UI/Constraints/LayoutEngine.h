@@ -94,10 +94,10 @@ private:
     bool install(const Wanted& wanted, Installed& entry, bool isRetry);
     static void complain(const Wanted& wanted);
 
-    /// Adds the identifiers that the goals name for the first time, and answers whether ranks keep their
-    /// order.
-    bool noteIdentifiers();
+    /// Gives the identifiers that the goals name for the first time their ranks, and ranks the goals.
+    void noteIdentifiers();
     bool isWanted(const Step& step) const;
+    std::optional<uint64_t> findRank(uint64_t identifier) const;
     uint64_t rankOf(uint64_t identifier) const;
     Key rankedKey(Key key) const;
     SimplexSolver::Variable rankedVariable(SimplexSolver::Variable variable) const;
@@ -150,8 +150,13 @@ private:
     std::vector<RankedGoal> rankedNow_;
     /// Whether the solver is behind, the state being that of the last step.
     bool isReplaying_ = false;
-    /// Every identifier that the island's goals have named, in order: an identifier's rank is its place here.
+    /// Every identifier that the island's goals have named, by rank: in the order of the steps that first
+    /// named them, and of the identifiers within a step.
     std::vector<uint64_t> identifiers_;
+    /// The same, as identifiers and their ranks in the order of the identifiers.
+    std::vector<std::pair<uint64_t, uint64_t>> ranksByIdentifier_;
+    /// Of the latest listing: see `Step::freshPlaces`.
+    std::vector<size_t> freshPlaces_;
     /// The ranks of the identifiers in `wanted_`, in order: each goal's key, then its terms.
     std::vector<uint64_t> wantedRanks_;
 };
