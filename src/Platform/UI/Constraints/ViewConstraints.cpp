@@ -116,10 +116,13 @@ bool ViewConstraints::solveIfNeeded() {
     return true;
 }
 
-void ViewConstraints::frameDidChange(bool didResize) {
+void ViewConstraints::frameDidChange(bool didResize, bool didMove) {
     if (!isPlacedByFrame)
         return;
-    if (outerReferences_ > 0 || innerReferences_ > 0)
+    // A constraint that only reaches through the view to what lies inside reads where the view stands, not
+    // its size; a constraint on the view itself, or one of its own or of its guides, reads the size too.
+    const bool isSizeRead = outerReferences_ > 0 || !installed_.empty() || !guides_.empty();
+    if ((outerReferences_ > 0 || innerReferences_ > 0) && (didMove || (didResize && isSizeRead)))
         of(*view_.superview()).setNeedsSolving();
     if (didResize && (engine_ || isSolving_))
         setNeedsSolving();

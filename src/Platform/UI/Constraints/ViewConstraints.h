@@ -51,7 +51,8 @@ public:
     bool solveIfNeeded();
 
     // What happens to the view.
-    void frameDidChange(bool didResize);
+    /// Whether its size changed, and whether its top left corner moved in its superview.
+    void frameDidChange(bool didResize, bool didMove);
     void environmentDidChange();
     void willLeaveSuperview();
     void didJoinSuperview();

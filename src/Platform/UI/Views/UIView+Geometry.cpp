@@ -84,6 +84,7 @@ void UIView::placeAt(CGRect frame) {
 
 void UIView::setGeometry(CGRect newBounds, CGPoint newCenter) {
     const CGRect previous = bounds();
+    const CGPoint previousCenter = center();
     const bool didResize = !isSame(newBounds.size, previous.size);
     if (!didResize && newBounds.origin == previous.origin && isSame(newCenter, center()))
         return;
@@ -91,20 +92,22 @@ void UIView::setGeometry(CGRect newBounds, CGPoint newCenter) {
     layer_->setPosition(newCenter);
     if (didResize)
         forEachSubview([&](UIView& subview) { subview.autoresize(previous.size); });
-    geometryDidChange(previous);
+    geometryDidChange(previous, previousCenter);
 }
 
 void UIView::layerDidRevert(const LayerState& previous) {
     if (previous.bounds() == bounds() && previous.position == center())
         return;
     // Subviews were animated along with the view and go back by themselves, so there is no autoresizing.
-    geometryDidChange(previous.bounds());
+    geometryDidChange(previous.bounds(), previous.position);
     invalidateIntrinsicContentSize();
 }
 
-void UIView::geometryDidChange(CGRect previousBounds) {
+void UIView::geometryDidChange(CGRect previousBounds, CGPoint previousCenter) {
     const bool didResize = bounds().size != previousBounds.size;
-    constraints_->frameDidChange(didResize);
+    const bool didMove = CGRect::around(center(), bounds().size).origin !=
+                         CGRect::around(previousCenter, previousBounds.size).origin;
+    constraints_->frameDidChange(didResize, didMove);
     if (bounds() != previousBounds)
         setNeedsLayout();
     updateSafeAreaInsets();

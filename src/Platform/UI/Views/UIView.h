@@ -335,7 +335,7 @@ private:
     void forEachSubview(const std::function<void(UIView&)>& visit) const;
 
     void setGeometry(CGRect bounds, CGPoint center);
-    void geometryDidChange(CGRect previousBounds);
+    void geometryDidChange(CGRect previousBounds, CGPoint previousCenter);
     void autoresize(CGSize oldSuperviewSize);
     void tellAncestorsOfPendingLayout();
     bool hasPendingLayout() const;
