@@ -7,6 +7,12 @@
 #include "Platform/UI/Constraints/UILayoutGuide.h"
 
 namespace platform {
+namespace {
+
+/// Wider than any screen, so that the end images leave the track room.
+constexpr CGFloat roomyWidth = 10000;
+
+} // namespace
 
 void MPVolumeSlider::init() {
     UISlider::init();
@@ -26,10 +32,11 @@ void MPVolumeSlider::init() {
     addLayoutGuide(trackLayoutGuide_);
     UILayoutGuide& guide = *trackLayoutGuide_;
     guideLeft_ = guide.leftAnchor().constraintEqualTo(leftAnchor());
-    guideWidth_ = guide.widthAnchor().constraintEqualToConstant(0);
+    guideRight_ = guide.rightAnchor().constraintEqualTo(rightAnchor());
     guideTop_ = guide.topAnchor().constraintEqualTo(topAnchor());
     guideHeight_ = guide.heightAnchor().constraintEqualToConstant(0);
-    NSLayoutConstraint::activateConstraints({guideLeft_, guideWidth_, guideTop_, guideHeight_});
+    NSLayoutConstraint::activateConstraints({guideLeft_, guideRight_, guideTop_, guideHeight_});
+    setNeedsUpdateConstraints();
 }
 
 void MPVolumeSlider::setRoute(Ref<MPAVRoute> route) {
@@ -54,18 +61,28 @@ void MPVolumeSlider::showRouteVolume() {
         setValue(routeVolume());
 }
 
-void MPVolumeSlider::layoutSubviews() {
-    UISlider::layoutSubviews();
-    placeTrackGuide();
+/// Before the slider is first laid out, the guide stands where the track will be at the slider's natural
+/// height, which is the height that it almost always gets. So the first solution already has the track in its
+/// place, and the layout after it has nothing to correct, which would have the constraints solved again.
+void MPVolumeSlider::updateConstraints() {
+    UISlider::updateConstraints();
+    if (bounds().size == CGSize())
+        placeTrackGuide({bounds().origin, {roomyWidth, intrinsicContentSize().height}});
 }
 
-/// The track's place depends on the end images and the bounds, so the guide follows it at each layout.
-void MPVolumeSlider::placeTrackGuide() {
-    const CGRect track = trackRectForBounds(bounds());
+void MPVolumeSlider::layoutSubviews() {
+    UISlider::layoutSubviews();
+    placeTrackGuide(bounds());
+}
+
+/// The track's place depends on the end images and the bounds, so the guide follows it at each layout. Its
+/// ends are held from the slider's ends, so that only a change of height moves it.
+void MPVolumeSlider::placeTrackGuide(CGRect bounds) {
+    const CGRect track = trackRectForBounds(bounds);
     const std::pair<NSLayoutConstraint*, CGFloat> constants[] = {
-        {guideLeft_.get(), track.minX() - bounds().minX()},
-        {guideWidth_.get(), track.width()},
-        {guideTop_.get(), track.minY() - bounds().minY()},
+        {guideLeft_.get(), track.minX() - bounds.minX()},
+        {guideRight_.get(), track.maxX() - bounds.maxX()},
+        {guideTop_.get(), track.minY() - bounds.minY()},
         {guideHeight_.get(), track.height()},
     };
     for (const auto& [constraint, constant] : constants)

@@ -31,16 +31,17 @@ public:
 
 protected:
     void init() override;
+    void updateConstraints() override;
     void layoutSubviews() override;
 
 private:
-    void placeTrackGuide();
+    void placeTrackGuide(CGRect bounds);
     float routeVolume() const;
     void showRouteVolume();
 
     const MPVolumeSliderStyle style_;
     Ref<UILayoutGuide> trackLayoutGuide_;
-    Ref<NSLayoutConstraint> guideLeft_, guideWidth_, guideTop_, guideHeight_;
+    Ref<NSLayoutConstraint> guideLeft_, guideRight_, guideTop_, guideHeight_;
     Ref<MPAVRoute> route_;
     Subscription volumeObservation_;
     Subscription routeObservation_;
