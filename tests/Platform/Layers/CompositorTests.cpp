@@ -1,4 +1,5 @@
 #include "Platform/Layers/Compositor.h"
+#include "Platform/Layers/Private/PaintingThreads.h"
 
 #include "support/Screen.h"
 
@@ -235,6 +236,7 @@ TEST(Compositing, AFramePaintedInBandsOnThreadsHasThePixelsOfOnePaintedWhole) {
     // Finer pixels, so that most damage is tall enough to be shared out.
     constexpr CGFloat fine = 4;
     int tallDamage = 0;
+    const uint64_t sharedRunsBefore = PaintingThreads::shared().sharedRuns();
     for (unsigned seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         LayerTree tree(seed);
@@ -253,6 +255,22 @@ TEST(Compositing, AFramePaintedInBandsOnThreadsHasThePixelsOfOnePaintedWhole) {
     }
     Compositor::setPaintingThreads(threads);
     EXPECT_GT(tallDamage, 40) << "so that most frames are painted in several bands";
+    EXPECT_GT(PaintingThreads::shared().sharedRuns() - sharedRunsBefore, 40u) << "and are";
+}
+
+TEST(Compositing, OnlyAnAreaThatCostsMoreToPaintThanToShareOutIsPaintedOnSeveralThreads) {
+    const int threads = Compositor::paintingThreads();
+    Compositor::setPaintingThreads(4);
+    const auto sharedRunsToPaint = [](CGSize size) {
+        const auto root = make<CALayer>(CGRect({}, size));
+        root->setBackgroundColor(UIColor::white());
+        const uint64_t before = PaintingThreads::shared().sharedRuns();
+        Compositor().composite(*root, 2);
+        return PaintingThreads::shared().sharedRuns() - before;
+    };
+    EXPECT_EQ(sharedRunsToPaint({375, 83}), 0u) << "a strip as tall as two bands, but quickly filled";
+    EXPECT_EQ(sharedRunsToPaint({375, 812}), 1u) << "a screen";
+    Compositor::setPaintingThreads(threads);
 }
 
 TEST(Compositing, AFrameWithoutChangesPaintsNothing) {

@@ -4,7 +4,6 @@
 #include "Platform/Layers/Private/PaintingThreads.h"
 #include "Platform/Layers/Private/Shadow.h"
 
-#include <barrier>
 #include <cassert>
 #include <cmath>
 
@@ -137,6 +136,18 @@ void makeBackdrop(const SceneNode& node, const std::vector<cairo_surface_t*>& ta
 // Fewer rows are quicker to paint on one thread than to hand out.
 constexpr int leastRowsOfABand = 64;
 
+// In the units of `ScenePainter::prepare`'s guesses, about 90 microseconds of painting on one thread; waking
+// a thread for a band and waiting for it to end costs some tens.
+constexpr CGFloat leastCostOfABand = 200'000;
+
+/// What all the rows cost, from how much more each costs than the one above it.
+CGFloat totalCost(const std::vector<CGFloat>& costChanges) {
+    CGFloat cost = 0, total = 0;
+    for (const CGFloat change : costChanges)
+        total += cost += change;
+    return total;
+}
+
 /// Where `rows` rows from `top`, whose costs change as `costChanges` says, are cut into at most `count` bands
 /// of about the same cost, none of them thin: the top of each band, and the bottom of the last.
 std::vector<CGFloat> bandEdges(CGFloat top, const std::vector<CGFloat>& costChanges, int rows, int count) {
@@ -165,14 +176,9 @@ std::vector<CGFloat> bandEdges(CGFloat top, const std::vector<CGFloat>& costChan
 /// band waits for the others at each backdrop that is still to be made, and then they make it together, each
 /// a share of its rows or columns. What only one can do, the last to arrive at a step does.
 struct ScenePainter::Bands {
-    struct NextStep {
-        Bands* bands;
-        void operator()() const noexcept { bands->takeNextStep(); }
-    };
-
     Bands(const Scene& scene, CGImage& frame, CGFloat scale, std::vector<size_t> backdrops, int count)
         : scene(scene), frame(frame), scale(scale), count(count), backdrops(std::move(backdrops)),
-          barrier(count, NextStep{this}) {}
+          barrier(count) {}
 
     /// Band `band`'s part in making the next backdrop, the same to the bit as `makeBackdrop`. Each pixel of
     /// a row is blurred across once the row is reduced, and then each column is blurred down, desaturated and
@@ -181,21 +187,25 @@ struct ScenePainter::Bands {
         const auto share = [&](int total) {
             return std::pair{total * band / count, total * (band + 1) / count};
         };
-        barrier.arrive_and_wait();
+        arriveAndWait();
         const Backdrop& backdrop = node().state.backdrop;
         const auto [firstRow, endRow] = share(image->height());
         filterParts::reduce(behind, cell, *image, firstRow, endRow);
         if (backdrop.zoom != 0)
-            barrier.arrive_and_wait();
+            arriveAndWait();
         const CGFloat sigma = backdrop.blurRadius * scale / cell;
         filterParts::blurAcross(*image, sigma, firstRow, endRow);
-        barrier.arrive_and_wait();
+        arriveAndWait();
         const auto [firstColumn, endColumn] = share(image->width());
         filterParts::blurDown(*image, sigma, firstColumn, endColumn);
         const CGRect columns = CGRect::fromEdges(firstColumn, 0, endColumn, image->height());
         filterParts::saturate(*image, backdrop.saturation, columns);
         CGContext(*image).fill(columns, backdrop.tint);
-        barrier.arrive_and_wait();
+        arriveAndWait();
+    }
+
+    void arriveAndWait() {
+        barrier.arriveAndWait([this] { takeNextStep(); });
     }
 
     const SceneNode& node() const { return scene[backdrops[made]]; }
@@ -235,7 +245,7 @@ struct ScenePainter::Bands {
     const int count;
     /// The nodes, in the order of painting.
     const std::vector<size_t> backdrops;
-    std::barrier<NextStep> barrier;
+    PaintingBarrier barrier;
     size_t made = 0;
     /// What the bands have just done.
     enum class Step { begin, recede, blurAcross, finish } step = Step::begin;
@@ -261,10 +271,13 @@ void ScenePainter::paintInBands(const Scene& scene, CGImage& frame, CGFloat scal
     ScenePainter whole(scene, frame, scale);
     const std::optional<size_t> cover = whole.coverOf(area);
     whole.firstVisible_ = cover.value_or(0);
-    const int count = std::clamp(static_cast<int>(area.height()) / leastRowsOfABand, 1, threadCount);
+    const int mostBands = std::clamp(static_cast<int>(area.height()) / leastRowsOfABand, 1, threadCount);
     Plan plan{.top = area.minY(),
               .costChanges = std::vector<CGFloat>(static_cast<size_t>(area.height()) + 1)};
-    if (count == 1 || scene.empty() || !whole.prepare(0, area, false, plan))
+    if (mostBands == 1 || scene.empty() || !whole.prepare(0, area, false, plan))
+        return whole.paint(area, cover);
+    const int count = std::min(mostBands, static_cast<int>(totalCost(plan.costChanges) / leastCostOfABand));
+    if (count <= 1)
         return whole.paint(area, cover);
 
     // The bands share the cost, not the rows: the bars at the top and bottom of a screen cost several times
