@@ -5,6 +5,8 @@
 #include "Platform/Graphics/UIImage.h"
 
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -51,6 +53,136 @@ struct Cuts {
         }
     }
 };
+
+/// Four pixels, and the same as eight lanes of two channels each: as many as a vector register holds.
+using Pixels = CGImage::Pixel __attribute__((vector_size(16)));
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+constexpr int pixelsAtOnce = 4;
+
+/// Multiplies four pixels of `source` into `destination`, to the bit as Cairo does: each channel becomes
+/// s × d + s × (1 − αd) + d × (1 − αs), each product rounded on its own and each sum held at full. The blue
+/// and red channels are worked out in one set of lanes, the green and alpha in another, each with room for
+/// the product of two channels.
+Pixels multiplied(Pixels source, Pixels destination) {
+    // `a × b / 255`, rounded as Cairo rounds it.
+    const auto times = [](Lanes a, Lanes b) {
+        const Lanes product = a * b + 0x80;
+        return ((product >> 8) + product) >> 8;
+    };
+    // For the sum of two channels: anything above full has its ninth bit set.
+    const auto heldAtFull = [](Lanes sum) { return (sum | (0 - (sum >> 8))) & 0xff; };
+    const auto whatAlphaLeaves = [](Pixels pixels) {
+        const Pixels alpha = pixels >> 24;
+        return 0xff - reinterpret_cast<Lanes>(alpha | alpha << 16);
+    };
+    const auto combine = [&](Lanes s, Lanes d, Lanes sourceLeaves, Lanes destinationLeaves) {
+        return heldAtFull(times(d, s) + heldAtFull(times(s, destinationLeaves) + times(d, sourceLeaves)));
+    };
+    const Lanes s = reinterpret_cast<Lanes>(source), d = reinterpret_cast<Lanes>(destination);
+    const Lanes sourceLeaves = whatAlphaLeaves(source), destinationLeaves = whatAlphaLeaves(destination);
+    const Lanes blueAndRed = combine(s & 0xff, d & 0xff, sourceLeaves, destinationLeaves);
+    const Lanes greenAndAlpha = combine(s >> 8, d >> 8, sourceLeaves, destinationLeaves);
+    return reinterpret_cast<Pixels>(blueAndRed | greenAndAlpha << 8);
+}
+
+void multiplyRow(CGImage::Pixel* destination, const CGImage::Pixel* source, int count) {
+    const auto multiply = [](CGImage::Pixel* to, const CGImage::Pixel* from) {
+        Pixels s, d;
+        std::memcpy(&s, from, sizeof(Pixels));
+        std::memcpy(&d, to, sizeof(Pixels));
+        d = multiplied(s, d);
+        std::memcpy(to, &d, sizeof(Pixels));
+    };
+    int x = 0;
+    for (; x + pixelsAtOnce <= count; x += pixelsAtOnce)
+        multiply(destination + x, source + x);
+    if (x < count) {
+        std::array<CGImage::Pixel, pixelsAtOnce> from{}, to{};
+        const size_t rest = static_cast<size_t>(count - x) * sizeof(CGImage::Pixel);
+        std::memcpy(from.data(), source + x, rest);
+        std::memcpy(to.data(), destination + x, rest);
+        multiply(to.data(), from.data());
+        std::memcpy(destination + x, to.data(), rest);
+    }
+}
+
+/// The pixels of an image surface, with their place in device space.
+struct SurfacePixels {
+    CGImage::Pixel* first;
+    int width;
+    int height;
+    int stride;
+    /// Added to a point in device space to find its pixel.
+    CGPoint offset;
+};
+
+std::optional<SurfacePixels> pixelsOf(cairo_surface_t* surface) {
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
+        return std::nullopt;
+    SurfacePixels pixels{reinterpret_cast<CGImage::Pixel*>(cairo_image_surface_get_data(surface)),
+                         cairo_image_surface_get_width(surface),
+                         cairo_image_surface_get_height(surface),
+                         cairo_image_surface_get_stride(surface) / static_cast<int>(sizeof(CGImage::Pixel)),
+                         {}};
+    cairo_surface_get_device_offset(surface, &pixels.offset.x, &pixels.offset.y);
+    return pixels;
+}
+
+/// Cairo multiplies one channel at a time, some ten times slower than it lays pixels over, so a picture
+/// multiplied pixel for pixel onto pixels of its own kind, within a clip of whole pixels, is multiplied here,
+/// to the same bits. Draws the source and answers true only then; the transform must be the identity, as
+/// `placeSourceExactly` leaves it.
+bool multiplyPixelForPixel(cairo_t* cairo) {
+    cairo_pattern_t* pattern = cairo_get_source(cairo);
+    cairo_surface_t* sourceSurface = nullptr;
+    cairo_matrix_t toSource;
+    cairo_pattern_get_matrix(pattern, &toSource);
+    const auto isWhole = [](double value) { return value == std::floor(value); };
+    if (cairo_pattern_get_surface(pattern, &sourceSurface) != CAIRO_STATUS_SUCCESS || toSource.xx != 1 ||
+        toSource.yy != 1 || toSource.xy != 0 || toSource.yx != 0 || !isWhole(toSource.x0) ||
+        !isWhole(toSource.y0))
+        return false;
+    cairo_surface_t* targetSurface = cairo_get_group_target(cairo);
+    const std::optional<SurfacePixels> source = pixelsOf(sourceSurface), target = pixelsOf(targetSurface);
+    if (!source || !target)
+        return false;
+
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cairo);
+    std::vector<CGRect> parts;
+    bool isWholePixels = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; isWholePixels && i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& rect = clip->rectangles[i];
+        const CGRect part =
+            CGRect(rect.x, rect.y, rect.width, rect.height)
+                .intersection(CGRect(-target->offset.x, -target->offset.y, target->width, target->height));
+        // Beyond the picture's own pixels Cairo continues its edges.
+        isWholePixels = isWhole(part.minX()) && isWhole(part.minY()) && isWhole(part.maxX()) &&
+                        isWhole(part.maxY()) &&
+                        CGRect(-toSource.x0, -toSource.y0, source->width, source->height).contains(part);
+        if (!part.isEmpty())
+            parts.push_back(part);
+    }
+    cairo_rectangle_list_destroy(clip);
+    if (!isWholePixels)
+        return false;
+
+    cairo_surface_flush(targetSurface);
+    for (const CGRect& part : parts) {
+        const auto at = [](const SurfacePixels& pixels, CGFloat x, CGFloat y) {
+            return pixels.first + static_cast<ptrdiff_t>(y + pixels.offset.y) * pixels.stride +
+                   static_cast<ptrdiff_t>(x + pixels.offset.x);
+        };
+        const int width = static_cast<int>(part.width());
+        for (CGFloat y = part.minY(); y < part.maxY(); ++y) {
+            CGImage::Pixel* destination = at(*target, part.minX(), y);
+            const CGImage::Pixel* from = at(*source, part.minX() + toSource.x0, y + toSource.y0);
+            multiplyRow(destination, from, width);
+        }
+    }
+    cairo_surface_mark_dirty(targetSurface);
+    return true;
+}
 
 } // namespace
 
@@ -279,6 +411,8 @@ void CGContext::drawPart(const CGImage& image, CGRect part, CGRect rect, CGFloat
                     .scaledBy(rect.width() / part.width(), rect.height() / part.height()));
     setImageSource(cairo, image, part);
     placeSourceExactly(cairo, {part.width() / 2, part.height() / 2});
+    if (alpha >= 1 && cairo_get_operator(cairo) == CAIRO_OPERATOR_MULTIPLY && multiplyPixelForPixel(cairo))
+        return;
     cairo_paint_with_alpha(cairo, alpha);
 }
 

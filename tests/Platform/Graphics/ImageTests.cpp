@@ -5,6 +5,8 @@
 #include "support/Sandbox.h"
 #include "support/Screen.h"
 
+#include <random>
+
 namespace platform {
 namespace {
 
@@ -160,6 +162,65 @@ TEST(Drawing, BlendModesCombineAsTheirNamesSay) {
     const auto [atop, beside] = blended(CGBlendMode::sourceAtop, halfBlue);
     EXPECT_THAT(atop, IsColor({0.5, 0.5, 0.5, 1}));
     EXPECT_THAT(beside, IsColor(clear));
+}
+
+int differingPixels(const CGImage& a, const CGImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.row(y)[x] != b.row(y)[x];
+    }
+    return count;
+}
+
+TEST(Drawing, APictureMultipliedPixelForPixelHasThePixelsCairoGivesIt) {
+    std::mt19937 random(5);
+    const auto pixel = [&] {
+        // Premultiplied, with many that are clear or opaque.
+        const std::array<CGImage::Pixel, 4> alphas{0, 255, 255, static_cast<CGImage::Pixel>(random() % 256)};
+        const CGImage::Pixel alpha = alphas[random() % alphas.size()];
+        CGImage::Pixel result = alpha << 24;
+        for (const int shift : {0, 8, 16})
+            result |= static_cast<CGImage::Pixel>(random() % (alpha + 1)) << shift;
+        return result;
+    };
+    const auto filledWithNoise = [&](int width, int height) {
+        auto image = std::make_shared<CGImage>(width, height);
+        for (int y = 0; y < height; ++y)
+            std::generate_n(image->row(y), width, pixel);
+        return image;
+    };
+    const Ref<CGImage> picture = filledWithNoise(37, 23), background = filledWithNoise(64, 48);
+
+    struct Case {
+        const char* name;
+        CGFloat scale;
+        CGRect rect;
+        CGRect clip;
+    };
+    const Case cases[] = {
+        {"whole", 1, {5, 7, 37, 23}, {0, 0, 64, 48}},
+        {"cut by the clip", 1, {20, 30, 37, 23}, {24, 33, 30, 9}},
+        {"in points", 2, {4, 8, 18.5, 11.5}, {0, 0, 32, 24}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto multiplied = [&](bool alsoUnderACurve) {
+            const Ref<CGImage> image = background->cropped(background->bounds());
+            CGContext context(*image, c.scale);
+            context.clip(c.clip);
+            // A clip that is not made of whole pixels leaves all the blending to Cairo, and this one takes
+            // nothing away.
+            if (alsoUnderACurve)
+                context.clip(CGPath::oval(c.clip.insetBy(-c.clip.width(), -c.clip.height())));
+            context.setBlendMode(CGBlendMode::multiply);
+            context.draw(*make<UIImage>(picture, c.scale), c.rect);
+            return image;
+        };
+        const Ref<CGImage> fast = multiplied(false), byCairo = multiplied(true);
+        EXPECT_EQ(differingPixels(*fast, *byCairo), 0);
+        EXPECT_GT(differingPixels(*fast, *background), 200) << "so that the picture is drawn";
+    }
 }
 
 } // namespace
