@@ -110,14 +110,15 @@ SimplexSolver::Handle SimplexSolver::add(const Goal& goal) {
     // A variable that is still free meets the goal outright. Otherwise an error variable takes up the gap.
     const Variable first = zero.terms.front().first;
     const Variable basic = !isError(first) ? first : zero.constant >= 0 ? handle.excess : handle.shortfall;
-    // The tableau is optimal before. A free variable that no cost mentions leaves every cost as it was but
-    // for the new errors, which only rise: it stays optimal, and looking for a better one would find none.
+    // A free variable that no cost mentions leaves every cost as it was but for the new errors, which only
+    // rise: an optimal tableau stays optimal, and looking for a better one would find none. One that the
+    // search gave up on is searched on, as before.
     const bool changesCosts = isError(basic) || std::ranges::any_of(costs_, [&](const auto& cost) {
                                   return cost.second.expression.coefficientOf(basic) != 0;
                               });
     makeBasic(basic, std::move(zero));
     addToCosts(handle, 1);
-    if (changesCosts)
+    if (changesCosts || !isOptimal_)
         optimize();
     return handle;
 }
@@ -173,6 +174,7 @@ SimplexSolver SimplexSolver::renamed(const std::function<Variable(Variable)>& re
     for (const auto& [priority, cost] : costs_)
         result.costs_.emplace(priority, Cost{renamedExpression(cost.expression), cost.hasFallingError});
     result.nextErrorVariable_ = nextErrorVariable_;
+    result.isOptimal_ = isOptimal_;
     return result;
 }
 
@@ -234,11 +236,14 @@ void SimplexSolver::pivot(Variable entering, Variable leaving) {
 }
 
 void SimplexSolver::optimize() {
+    isOptimal_ = false;
     for (int count = 0; count < mostPivots; ++count) {
         const Variable entering = findImprovingVariable();
         const Variable leaving = entering == none ? none : findLimitingRow(entering, 1);
-        if (leaving == none)
+        if (leaving == none) {
+            isOptimal_ = true;
             return;
+        }
         pivot(entering, leaving);
     }
 }

@@ -100,6 +100,8 @@ private:
     };
     std::map<float, Cost, std::greater<>> costs_;
     Variable nextErrorVariable_ = firstErrorVariable;
+    /// False after a search for a better tableau gave up before it found none.
+    bool isOptimal_ = true;
 };
 
 } // namespace platform
