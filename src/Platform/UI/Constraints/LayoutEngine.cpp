@@ -77,7 +77,6 @@ struct LayoutEngine::Step {
     };
     std::optional<Tableau> tableau;
 
-    size_t termCount;
     /// None once the tree is forgotten.
     Tree* tree;
     std::vector<std::shared_ptr<Step>> next;
@@ -357,10 +356,6 @@ uint64_t LayoutEngine::rankOf(uint64_t identifier) const {
     return *findRank(identifier);
 }
 
-LayoutEngine::Key LayoutEngine::rankedKey(Key key) const {
-    return rankOf(key >> 4) << 4 | (key & 15);
-}
-
 SimplexSolver::Variable LayoutEngine::rankedVariable(SimplexSolver::Variable variable) const {
     return rankOf(variable >> 2) << 2 | (variable & 3);
 }
@@ -436,7 +431,6 @@ void LayoutEngine::remember(std::vector<size_t> complaints) {
         termCount += step->tableau->solver.termCount() + step->tableau->installed.size();
     for (const auto& [index, goal] : step->changes)
         termCount += goal.goal.expression.terms.size() + 2;
-    step->termCount = termCount;
 
     Memory& memory = LayoutEngine::memory();
     if (isFirst) {

@@ -99,7 +99,6 @@ private:
     bool isWanted(const Step& step) const;
     std::optional<uint64_t> findRank(uint64_t identifier) const;
     uint64_t rankOf(uint64_t identifier) const;
-    Key rankedKey(Key key) const;
     SimplexSolver::Variable rankedVariable(SimplexSolver::Variable variable) const;
     SimplexSolver::Variable identifiedVariable(SimplexSolver::Variable variable) const;
     Key identifiedKey(Key key) const;
