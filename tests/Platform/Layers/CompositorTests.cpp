@@ -273,6 +273,58 @@ TEST(Compositing, OnlyAnAreaThatCostsMoreToPaintThanToShareOutIsPaintedOnSeveral
     Compositor::setPaintingThreads(threads);
 }
 
+TEST(Compositing, AGroupThatPaintsInPlacesFarApartLooksAsTheWholeGroupBlendedAtOnce) {
+    const auto root = make<CALayer>(CGRect(0, 0, 300, 200));
+    root->setBackgroundColor(UIColor::white());
+    for (int stripe = 0; stripe < 6; ++stripe) {
+        const auto behind = make<CALayer>(CGRect(stripe * 50, 0, 25, 200));
+        behind->setBackgroundColor({0.2, 0.1 * stripe, 0.8, 1});
+        root->addSublayer(behind);
+    }
+    const auto group = make<CALayer>(CGRect(10, 10, 280, 180));
+    root->addSublayer(group);
+    const auto add = [&](CALayer& parent, CGRect frame, UIColor color) {
+        const auto layer = make<CALayer>(frame);
+        layer->setBackgroundColor(color);
+        parent.addSublayer(layer);
+        return layer;
+    };
+    // Within one part, the grandchild hides the child behind it, as a group does.
+    const auto left = add(*group, {0, 0, 50, 40}, support::blue);
+    add(*left, {20, 10, 40, 40}, support::red);
+    // A shadow paints beyond its layer.
+    const auto right = add(*group, {220, 120, 40, 40}, support::red);
+    right->setShadowColor(UIColor::black());
+    right->setShadowOpacity(0.7);
+    right->setShadowRadius(6);
+    right->setShadowOffset({0, 4});
+    const auto rounded = add(*group, {110, 60, 50, 50}, {0.1, 0.7, 0.3, 1});
+    rounded->setCornerRadius(16);
+    rounded->setMasksToBounds(true);
+    add(*rounded, {25, 25, 40, 40}, support::blue)->setBorderWidth(2);
+
+    for (const CGBlendMode mode : {CGBlendMode::normal, CGBlendMode::multiply}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        group->setCompositingMode(mode);
+        group->setOpacity(0.6);
+        group->setHidden(true);
+        Compositor behind;
+        behind.composite(*root, scale);
+        group->setHidden(false);
+        const Ref<UIImage> alone = Compositor::snapshot(*group, scale);
+        ASSERT_TRUE(alone);
+        const Ref<CGImage> expected = behind.frame()->cropped(behind.frame()->bounds());
+        {
+            CGContext context(*expected, scale);
+            context.setBlendMode(mode);
+            context.draw(*alone, group->frame(), 0.6);
+        }
+        Compositor compositor;
+        compositor.composite(*root, scale);
+        EXPECT_EQ(largestDifference(*compositor.frame(), *expected), 0);
+    }
+}
+
 TEST(Compositing, AFrameWithoutChangesPaintsNothing) {
     LayerTree tree(3);
     Compositor compositor;

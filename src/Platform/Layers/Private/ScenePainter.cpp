@@ -133,6 +133,15 @@ void makeBackdrop(const SceneNode& node, const std::vector<cairo_surface_t*>& ta
     keepBackdrop(node, std::move(image), cell);
 }
 
+// Finding the parts of a group with a larger subtree would cost more than painting it whole.
+constexpr size_t mostNodesToPartGroup = 128;
+// About what making a group and blending it costs beyond its pixels, in pixels cleared and blended.
+constexpr CGFloat pixelsThatCostAGroup = 64 * 64;
+
+CGFloat areaOf(const CGRect& rect) {
+    return rect.width() * rect.height();
+}
+
 // Fewer rows are quicker to paint on one thread than to hand out.
 constexpr int leastRowsOfABand = 64;
 
@@ -396,16 +405,52 @@ void ScenePainter::paintSubtree(size_t index, CGRect area, CGFloat alpha) {
 }
 
 void ScenePainter::paintAsGroup(size_t index, CGRect area, CGFloat alpha) {
-    context_.clip(area);
-    cairo_push_group(cairo_);
-    targets_.push_back(cairo_get_group_target(cairo_));
-    context_.setBlendMode(CGBlendMode::normal);
-    paintClipped(index, area, 1);
-    reach(scene_[index].subtreeEnd);
-    fadeEdges(scene_[index]);
-    targets_.pop_back();
-    cairo_pop_group_to_source(cairo_);
-    cairo_paint_with_alpha(cairo_, alpha);
+    for (const CGRect& part : paintedParts(index, area)) {
+        const CGContext::SavedState saved(context_);
+        context_.clip(part);
+        cairo_push_group(cairo_);
+        targets_.push_back(cairo_get_group_target(cairo_));
+        context_.setBlendMode(CGBlendMode::normal);
+        paintClipped(index, part, 1);
+        reach(scene_[index].subtreeEnd);
+        fadeEdges(scene_[index]);
+        targets_.pop_back();
+        cairo_pop_group_to_source(cairo_);
+        cairo_paint_with_alpha(cairo_, alpha);
+    }
+}
+
+std::vector<CGRect> ScenePainter::paintedParts(size_t index, CGRect area) const {
+    const SceneNode& group = scene_[index];
+    // Blending nothing over what lies behind leaves it as it is in these modes. In the others it clears it.
+    const CGBlendMode mode = group.state.compositingMode;
+    const bool leavesWhatIsUnpainted =
+        mode == CGBlendMode::normal || mode == CGBlendMode::multiply || mode == CGBlendMode::sourceAtop;
+    if (!leavesWhatIsUnpainted || group.subtreeEnd - index > mostNodesToPartGroup)
+        return {area};
+    std::vector<CGRect> parts;
+    for (size_t node = index; node < group.subtreeEnd; ++node) {
+        // A blur reads the group's pixels around what it covers.
+        if (scene_[node].readsBackdrop())
+            return {area};
+        CGRect part = scene_[node].visible.intersection(area);
+        if (part.isEmpty())
+            continue;
+        // Parts that overlap become one; so do parts near enough that one group costs less than two.
+        for (auto other = parts.begin(); other != parts.end();) {
+            const CGRect united = part.united(*other);
+            if (part.intersects(*other) ||
+                areaOf(united) <= areaOf(part) + areaOf(*other) + pixelsThatCostAGroup) {
+                part = united;
+                parts.erase(other);
+                other = parts.begin();
+            } else {
+                ++other;
+            }
+        }
+        parts.push_back(part);
+    }
+    return parts;
 }
 
 void ScenePainter::paintClipped(size_t index, CGRect area, CGFloat alpha) {

@@ -33,7 +33,12 @@ private:
     void reach(size_t index);
 
     void paintSubtree(size_t index, CGRect area, CGFloat alpha);
+    /// A group is cleared and blended over all of its area. Most groups paint little of that: the rows of
+    /// a list fading in together, say. So each part of the area where the group paints apart from the rest
+    /// is a group of its own, and what lies between is left as blending nothing over it would leave it.
     void paintAsGroup(size_t index, CGRect area, CGFloat alpha);
+    /// Parts of `area` that do not overlap, outside which the subtree at `index` paints nothing.
+    std::vector<CGRect> paintedParts(size_t index, CGRect area) const;
     void paintClipped(size_t index, CGRect area, CGFloat alpha);
     void paintLayers(size_t index, CGRect area, CGFloat alpha);
     bool mayPaintAround(const SceneNode& node, CGRect hole, CGRect area) const;
