@@ -54,6 +54,9 @@ struct Cuts {
     }
 };
 
+// Below this, the scale from pixels to points would overflow Cairo's fixed-point numbers.
+constexpr CGFloat smallestExtent = 1.0 / 8;
+
 /// Four pixels, and the same as eight lanes of two channels each: as many as a vector register holds.
 using Pixels = CGImage::Pixel __attribute__((vector_size(16)));
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
@@ -368,14 +371,96 @@ void CGContext::draw(const UIImage& image, CGPoint origin, CGFloat alpha) {
 }
 
 void CGContext::draw(const CGImage& image, CGRect rect, CGFloat alpha) {
-    // Bilinear sampling, the only fast kind, skips pixels below half size.
+    const CGImage& source = sourceFor(image, rect, transform());
+    drawPart(source, source.bounds(), rect, alpha);
+}
+
+void CGContext::draw(const UIImage& image, CGRect rect, CGFloat alpha, const ScaledCopy& copy) {
+    if (image.capInsets())
+        draw(image, rect, alpha);
+    else
+        draw(*image.cgImage(), rect, alpha, copy);
+}
+
+void CGContext::draw(const CGImage& image, CGRect rect, CGFloat alpha, const ScaledCopy& copy) {
     const CGAffineTransform toPixels = transform();
+    if (!copy.pixels_ || ScaledCopy::drawingOf(image, rect, toPixels) != copy.drawing_)
+        return draw(image, rect, alpha);
+    const CGRect placed = toPixels.apply(rect);
+    const SavedState saved(*this);
+    cairo_t* cairo = cairoOf(*this);
+    clip(rect);
+    cairo_identity_matrix(cairo);
+    cairo_set_source_surface(cairo, surfaceOf(*copy.pixels_, copy.pixels_->bounds()).get(),
+                             std::floor(placed.minX()), std::floor(placed.minY()));
+    if (alpha >= 1 && cairo_get_operator(cairo) == CAIRO_OPERATOR_MULTIPLY && multiplyPixelForPixel(cairo))
+        return;
+    cairo_paint_with_alpha(cairo, alpha);
+}
+
+const CGImage& CGContext::sourceFor(const CGImage& image, CGRect rect, const CGAffineTransform& toPixels) {
+    // Bilinear sampling, the only fast kind, skips pixels below half size.
     const CGFloat width = rect.width() * std::hypot(toPixels.a, toPixels.b);
     const CGFloat height = rect.height() * std::hypot(toPixels.c, toPixels.d);
     const CGImage* source = &image;
     while (source->width() > 2 * std::max(width, 1.0) && source->height() > 2 * std::max(height, 1.0))
         source = &source->halved();
-    drawPart(*source, source->bounds(), rect, alpha);
+    return *source;
+}
+
+std::optional<ScaledCopy::Drawing> ScaledCopy::drawingOf(const CGImage& image, CGRect rect,
+                                                         const CGAffineTransform& toPixels) {
+    if (!toPixels.isAxisAligned() || !(toPixels.a > 0) || !(toPixels.d > 0) || !rect.isFinite())
+        return std::nullopt;
+    const CGImage& source = CGContext::sourceFor(image, rect, toPixels);
+    const CGRect placed = toPixels.apply(rect);
+    // A picture drawn pixel for pixel is not resampled, and one too small is not drawn.
+    if (placed.size == source.bounds().size || std::min(placed.width(), placed.height()) < smallestExtent)
+        return std::nullopt;
+    return Drawing{&source,
+                   placed.size,
+                   {placed.minX() - std::floor(placed.minX()), placed.minY() - std::floor(placed.minY())}};
+}
+
+void ScaledCopy::prepare(const Ref<const CGImage>& image, CGRect rect, const CGAffineTransform& toPixels) {
+    // A larger copy would hold more memory than resampling costs time.
+    constexpr CGFloat mostPixels = 1024 * 1024;
+    const std::optional<Drawing> drawing = image ? drawingOf(*image, rect, toPixels) : std::nullopt;
+    const CGRect placed = toPixels.apply(rect);
+    // The pixels that the drawing touches, from the one where its top left corner falls.
+    const CGRect area = CGRect::fromEdges(std::floor(placed.minX()), std::floor(placed.minY()),
+                                          std::ceil(placed.maxX()), std::ceil(placed.maxY()));
+    if (!drawing || area.width() * area.height() > mostPixels) {
+        *this = {};
+        return;
+    }
+    const bool isSameDrawing = image == image_ && *drawing == drawing_;
+    if (isSameDrawing && pixels_)
+        return;
+    // A drawing that comes again in the same place is not moving, and a copy would seldom be drawn.
+    const bool hasMoved = area.origin != origin_;
+    image_ = image;
+    drawing_ = *drawing;
+    origin_ = area.origin;
+    pixels_ = nullptr;
+    if (!isSameDrawing || !hasMoved)
+        return;
+
+    // Sampled as `CGContext::drawPart` samples the picture, its place moved by whole pixels.
+    const auto pixels =
+        std::make_shared<CGImage>(static_cast<int>(area.width()), static_cast<int>(area.height()));
+    CGContext context(*pixels);
+    cairo_t* cairo = cairoOf(context);
+    const CGImage& source = *drawing->source;
+    context.concatenate(CGAffineTransform::translation(-area.minX(), -area.minY()));
+    context.concatenate(toPixels);
+    context.concatenate(CGAffineTransform::translation(rect.minX(), rect.minY())
+                            .scaledBy(rect.width() / source.width(), rect.height() / source.height()));
+    setImageSource(cairo, source, source.bounds());
+    placeSourceExactly(cairo, {source.width() / 2.0, source.height() / 2.0});
+    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cairo);
+    pixels_ = pixels;
 }
 
 void CGContext::drawStretched(const UIImage& image, CGRect rect, CGFloat alpha) {
@@ -398,8 +483,6 @@ void CGContext::drawStretched(const UIImage& image, CGRect rect, CGFloat alpha) 
 }
 
 void CGContext::drawPart(const CGImage& image, CGRect part, CGRect rect, CGFloat alpha) {
-    // Below this, the scale from pixels to points would overflow Cairo's fixed-point numbers.
-    constexpr CGFloat smallestExtent = 1.0 / 8;
     const CGRect extent = transform().apply(rect);
     if (part.isEmpty() || !rect.isFinite() || std::min(extent.width(), extent.height()) < smallestExtent)
         return;

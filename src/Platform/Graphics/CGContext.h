@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Platform/Foundation/Object.h"
 #include "Platform/Graphics/CGPath.h"
 #include "Platform/Graphics/UIColor.h"
+
+#include <optional>
 
 namespace platform {
 
 class CGImage;
 class UIImage;
+class ScaledCopy;
 
 enum class CGLineCap { butt, round };
 
@@ -60,15 +64,56 @@ public:
     void draw(const UIImage& image, CGRect rect, CGFloat alpha = 1);
     void draw(const UIImage& image, CGPoint origin, CGFloat alpha = 1);
     void draw(const CGImage& image, CGRect rect, CGFloat alpha = 1);
+    /// The same pixels, drawn from `copy` if it was made for this drawing.
+    void draw(const UIImage& image, CGRect rect, CGFloat alpha, const ScaledCopy& copy);
+    void draw(const CGImage& image, CGRect rect, CGFloat alpha, const ScaledCopy& copy);
 
     struct Backend;
     Backend* backend() const { return backend_; }
+
+    /// The picture, or a reduced copy of it, that drawing `image` into `rect` under `toPixels` samples.
+    static const CGImage& sourceFor(const CGImage& image, CGRect rect, const CGAffineTransform& toPixels);
 
 private:
     void drawPart(const CGImage& image, CGRect part, CGRect rect, CGFloat alpha);
     void drawStretched(const UIImage& image, CGRect rect, CGFloat alpha);
 
     Backend* backend_;
+};
+
+/// A picture resampled to the size at which it is drawn, where it falls on the same fraction of a pixel, so
+/// that drawing it again, as a moving layer does frame after frame, copies pixels rather than resampling
+/// them, to the same bits. It is made when the same drawing comes a second time somewhere else: most pictures
+/// are drawn once, and most of the rest where they were. Made on one thread, it may then be drawn from on
+/// several.
+class ScaledCopy {
+public:
+    /// Makes the copy for drawing `image` into `rect` under `toPixels` if the last drawing prepared was the
+    /// same but whole pixels away, and forgets it if it was another drawing.
+    void prepare(const Ref<const CGImage>& image, CGRect rect, const CGAffineTransform& toPixels);
+
+private:
+    friend class CGContext;
+
+    /// The drawing, in pixels of the target.
+    struct Drawing {
+        const CGImage* source = nullptr;
+        CGSize size;
+        /// Where the top left corner falls within its pixel.
+        CGPoint fraction;
+
+        bool operator==(const Drawing&) const = default;
+    };
+    static std::optional<Drawing> drawingOf(const CGImage& image, CGRect rect,
+                                            const CGAffineTransform& toPixels);
+
+    /// Holds the source, which may be a reduced copy of this image, while the drawing names it.
+    Ref<const CGImage> image_;
+    Drawing drawing_;
+    /// The pixel where the drawing's top left corner fell when last prepared.
+    CGPoint origin_;
+    /// From the pixel where the drawing's top left corner falls.
+    Ref<const CGImage> pixels_;
 };
 
 } // namespace platform

@@ -223,5 +223,102 @@ TEST(Drawing, APictureMultipliedPixelForPixelHasThePixelsCairoGivesIt) {
     }
 }
 
+TEST(Drawing, APictureDrawnFromItsCopyAtTheSizeDrawnHasThePixelsOfResamplingIt) {
+    std::mt19937 random(7);
+    const auto filledWithNoise = [&](int width, int height) {
+        auto image = std::make_shared<CGImage>(width, height);
+        for (int y = 0; y < height; ++y) {
+            std::generate_n(image->row(y), width, [&] {
+                const CGImage::Pixel alpha = random() % 2 ? 255 : random() % 256;
+                CGImage::Pixel pixel = alpha << 24;
+                for (const int shift : {0, 8, 16})
+                    pixel |= static_cast<CGImage::Pixel>(random() % (alpha + 1)) << shift;
+                return pixel;
+            });
+        }
+        return image;
+    };
+    const Ref<CGImage> background = filledWithNoise(160, 120);
+
+    struct Case {
+        const char* name;
+        Ref<CGImage> picture;
+        CGFloat scale;
+        CGRect rect;
+        CGRect clip;
+        CGFloat alpha;
+        CGBlendMode mode;
+    };
+    const Case cases[] = {
+        {"enlarged", filledWithNoise(12, 9), 2, {6, 5, 40, 30}, {0, 0, 80, 60}, 1, CGBlendMode::normal},
+        {"reduced, from a halved copy",
+         filledWithNoise(300, 200),
+         2,
+         {3, 4, 50, 33},
+         {0, 0, 80, 60},
+         1,
+         CGBlendMode::normal},
+        {"off the pixel grid, faded and cut",
+         filledWithNoise(40, 30),
+         2,
+         {10.3, 7.6, 31.7, 21.1},
+         {12.25, 9, 20, 30},
+         0.6,
+         CGBlendMode::normal},
+        {"multiplied", filledWithNoise(20, 20), 2, {4, 4, 50, 50}, {0, 0, 80, 60}, 1, CGBlendMode::multiply},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto drawn = [&](CGRect rect, CGPoint offset, const ScaledCopy* copy) {
+            const Ref<CGImage> image = background->cropped(background->bounds());
+            CGContext context(*image, c.scale);
+            context.concatenate(CGAffineTransform::translation(offset.x, offset.y));
+            context.clip(c.clip);
+            context.setBlendMode(c.mode);
+            if (copy)
+                context.draw(*c.picture, rect, c.alpha, *copy);
+            else
+                context.draw(*c.picture, rect, c.alpha);
+            return image;
+        };
+        const CGAffineTransform toPixels = CGAffineTransform::scale(c.scale, c.scale);
+        const CGAffineTransform moved = toPixels.concatenating(CGAffineTransform::translation(-3, 2));
+        ScaledCopy copy;
+        copy.prepare(c.picture, c.rect, moved);
+        copy.prepare(c.picture, c.rect, toPixels);
+        // As a moving layer draws it: the same, a whole pixel over.
+        for (const CGPoint offset : {CGPoint(), CGPoint(0.5, -1.5)}) {
+            SCOPED_TRACE(offset.y);
+            const Ref<CGImage> fromCopy = drawn(c.rect, offset, &copy);
+            EXPECT_EQ(differingPixels(*fromCopy, *drawn(c.rect, offset, nullptr)), 0);
+            EXPECT_GT(differingPixels(*fromCopy, *background), 200) << "so that the picture is drawn";
+        }
+
+        // The reduced copy that a picture is drawn from is made once, and would not show a change either.
+        if (&CGContext::sourceFor(*c.picture, c.rect, toPixels) != c.picture.get())
+            continue;
+        // What is drawn is the copy: a change of the picture that it was made from does not show.
+        const Ref<const CGImage> before = drawn(c.rect, {}, &copy);
+        std::fill_n(c.picture->row(0), c.picture->width() * c.picture->height(), 0xff00ff00);
+        EXPECT_EQ(differingPixels(*drawn(c.rect, {}, &copy), *before), 0);
+        EXPECT_GT(differingPixels(*drawn(c.rect, {}, nullptr), *before), 200);
+        // Drawn at another size, or on another fraction of a pixel, it is resampled.
+        for (const CGRect other : {c.rect.offsetBy(0.25, 0), c.rect.insetBy(1, 1)})
+            EXPECT_EQ(differingPixels(*drawn(other, {}, &copy), *drawn(other, {}, nullptr)), 0);
+        // Made ready for another drawing, the copy is forgotten. Made ready for the first again, a copy is
+        // made only once it moves.
+        copy.prepare(c.picture, c.rect.insetBy(1, 1), toPixels);
+        EXPECT_EQ(differingPixels(*drawn(c.rect, {}, &copy), *drawn(c.rect, {}, nullptr)), 0);
+        std::fill_n(c.picture->row(0), c.picture->width() * c.picture->height(), 0xff0000ff);
+        for (int time = 0; time < 2; ++time)
+            copy.prepare(c.picture, c.rect, toPixels);
+        EXPECT_EQ(differingPixels(*drawn(c.rect, {}, &copy), *drawn(c.rect, {}, nullptr)), 0);
+        copy.prepare(c.picture, c.rect, moved);
+        const Ref<const CGImage> madeWhileBlue = drawn(c.rect, {}, &copy);
+        std::fill_n(c.picture->row(0), c.picture->width() * c.picture->height(), 0xffff0000);
+        EXPECT_EQ(differingPixels(*drawn(c.rect, {}, &copy), *madeWhileBlue), 0);
+    }
+}
+
 } // namespace
 } // namespace platform

@@ -180,7 +180,8 @@ std::vector<CGRect> findDamage(const Scene& previous, Scene& scene) {
     for (size_t index = 0; index < scene.size(); ++index) {
         SceneNode& node = scene[index];
         const SceneNode* old = predecessors[index];
-        if (node.hasShadow() || node.readsBackdrop() || node.state.contentsSaturation != 1)
+        if (node.hasShadow() || node.readsBackdrop() || node.state.contentsSaturation != 1 ||
+            node.state.contents || node.state.fadingContents)
             node.cache = old && old->cache ? old->cache : std::make_shared<PaintCache>();
 
         const bool startsKeepingBackdrop = old && onlyStartsKeepingBackdrop(*old, node);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Graphics/CGContext.h"
 #include "Platform/Layers/CALayer.h"
 
 namespace platform {
@@ -23,6 +24,8 @@ struct PaintCache {
     Shadow shadow;
     /// For the contents and for the fading contents.
     std::array<Saturated, 2> saturated;
+    /// For the contents and for the fading contents, then for the shadow.
+    std::array<ScaledCopy, 3> scaled;
     /// What lay behind the layer, blurred and tinted. Dropped when that changes.
     Ref<const CGImage> backdrop;
     CGRect backdropRect;

@@ -72,6 +72,24 @@ const UIImage& saturatedIfNeeded(const SceneNode& node, const Ref<UIImage>& imag
     return *cached.result;
 }
 
+/// Keeps the node's pictures at the size at which they are drawn once they are drawn so twice.
+void prepareScaledCopies(const SceneNode& node) {
+    PaintCache& cache = *node.cache;
+    const std::array<const Ref<UIImage>*, 2> images{&node.state.contents, &node.state.fadingContents};
+    for (size_t index = 0; index < images.size(); ++index) {
+        const Ref<UIImage>& image = *images[index];
+        if (image && !image->capInsets())
+            cache.scaled[index].prepare(saturatedIfNeeded(node, image).cgImage(), node.contentsRect(*image),
+                                        node.toPixels);
+        else
+            cache.scaled[index] = {};
+    }
+    if (const CGRect shadow = node.hasShadow() ? preparedShadowRect(node) : CGRect(); !shadow.isEmpty())
+        cache.scaled[2].prepare(cache.shadow.image, shadow, node.toPixels);
+    else
+        cache.scaled[2] = {};
+}
+
 /// Shrinks the picture toward its centre; its edges continue outward to fill the gap.
 Ref<CGImage> receded(const CGImage& image, CGFloat zoom) {
     const auto result = std::make_shared<CGImage>(image.width(), image.height());
@@ -345,12 +363,8 @@ bool ScenePainter::prepare(size_t index, CGRect area, bool isInGroup, Plan& plan
         const CGFloat bottom = std::clamp(std::ceil(own.maxY() - plan.top), 0.0, last);
         plan.costChanges[static_cast<size_t>(top)] += cost * own.width();
         plan.costChanges[static_cast<size_t>(bottom)] -= cost * own.width();
-        if (node.hasShadow())
-            preparedShadowRect(node);
-        for (const Ref<UIImage>* image : {&node.state.contents, &node.state.fadingContents}) {
-            if (*image)
-                saturatedIfNeeded(node, *image);
-        }
+        if (node.cache)
+            prepareScaledCopies(node);
         if (node.readsBackdrop() && !node.backdropArea.isEmpty() && !node.cache->backdrop) {
             // A backdrop within a group is made from the group's pixels too, and each band holds only its
             // own.
@@ -568,6 +582,9 @@ void ScenePainter::paintOwn(const SceneNode& node, CGRect area, CGFloat alpha) {
         reach(static_cast<size_t>(&node - scene_.data()) + 1);
         paintBackdrop(node, area, alpha);
     }
+    // Bands have them prepared before they start.
+    if (!bands_ && node.cache)
+        prepareScaledCopies(node);
 
     context_.concatenate(node.toPixels);
     if (node.hasShadow())
@@ -598,7 +615,8 @@ void ScenePainter::paintContents(const SceneNode& node, CGFloat alpha) {
     const LayerState& state = node.state;
     const auto draw = [&](const Ref<UIImage>& image, CGFloat share) {
         if (image && share > 0)
-            context_.draw(saturatedIfNeeded(node, image), node.contentsRect(*image), share);
+            context_.draw(saturatedIfNeeded(node, image), node.contentsRect(*image), share,
+                          node.cache->scaled[image == state.contents ? 0 : 1]);
     };
     if (node.showsOpaquePicture && alpha >= 1 && state.compositingMode == CGBlendMode::normal) {
         // Replacing what lies behind gives the same pixels as blending over it, and costs less.

@@ -99,7 +99,8 @@ CGRect preparedShadowRect(const SceneNode& node) {
 
 void paintShadow(CGContext& context, const SceneNode& node, CGFloat alpha) {
     if (const CGRect rect = preparedShadowRect(node); !rect.isEmpty())
-        context.draw(*node.cache->shadow.image, rect, alpha * std::min(1.0, node.state.shadowOpacity));
+        context.draw(*node.cache->shadow.image, rect, alpha * std::min(1.0, node.state.shadowOpacity),
+                     node.cache->scaled[2]);
 }
 
 } // namespace platform
