@@ -422,7 +422,8 @@ std::optional<ScaledCopy::Drawing> ScaledCopy::drawingOf(const CGImage& image, C
                    {placed.minX() - std::floor(placed.minX()), placed.minY() - std::floor(placed.minY())}};
 }
 
-void ScaledCopy::prepare(const Ref<const CGImage>& image, CGRect rect, const CGAffineTransform& toPixels) {
+void ScaledCopy::prepare(const Ref<const CGImage>& image, CGRect rect, const CGAffineTransform& toPixels,
+                         bool evenInPlace) {
     // A larger copy would hold more memory than resampling costs time.
     constexpr CGFloat mostPixels = 1024 * 1024;
     const std::optional<Drawing> drawing = image ? drawingOf(*image, rect, toPixels) : std::nullopt;
@@ -437,13 +438,12 @@ void ScaledCopy::prepare(const Ref<const CGImage>& image, CGRect rect, const CGA
     const bool isSameDrawing = image == image_ && *drawing == drawing_;
     if (isSameDrawing && pixels_)
         return;
-    // A drawing that comes again in the same place is not moving, and a copy would seldom be drawn.
     const bool hasMoved = area.origin != origin_;
     image_ = image;
     drawing_ = *drawing;
     origin_ = area.origin;
     pixels_ = nullptr;
-    if (!isSameDrawing || !hasMoved)
+    if (!isSameDrawing || (!hasMoved && !evenInPlace))
         return;
 
     // Sampled as `CGContext::drawPart` samples the picture, its place moved by whole pixels.

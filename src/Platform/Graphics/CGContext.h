@@ -84,13 +84,15 @@ private:
 /// A picture resampled to the size at which it is drawn, where it falls on the same fraction of a pixel, so
 /// that drawing it again, as a moving layer does frame after frame, copies pixels rather than resampling
 /// them, to the same bits. It is made when the same drawing comes a second time somewhere else: most pictures
-/// are drawn once, and most of the rest where they were. Made on one thread, it may then be drawn from on
-/// several.
+/// are drawn once, and most of the rest only a few times where they are, because something behind or over
+/// them changed. Made on one thread, it may then be drawn from on several.
 class ScaledCopy {
 public:
     /// Makes the copy for drawing `image` into `rect` under `toPixels` if the last drawing prepared was the
-    /// same but whole pixels away, and forgets it if it was another drawing.
-    void prepare(const Ref<const CGImage>& image, CGRect rect, const CGAffineTransform& toPixels);
+    /// same but whole pixels away, and forgets it if it was another drawing. `evenInPlace` makes it also for
+    /// the same drawing in the same place: worth it for a picture that is slow to draw, as one multiplied is.
+    void prepare(const Ref<const CGImage>& image, CGRect rect, const CGAffineTransform& toPixels,
+                 bool evenInPlace = false);
 
 private:
     friend class CGContext;

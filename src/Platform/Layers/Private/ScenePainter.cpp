@@ -75,12 +75,14 @@ const UIImage& saturatedIfNeeded(const SceneNode& node, const Ref<UIImage>& imag
 /// Keeps the node's pictures at the size at which they are drawn once they are drawn so twice.
 void prepareScaledCopies(const SceneNode& node) {
     PaintCache& cache = *node.cache;
+    // Cairo resamples and multiplies a picture some ten times slower than it lays one over.
+    const bool isSlowToDraw = node.state.compositingMode == CGBlendMode::multiply;
     const std::array<const Ref<UIImage>*, 2> images{&node.state.contents, &node.state.fadingContents};
     for (size_t index = 0; index < images.size(); ++index) {
         const Ref<UIImage>& image = *images[index];
         if (image && !image->capInsets())
             cache.scaled[index].prepare(saturatedIfNeeded(node, image).cgImage(), node.contentsRect(*image),
-                                        node.toPixels);
+                                        node.toPixels, isSlowToDraw);
         else
             cache.scaled[index] = {};
     }
