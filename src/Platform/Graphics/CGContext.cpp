@@ -463,6 +463,14 @@ void ScaledCopy::prepare(const Ref<const CGImage>& image, CGRect rect, const CGA
     pixels_ = pixels;
 }
 
+void ScaledCopy::prepare(const Ref<UIImage>& picture, CGRect rect, const CGAffineTransform& toPixels,
+                         bool evenInPlace) {
+    if (picture != picture_)
+        *this = {};
+    picture_ = picture;
+    prepare(picture ? picture->cgImage() : nullptr, rect, toPixels, evenInPlace);
+}
+
 void CGContext::drawStretched(const UIImage& image, CGRect rect, CGFloat alpha) {
     const CGImage& pixels = *image.cgImage();
     const UIEdgeInsets caps = *image.capInsets();

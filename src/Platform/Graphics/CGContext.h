@@ -93,6 +93,10 @@ public:
     /// the same drawing in the same place: worth it for a picture that is slow to draw, as one multiplied is.
     void prepare(const Ref<const CGImage>& image, CGRect rect, const CGAffineTransform& toPixels,
                  bool evenInPlace = false);
+    /// The same for a picture. A layer's picture is painted over in place, each time in a new `UIImage`, so
+    /// the copy goes with the `UIImage` rather than with its pixels.
+    void prepare(const Ref<UIImage>& picture, CGRect rect, const CGAffineTransform& toPixels,
+                 bool evenInPlace = false);
 
 private:
     friend class CGContext;
@@ -109,6 +113,8 @@ private:
     static std::optional<Drawing> drawingOf(const CGImage& image, CGRect rect,
                                             const CGAffineTransform& toPixels);
 
+    /// What the copy was made from, if it was given as a picture.
+    Ref<const UIImage> picture_;
     /// Holds the source, which may be a reduced copy of this image, while the drawing names it.
     Ref<const CGImage> image_;
     Drawing drawing_;

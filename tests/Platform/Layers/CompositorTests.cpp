@@ -325,6 +325,33 @@ TEST(Compositing, AGroupThatPaintsInPlacesFarApartLooksAsTheWholeGroupBlendedAtO
     }
 }
 
+TEST(Compositing, ALayerMovingByWholePixelsAsItsPictureShowsWhatChangesInIt) {
+    const auto root = make<CALayer>(CGRect(0, 0, 200, 150));
+    root->setBackgroundColor(UIColor::white());
+    const auto card = make<CALayer>(CGRect(0, 0, 80, 60));
+    card->setBackgroundColor(support::blue);
+    card->setMasksToBounds(true);
+    card->setRasterizesWhileAnimating(true);
+    card->setTransform(CGAffineTransform::scale(0.75, 0.75));
+    const auto inner = make<CALayer>(CGRect(10, 10, 30, 20));
+    inner->setBackgroundColor(support::red);
+    card->addSublayer(inner);
+    root->addSublayer(card);
+    card->addAnimation({.keyPath = "opacity", .fromValue = 1, .toValue = 1, .duration = 1000});
+    Compositor compositor;
+    // Drawn alike a whole pixel apart, the picture is copied at the size drawn; then what it shows changes.
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        card->setPosition({60.25 + frame, 50});
+        if (frame == 3)
+            inner->setBackgroundColor(support::green);
+        compositor.composite(*root, scale);
+        Compositor fresh;
+        fresh.composite(*root, scale);
+        EXPECT_EQ(largestDifference(*compositor.frame(), *fresh.frame()), 0);
+    }
+}
+
 TEST(Compositing, AFrameWithoutChangesPaintsNothing) {
     LayerTree tree(3);
     Compositor compositor;

@@ -58,10 +58,10 @@ bool hasWholeEdgesWithin(const CGRect& rect, const CGRect& area) {
            isClean(rect.minY(), area.minY(), area.maxY()) && isClean(rect.maxY(), area.minY(), area.maxY());
 }
 
-const UIImage& saturatedIfNeeded(const SceneNode& node, const Ref<UIImage>& image) {
+const Ref<UIImage>& saturatedIfNeeded(const SceneNode& node, const Ref<UIImage>& image) {
     const CGFloat amount = node.state.contentsSaturation;
     if (amount == 1)
-        return *image;
+        return image;
     PaintCache::Saturated& cached = node.cache->saturated[image != node.state.contents];
     if (cached.source != image || cached.amount != amount) {
         const Ref<CGImage> pixels = image->cgImage()->cropped(image->cgImage()->bounds());
@@ -69,7 +69,7 @@ const UIImage& saturatedIfNeeded(const SceneNode& node, const Ref<UIImage>& imag
         cached = {image, amount,
                   make<UIImage>(pixels, image->scale(), UIImage::Style{.capInsets = image->capInsets()})};
     }
-    return *cached.result;
+    return cached.result;
 }
 
 /// Keeps the node's pictures at the size at which they are drawn once they are drawn so twice.
@@ -81,7 +81,7 @@ void prepareScaledCopies(const SceneNode& node) {
     for (size_t index = 0; index < images.size(); ++index) {
         const Ref<UIImage>& image = *images[index];
         if (image && !image->capInsets())
-            cache.scaled[index].prepare(saturatedIfNeeded(node, image).cgImage(), node.contentsRect(*image),
+            cache.scaled[index].prepare(saturatedIfNeeded(node, image), node.contentsRect(*image),
                                         node.toPixels, isSlowToDraw);
         else
             cache.scaled[index] = {};
@@ -617,7 +617,7 @@ void ScenePainter::paintContents(const SceneNode& node, CGFloat alpha) {
     const LayerState& state = node.state;
     const auto draw = [&](const Ref<UIImage>& image, CGFloat share) {
         if (image && share > 0)
-            context_.draw(saturatedIfNeeded(node, image), node.contentsRect(*image), share,
+            context_.draw(*saturatedIfNeeded(node, image), node.contentsRect(*image), share,
                           node.cache->scaled[image == state.contents ? 0 : 1]);
     };
     if (node.showsOpaquePicture && alpha >= 1 && state.compositingMode == CGBlendMode::normal) {
