@@ -23,7 +23,20 @@ bool& drawsFromPicturesSetting() {
     return draws;
 }
 
+bool& paintsGroupsInPartsSetting() {
+    static bool inParts = true;
+    return inParts;
+}
+
 } // namespace
+
+bool Compositor::paintsGroupsInParts() {
+    return paintsGroupsInPartsSetting();
+}
+
+void Compositor::setPaintsGroupsInParts(bool inParts) {
+    paintsGroupsInPartsSetting() = inParts;
+}
 
 bool Compositor::drawsFromPictures() {
     return drawsFromPicturesSetting();

@@ -43,6 +43,11 @@ public:
     static bool drawsFromPictures();
     static void setDrawsFromPictures(bool draws);
 
+    /// Whether a group, a layer that fades or blends as one, is made and blended only in the parts where it
+    /// paints; on unless set. The pixels are the same either way.
+    static bool paintsGroupsInParts();
+    static void setPaintsGroupsInParts(bool inParts);
+
 private:
     enum class Root { screen, picture };
     std::vector<CGRect> composite(CALayer& root, CGFloat scale, Root kind);

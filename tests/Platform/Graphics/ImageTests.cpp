@@ -297,7 +297,8 @@ TEST(Drawing, APictureDrawnFromItsCopyAtTheSizeDrawnHasThePixelsOfResamplingIt) 
         // The reduced copy that a picture is drawn from is made once, and would not show a change either.
         if (&CGContext::sourceFor(*c.picture, c.rect, toPixels) != c.picture.get())
             continue;
-        // What is drawn is the copy: a change of the picture that it was made from does not show.
+        // What is drawn is the copy. A shared picture stays as it is, so a change behind its back would not
+        // show; here it shows that the copy is drawn.
         const Ref<const CGImage> before = drawn(c.rect, {}, &copy);
         std::fill_n(c.picture->row(0), c.picture->width() * c.picture->height(), 0xff00ff00);
         EXPECT_EQ(differingPixels(*drawn(c.rect, {}, &copy), *before), 0);

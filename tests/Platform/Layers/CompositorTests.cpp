@@ -352,6 +352,109 @@ TEST(Compositing, ALayerMovingByWholePixelsAsItsPictureShowsWhatChangesInIt) {
     }
 }
 
+TEST(Compositing, AGroupPaintedInPartsHasThePixelsOfTheGroupPaintedWhole) {
+    struct Layer {
+        CGRect frame;
+        /// Of a colour chosen at random; the border's too.
+        CGFloat backgroundAlpha = 0;
+        CGFloat cornerRadius = 0, borderWidth = 0, shadowRadius = 0;
+        CGAffineTransform transform;
+    };
+    struct Case {
+        const char* name;
+        CGRect frame;
+        CGFloat opacity, cornerRadius;
+        CGBlendMode mode;
+        CGAffineTransform transform;
+        std::vector<Layer> sublayers;
+    };
+    const Case cases[] = {
+        // In the part on its own, the turned square is the first drawing; in the whole group it is not.
+        {"a part that begins with a drawing over part of some pixels",
+         {-4.93, -9.96, 263.5, 168.8},
+         0.65,
+         0,
+         CGBlendMode::sourceAtop,
+         CGAffineTransform::rotation(-0.028),
+         {{.frame = {-8.89, 5.42, 25.8, 33.39}, .backgroundAlpha = 1, .borderWidth = 2.59},
+          {.frame = {123.79, 131.22, 57.36, 70.22},
+           .backgroundAlpha = 0.84,
+           .transform = {1.223, 0.313, -0.323, 1.182, 0, 0}}}},
+        {"a part that cuts a rounded corner of the group",
+         {5.53, 13.65, 226.99, 239.72},
+         0.58,
+         5,
+         CGBlendMode::multiply,
+         {},
+         {{.frame = {190.8, 89.4, 44.71, 31.48}, .shadowRadius = 7.68},
+          {.frame = {225.79, 201.25, 41.07, 55.45},
+           .backgroundAlpha = 1,
+           .cornerRadius = 9.97,
+           .borderWidth = 3.57}}},
+    };
+    const int threads = Compositor::paintingThreads();
+    for (const Case& c : cases) {
+        // Each part's edges fall on the same pixels every time; which of them Cairo would round otherwise
+        // depends on the colours too.
+        for (unsigned colors = 0; colors < 4; ++colors) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(colors);
+            std::mt19937 random(colors);
+            const auto color = [&] {
+                return UIColor{std::uniform_real_distribution<CGFloat>(0, 1)(random),
+                               std::uniform_real_distribution<CGFloat>(0, 1)(random),
+                               std::uniform_real_distribution<CGFloat>(0, 1)(random), 1};
+            };
+            const auto root = make<CALayer>(CGRect(0, 0, 320, 260));
+            root->setBackgroundColor(UIColor::white());
+            for (int stripe = 0; stripe < 5; ++stripe) {
+                const auto behind = make<CALayer>(CGRect(stripe * 64, 0, 30, 260));
+                behind->setBackgroundColor(color());
+                root->addSublayer(behind);
+            }
+            const auto group = make<CALayer>(c.frame);
+            group->setOpacity(c.opacity);
+            group->setCompositingMode(c.mode);
+            group->setCornerRadius(c.cornerRadius);
+            group->setMasksToBounds(c.cornerRadius > 0);
+            group->setTransform(c.transform);
+            root->addSublayer(group);
+            for (const Layer& described : c.sublayers) {
+                const auto layer = make<CALayer>(described.frame);
+                layer->setBackgroundColor(color().withAlphaComponent(described.backgroundAlpha));
+                layer->setCornerRadius(described.cornerRadius);
+                layer->setMasksToBounds(described.cornerRadius > 0);
+                layer->setBorderWidth(described.borderWidth);
+                layer->setBorderColor(color());
+                if (described.shadowRadius > 0) {
+                    layer->setShadowColor(UIColor::black());
+                    layer->setShadowOpacity(0.87);
+                    layer->setShadowRadius(described.shadowRadius);
+                    layer->setShadowOffset({-2.4, -6.3});
+                }
+                layer->setTransform(described.transform);
+                group->addSublayer(layer);
+            }
+            for (const CGFloat fine : {1.0, 2.0, 3.0}) {
+                SCOPED_TRACE(fine);
+                const auto painted = [&](bool inParts, int threadCount) {
+                    Compositor::setPaintsGroupsInParts(inParts);
+                    Compositor::setPaintingThreads(threadCount);
+                    Compositor compositor;
+                    compositor.composite(*root, fine);
+                    return compositor.frame()->cropped(compositor.frame()->bounds());
+                };
+                const Ref<const CGImage> whole = painted(false, 1);
+                EXPECT_EQ(largestDifference(*painted(true, 1), *whole), 0);
+                EXPECT_EQ(largestDifference(*painted(true, 4), *whole), 0) << "in bands";
+                EXPECT_EQ(largestDifference(*painted(false, 4), *whole), 0) << "in bands, whole";
+            }
+        }
+    }
+    Compositor::setPaintsGroupsInParts(true);
+    Compositor::setPaintingThreads(threads);
+}
+
 TEST(Compositing, AFrameWithoutChangesPaintsNothing) {
     LayerTree tree(3);
     Compositor compositor;

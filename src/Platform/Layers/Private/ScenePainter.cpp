@@ -1,6 +1,7 @@
 #include "Platform/Layers/Private/ScenePainter.h"
 
 #include "Platform/Graphics/PixelFilters.h"
+#include "Platform/Layers/Compositor.h"
 #include "Platform/Layers/Private/PaintingThreads.h"
 #include "Platform/Layers/Private/Shadow.h"
 
@@ -151,6 +152,14 @@ void makeBackdrop(const SceneNode& node, const std::vector<cairo_surface_t*>& ta
     saturate(*image, backdrop.saturation);
     CGContext(*image).fill(image->bounds(), backdrop.tint);
     keepBackdrop(node, std::move(image), cell);
+}
+
+/// Cairo draws the first drawing into a surface that it knows to be clear as though replacing what is there,
+/// which rounds partly covered pixels another way than laying the drawing over. What comes first depends on
+/// the band or the part of a group being painted, so each surface is marked as drawn on before anything is
+/// laid over it.
+void markDrawnOn(cairo_surface_t* surface) {
+    cairo_surface_mark_dirty(surface);
 }
 
 // Finding the parts of a group with a larger subtree would cost more than painting it whole.
@@ -343,6 +352,7 @@ void ScenePainter::paint(CGRect area, std::optional<size_t> cover) {
             context_.setBlendMode(CGBlendMode::clear);
             cairo_paint(cairo_);
             context_.setBlendMode(CGBlendMode::normal);
+            markDrawnOn(cairo_get_target(cairo_));
         }
         if (!scene_.empty())
             paintSubtree(0, area, 1);
@@ -425,6 +435,7 @@ void ScenePainter::paintAsGroup(size_t index, CGRect area, CGFloat alpha) {
         const CGContext::SavedState saved(context_);
         context_.clip(part);
         cairo_push_group(cairo_);
+        markDrawnOn(cairo_get_group_target(cairo_));
         targets_.push_back(cairo_get_group_target(cairo_));
         context_.setBlendMode(CGBlendMode::normal);
         paintClipped(index, part, 1);
@@ -442,17 +453,12 @@ std::vector<CGRect> ScenePainter::paintedParts(size_t index, CGRect area) const 
     const CGBlendMode mode = group.state.compositingMode;
     const bool leavesWhatIsUnpainted =
         mode == CGBlendMode::normal || mode == CGBlendMode::multiply || mode == CGBlendMode::sourceAtop;
-    if (!leavesWhatIsUnpainted || group.subtreeEnd - index > mostNodesToPartGroup)
+    if (!leavesWhatIsUnpainted || group.subtreeEnd - index > mostNodesToPartGroup ||
+        !Compositor::paintsGroupsInParts())
         return {area};
     std::vector<CGRect> parts;
-    for (size_t node = index; node < group.subtreeEnd; ++node) {
-        // A blur reads the group's pixels around what it covers.
-        if (scene_[node].readsBackdrop())
-            return {area};
-        CGRect part = scene_[node].visible.intersection(area);
-        if (part.isEmpty())
-            continue;
-        // Parts that overlap become one; so do parts near enough that one group costs less than two.
+    // Parts that overlap become one; so do parts near enough that one group costs less than two.
+    const auto add = [&](CGRect part) {
         for (auto other = parts.begin(); other != parts.end();) {
             const CGRect united = part.united(*other);
             if (part.intersects(*other) ||
@@ -465,6 +471,22 @@ std::vector<CGRect> ScenePainter::paintedParts(size_t index, CGRect area) const 
             }
         }
         parts.push_back(part);
+    };
+    for (size_t at = index; at < group.subtreeEnd; ++at) {
+        const SceneNode& node = scene_[at];
+        // A blur reads the group's pixels around what it covers.
+        if (node.readsBackdrop())
+            return {area};
+        if (const CGRect part = node.visible.intersection(area); !part.isEmpty())
+            add(part);
+        // Where the edge of a part crossed a rounded corner, Cairo would put back the pixels of the corner
+        // beside that edge a little otherwise than it does whole; so each corner lies within one part.
+        if (node.clips()) {
+            for (const CGRect& square : cornerSquares(node)) {
+                if (const CGRect part = square.intersection(area); part.intersects(node.subtreeVisible))
+                    add(part);
+            }
+        }
     }
     return parts;
 }
