@@ -73,17 +73,18 @@ const Ref<UIImage>& saturatedIfNeeded(const SceneNode& node, const Ref<UIImage>&
     return cached.result;
 }
 
-/// Keeps the node's pictures at the size at which they are drawn once they are drawn so twice.
-void prepareScaledCopies(const SceneNode& node) {
+/// Makes what painting the node draws from and bands must not make each on their own: its desaturated
+/// pictures, its shadow, and copies of its pictures at the size drawn.
+void prepareDrawing(const SceneNode& node) {
     PaintCache& cache = *node.cache;
     // Cairo resamples and multiplies a picture some ten times slower than it lays one over.
     const bool isSlowToDraw = node.state.compositingMode == CGBlendMode::multiply;
     const std::array<const Ref<UIImage>*, 2> images{&node.state.contents, &node.state.fadingContents};
     for (size_t index = 0; index < images.size(); ++index) {
         const Ref<UIImage>& image = *images[index];
-        if (image && !image->capInsets())
-            cache.scaled[index].prepare(saturatedIfNeeded(node, image), node.contentsRect(*image),
-                                        node.toPixels, isSlowToDraw);
+        const Ref<UIImage>& drawn = image ? saturatedIfNeeded(node, image) : image;
+        if (drawn && !drawn->capInsets())
+            cache.scaled[index].prepare(drawn, node.contentsRect(*image), node.toPixels, isSlowToDraw);
         else
             cache.scaled[index] = {};
     }
@@ -376,7 +377,7 @@ bool ScenePainter::prepare(size_t index, CGRect area, bool isInGroup, Plan& plan
         plan.costChanges[static_cast<size_t>(top)] += cost * own.width();
         plan.costChanges[static_cast<size_t>(bottom)] -= cost * own.width();
         if (node.cache)
-            prepareScaledCopies(node);
+            prepareDrawing(node);
         if (node.readsBackdrop() && !node.backdropArea.isEmpty() && !node.cache->backdrop) {
             // A backdrop within a group is made from the group's pixels too, and each band holds only its
             // own.
@@ -608,7 +609,7 @@ void ScenePainter::paintOwn(const SceneNode& node, CGRect area, CGFloat alpha) {
     }
     // Bands have them prepared before they start.
     if (!bands_ && node.cache)
-        prepareScaledCopies(node);
+        prepareDrawing(node);
 
     context_.concatenate(node.toPixels);
     if (node.hasShadow())
